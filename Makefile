@@ -1,0 +1,28 @@
+# The two commands of the README, and the benchmark and fuzz targets.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+
+.PHONY: demo test bench fuzz clean
+
+# Builds the program and runs it on a fresh copy of the demo data inside
+# the build folder (a run writes and deletes files in its directory).
+demo:
+	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DTOMEDESK_TESTS=OFF
+	cmake --build $(BUILD)/release -j $(JOBS)
+	rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo && cp -R examples/demo/. $(BUILD)/demo/
+	cd $(BUILD)/demo && ../release/tomedesk
+	@echo
+	@echo "The outputs of the demo run are in $(BUILD)/demo"
+
+# Builds and runs the whole suite, once plainly and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+test:
+	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMEDESK_FAULT_HOOK=ON
+	cmake --build $(BUILD)/test -j $(JOBS)
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DTOMEDESK_SANITIZE=ON -DTOMEDESK_FAULT_HOOK=ON
+	cmake --build $(BUILD)/asan -j $(JOBS)
+	cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,25 @@
+#ifndef TOMEDESK_CONVERSION_BYTE_LOOP_H_
+#define TOMEDESK_CONVERSION_BYTE_LOOP_H_
+
+#include "state/run_state.h"
+
+// The byte loop over the export open on channel 1, writing the upload file
+// on channel 2: every byte of positions 1 to InputLength is read by its own
+// positioned read. TAB and CR end a field, LF ends a row, every other byte
+// joins FieldText. After every byte the book step ListBook runs.
+void ConvertExport(RunState& state);
+
+// One byte of the loop (read already into ByteRecord): classification,
+// field or row end, and the book step.
+void HandleExportByte(RunState& state, unsigned char byte);
+
+// The end of a field, at a TAB or a CR (ByteRecord holds it).
+void EndField(RunState& state);
+// The end of a row, at an LF.
+void EndRow(RunState& state);
+
+// Clears LineText, RowSold, DropField, the row slots, RowVolume and
+// UploadWeightText.
+void ClearRow(RunState& state);
+
+#endif  // TOMEDESK_CONVERSION_BYTE_LOOP_H_

@@ -1,0 +1,18 @@
+#ifndef TOMEDESK_CONVERSION_COLUMN_ROLES_H_
+#define TOMEDESK_CONVERSION_COLUMN_ROLES_H_
+
+#include <string_view>
+
+#include "state/run_state.h"
+
+// The role of a column by its header text, lower-cased (A-Z only) and
+// compared whole: "AUTOR" -> kAuthor, " Autor" -> kNone.
+ColumnRole RoleOfColumn(std::string_view header_text);
+
+// A field of the header row: records it as the name of column FieldNumber
+// (failure 9 beyond column 50) and drops an "id" column.
+void HeaderField(RunState& state);
+// A field of a data row: routes it to the handler of its column's role.
+void DataField(RunState& state);
+
+#endif  // TOMEDESK_CONVERSION_COLUMN_ROLES_H_

@@ -1,0 +1,3 @@
+#include "conversion/upload_row.h"
+// placeholder
+void WriteUploadRow(RunState&) {}

@@ -1,0 +1,11 @@
+#ifndef TOMEDESK_CONVERSION_UPLOAD_ROW_H_
+#define TOMEDESK_CONVERSION_UPLOAD_ROW_H_
+
+#include "state/run_state.h"
+
+// At a row end: writes LineText byte by byte to the upload file on
+// channel 2 when the row is unsold, has an author (or is the first row)
+// and does not contain "Ihr Preis in Euro".
+void WriteUploadRow(RunState& state);
+
+#endif  // TOMEDESK_CONVERSION_UPLOAD_ROW_H_

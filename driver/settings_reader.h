@@ -1,0 +1,15 @@
+#ifndef TOMEDESK_DRIVER_SETTINGS_READER_H_
+#define TOMEDESK_DRIVER_SETTINGS_READER_H_
+
+#include <string>
+
+#include "state/run_state.h"
+
+// Reads "tomedesk.inp" on channel 1 line by line, keeps the five settings
+// and echoes each recognised one on the console.
+void ReadSettings(RunState& state);
+
+// One line of the settings file: comments, key=value, the echo.
+void ProcessSettingsLine(RunState& state, std::string line);
+
+#endif  // TOMEDESK_DRIVER_SETTINGS_READER_H_

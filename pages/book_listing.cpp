@@ -1,0 +1,4 @@
+#include "pages/book_listing.h"
+// placeholder
+void ListBook(RunState&) {}
+void PrintBookLine(RunState&) {}

@@ -1,0 +1,14 @@
+#ifndef TOMEDESK_PAGES_BOOK_LISTING_H_
+#define TOMEDESK_PAGES_BOOK_LISTING_H_
+
+#include "state/run_state.h"
+
+// The book step, run after every byte of an export; it acts at a CR. A
+// counted row goes into the run totals; an unsold counted data row is a
+// listed book: console line, link list record, index entry.
+void ListBook(RunState& state);
+
+// "####. " CountOffered, the order number, a blank, the title's first 60 bytes.
+void PrintBookLine(RunState& state);
+
+#endif  // TOMEDESK_PAGES_BOOK_LISTING_H_

@@ -1,0 +1,5 @@
+#include "pages/index_page.h"
+// placeholder
+void WriteIndexHeader(RunState&) {}
+void WriteIndexEntry(RunState&) {}
+void WriteIndexFooter(RunState&) {}

@@ -1,0 +1,4 @@
+#include "pages/link_list.h"
+// placeholder
+void WriteLinkListHeader(RunState&) {}
+void WriteLinkListRecord(RunState&) {}

@@ -1,0 +1,43 @@
+#ifndef TOMEDESK_PLATFORM_CONSOLE_H_
+#define TOMEDESK_PLATFORM_CONSOLE_H_
+
+#include <string>
+#include <string_view>
+
+// The console of an 80-column DOS window on standard output. Every line
+// end is CR LF. On a terminal the window is cleared with ESC [H ESC [2J
+// and every byte is shown through code page 850 as UTF-8; redirected,
+// the bytes pass unchanged. A console write that fails (a closed pipe, a
+// full disk) drops all later console output; the run goes on.
+struct ConsoleState {
+  int Column = 0;            // bytes printed since the last line end
+  bool Terminal = false;     // standard output is a terminal
+  bool Broken = false;       // a write failed: output is dropped from now on
+  std::string Pending;       // bytes not yet handed to the system
+};
+
+constexpr int kConsoleWidth = 80;
+
+void StartConsole(ConsoleState& console);  // looks whether stdout is a terminal
+void ClearConsole(ConsoleState& console);  // clears the window on a terminal only
+
+// A plain text: when it is longer than the columns left on the line and
+// the cursor is not in the first column, a line end comes first.
+void PrintText(ConsoleState& console, std::string_view text);
+// PrintText, then a line end.
+void PrintTextLine(ConsoleState& console, std::string_view text);
+// A field laid out by a picture: printed without the check.
+void PrintField(ConsoleState& console, std::string_view field);
+void PrintLineEnd(ConsoleState& console);
+// Bytes straight to the console, outside the column rule (failure report).
+void PrintRaw(ConsoleState& console, std::string_view bytes);
+
+void FlushConsole(ConsoleState& console);
+
+// True when standard input and standard output are both terminals.
+bool StandardStreamsAreTerminals();
+// Prompt-less wait for one key: a short pause, typed-ahead keys dropped,
+// then one key read without echo. Only called when both are terminals.
+void WaitForKey();
+
+#endif  // TOMEDESK_PLATFORM_CONSOLE_H_

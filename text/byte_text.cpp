@@ -1,0 +1,60 @@
+#include "text/byte_text.h"
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+}  // namespace
+
+void AppendLimited(std::string& text, std::string_view piece, Site site) {
+  if (text.size() + piece.size() > kMaxTextLength) Fail(kFailIllegalCall, kOpTextLimit, site);
+  text.append(piece);
+}
+
+void AppendLimited(std::string& text, char byte, Site site) {
+  if (text.size() >= kMaxTextLength) Fail(kFailIllegalCall, kOpTextLimit, site);
+  text.push_back(byte);
+}
+
+void CheckLimit(const std::string& text, Site site) {
+  if (text.size() > kMaxTextLength) Fail(kFailIllegalCall, kOpTextLimit, site);
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = Lower(c);
+  return out;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = Upper(c);
+  return out;
+}
+
+bool EqualsLower(std::string_view text, std::string_view lower_word) {
+  if (text.size() != lower_word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (Lower(text[i]) != lower_word[i]) return false;
+  }
+  return true;
+}
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool HasNonBlank(std::string_view text) { return !IsBlank(text); }
+
+std::string_view TrimLeadingBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+  std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view TrimBlanks(std::string_view text) { return TrimTrailingBlanks(TrimLeadingBlanks(text)); }
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }

@@ -1,0 +1,40 @@
+#ifndef TOMEDESK_TEXT_BYTE_TEXT_H_
+#define TOMEDESK_TEXT_BYTE_TEXT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "text/failure.h"
+
+// Texts are byte strings; no code page is ever translated. A blank is the
+// byte 32 only. Lower- and upper-casing touch A-Z and a-z only.
+
+// The longest text the program can hold; longer ends the run with failure 5.
+constexpr std::size_t kMaxTextLength = 32767;
+
+// Appends piece to text, or fails with 5 when the result would pass
+// kMaxTextLength. Used for FieldText, LineText and every text built from them.
+void AppendLimited(std::string& text, std::string_view piece, Site site);
+void AppendLimited(std::string& text, char byte, Site site);
+
+// Fails with 5 when text is longer than kMaxTextLength.
+void CheckLimit(const std::string& text, Site site);
+
+std::string LowerCase(std::string_view text);  // "AutOR" -> "autor"
+std::string UpperCase(std::string_view text);  // "id" -> "ID"
+
+// Case-blind equality for A-Z/a-z only: EqualsLower("VerKAUFT", "verkauft").
+// lower_word must be lower case already.
+bool EqualsLower(std::string_view text, std::string_view lower_word);
+
+bool IsBlank(std::string_view text);  // empty or blanks (32) only
+bool HasNonBlank(std::string_view text);
+
+std::string_view TrimLeadingBlanks(std::string_view text);
+std::string_view TrimTrailingBlanks(std::string_view text);
+std::string_view TrimBlanks(std::string_view text);
+
+bool Contains(std::string_view text, std::string_view part);
+
+#endif  // TOMEDESK_TEXT_BYTE_TEXT_H_

@@ -1,0 +1,56 @@
+#ifndef TOMEDESK_TEXT_FAILURE_H_
+#define TOMEDESK_TEXT_FAILURE_H_
+
+#include <cstdint>
+
+// A failure ends the run: whatever raises it throws a RunFailure, which
+// unwinds to the run driver; the driver prints the report (ReportFailure),
+// closes every file and returns exit code 0. Nothing below the driver
+// catches it.
+//
+// The location printed after " an Adresse " is two groups of four hex
+// digits, OOOO:SSSS in this program's terms Operation:Site: the operation
+// that failed (a file operation of the platform layer, or a computing
+// operation such as storing a number) and the call site that asked for it.
+// Every call site owns a fixed Site value; the ranges below keep the
+// subsystems apart.
+
+using Site = std::uint16_t;
+using Operation = std::uint16_t;
+
+struct RunFailure {
+  int Number;           // failure number, e.g. 61 for a full disk
+  Operation Operation;  // first group of the location
+  Site Site;            // second group of the location
+};
+
+// Failure numbers the program raises itself.
+constexpr int kFailIllegalCall = 5;     // "Unzulässiger Funktionsaufruf"
+constexpr int kFailOverflow = 6;        // "Überlauf"
+constexpr int kFailIndex = 9;           // "Index außerhalb des Bereichs"
+constexpr int kFailBadFileName = 52;    // "Falscher Dateiname oder Dateinummer"
+constexpr int kFailFileNotFound = 53;   // "Datei nicht gefunden"
+constexpr int kFailAlreadyOpen = 55;    // "Datei bereits geöffnet"
+constexpr int kFailDeviceIo = 57;       // "Geräte-E/A-Fehler"
+constexpr int kFailDiskFull = 61;       // "Diskette/Festplatte voll"
+constexpr int kFailPastEnd = 62;        // "Eingabe nach Dateiende"
+constexpr int kFailBadName = 64;        // "Unzulässiger Dateiname"
+constexpr int kFailTooManyFiles = 67;   // "Zu viele Dateien"
+constexpr int kFailAccess = 75;         // "Pfad-/Datei-Zugriffsfehler"
+constexpr int kFailPathNotFound = 76;   // "Pfad nicht gefunden"
+
+// Computing operations (file operations are numbered in platform/files.h).
+constexpr Operation kOpTextLimit = 0x0101;     // a text grew past 32,767 bytes
+constexpr Operation kOpCutText = 0x0102;       // a cut with a negative length
+constexpr Operation kOpStoreNumber = 0x0103;   // a result beyond the 32-bit range
+constexpr Operation kOpReadNumber = 0x0104;    // a number text without an answer
+constexpr Operation kOpTableIndex = 0x0105;    // an index outside its table
+
+// Site ranges: driver 0x1000, conversion 0x2000, pages 0x3000,
+// statistics 0x4000, text 0x5000.
+
+[[noreturn]] inline void Fail(int number, Operation operation, Site site) {
+  throw RunFailure{number, operation, site};
+}
+
+#endif  // TOMEDESK_TEXT_FAILURE_H_

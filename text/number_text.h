@@ -1,0 +1,41 @@
+#ifndef TOMEDESK_TEXT_NUMBER_TEXT_H_
+#define TOMEDESK_TEXT_NUMBER_TEXT_H_
+
+#include <string>
+#include <string_view>
+
+// The two ways numbers become text. Both start from the decimal expansion
+// of the exact binary value, rounded half up to 16 significant digits.
+
+// The decimal expansion shared by both forms: |value| = Digits * 10^Exponent,
+// Digits 1 to 16 significant digits without trailing zeros ("0" for zero).
+struct DecimalExpansion {
+  bool Negative = false;
+  std::string Digits = "0";
+  int Exponent = 0;
+};
+
+DecimalExpansion ExpandDecimal(double value);  // a float widens exactly
+
+// Rounds the digit string half up to k significant digits (k may be 0 or
+// negative: then the value becomes "1" one place above the first digit
+// when that digit is 5 or more, else zero). Trailing zeros are dropped.
+DecimalExpansion RoundToDigits(const DecimalExpansion& expansion, int k);
+
+// Lays a number out by a picture: the numeric field ("#", "," and one "."),
+// then the picture's literal text unchanged. The field is right-aligned;
+// a value too wide by 1 to 4 positions starts with "%", wider ones take
+// the exponential fallback ("E" for a 32-bit, "D" for a 64-bit value).
+//   FormatWithPicture("###,###.## Euro/Buch", 0.05f) -> "      0.05 Euro/Buch"
+//   FormatWithPicture("####. ", 12345.0f)            -> "%12345. "
+//   FormatWithPicture("####,###,###.### m^3", 0.0669) -> "           0.067 m^3"
+std::string FormatWithPicture(std::string_view picture, float value);
+std::string FormatWithPicture(std::string_view picture, double value);
+
+// The plain text of a 32-bit value: a sign position (blank or "-"), then
+// 7 significant digits in the fixed or the exponential form.
+//   NumberText(1) -> " 1" ; NumberText(0.5f) -> " .5" ; NumberText(-3) -> "-3"
+//   NumberText(12345678) -> " 1.234568E+07" ; NumberText(1e-8f) -> " 1E-08"
+std::string NumberText(float value);
+
+#endif  // TOMEDESK_TEXT_NUMBER_TEXT_H_
