@@ -19,9 +19,9 @@ using Site = std::uint16_t;
 using Operation = std::uint16_t;
 
 struct RunFailure {
-  int Number;           // failure number, e.g. 61 for a full disk
-  Operation Operation;  // first group of the location
-  Site Site;            // second group of the location
+  int Number;                   // failure number, e.g. 61 for a full disk
+  Operation FailedOperation;    // first group of the location
+  Site CallSite;                // second group of the location
 };
 
 // Failure numbers the program raises itself.
