@@ -1,0 +1,112 @@
+#include "driver/input_list.h"
+
+#include "conversion/byte_loop.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "text/number_text.h"
+#include "text/numeric_model.h"
+
+namespace {
+
+constexpr Site kSiteOpenListTest = 0x1301;
+constexpr Site kSiteListLength = 0x1302;
+constexpr Site kSiteCloseStop = 0x1303;
+constexpr Site kSiteCloseListTest = 0x1304;
+constexpr Site kSiteOpenList = 0x1305;
+constexpr Site kSiteListAtEnd = 0x1306;
+constexpr Site kSiteReadList = 0x1307;
+constexpr Site kSiteOpenExportTest = 0x1308;
+constexpr Site kSiteExportLength = 0x1309;
+constexpr Site kSiteCloseEmptyExport = 0x130A;
+constexpr Site kSiteDeleteEmptyExport = 0x130B;
+constexpr Site kSiteFileCounter = 0x130C;
+constexpr Site kSiteOpenOldUpload = 0x130D;
+constexpr Site kSiteCloseOldUpload = 0x130E;
+constexpr Site kSiteDeleteOldUpload = 0x130F;
+constexpr Site kSiteCloseExportTest = 0x1310;
+constexpr Site kSiteOpenExport = 0x1311;
+constexpr Site kSiteOpenUpload = 0x1312;
+constexpr Site kSiteInputLength = 0x1313;
+constexpr Site kSiteCloseExport = 0x1314;
+constexpr Site kSiteCloseUpload = 0x1315;
+constexpr Site kSiteFlushIndex = 0x1316;
+constexpr Site kSiteFlushLinkList = 0x1317;
+
+bool StopWhenListMissing(RunState& state) {
+  OpenRandom(state.Channels, kListChannel, state.ListFileName, NameKind::kListed, kSiteOpenListTest);
+  if (FileLength(state.Channels, kListChannel, kSiteListLength) != 0) return false;
+  ConsoleState& console = state.Console;
+  PrintTextLine(console, "");
+  PrintTextLine(console, "Die Datei " + state.ListFileName + " (aus Datei= in tomedesk.inp) existiert nicht.");
+  PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
+  CloseAllChannels(state.Channels, kSiteCloseStop);
+  PrintTextLine(console, "Stop!");
+  return true;
+}
+
+// The presence test of an export; a missing one was created by the test
+// and goes again, an empty one is deleted. True when it has bytes.
+bool ExportHasBytes(RunState& state) {
+  OpenRandom(state.Channels, kExportChannel, state.ExportFileName, NameKind::kListed,
+             kSiteOpenExportTest);
+  if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
+  CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
+  DeleteFile(state.Channels, state.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
+  return false;
+}
+
+// Afterwards no file of the upload file's name exists, so the new upload
+// file never holds bytes of an old one.
+void RemoveOldUploadFile(RunState& state) {
+  OpenRandom(state.Channels, kUploadChannel, state.OutputFileName, NameKind::kListed,
+             kSiteOpenOldUpload);
+  CloseChannel(state.Channels, kUploadChannel, kSiteCloseOldUpload);
+  DeleteFile(state.Channels, state.OutputFileName, NameKind::kListed, kSiteDeleteOldUpload);
+}
+
+void ConvertOneExport(RunState& state) {
+  ConsoleState& console = state.Console;
+  state.FileCounter = Store32(static_cast<double>(state.FileCounter) + 1, kSiteFileCounter);
+  PrintTextLine(console, "");
+  PrintTextLine(console, "Datei: " + state.ExportFileName);
+  state.OutputFileName = UploadFileName(state.ExportFileName, state.FileCounter);
+  RemoveOldUploadFile(state);
+  state.FieldNumber = 0;
+  state.RowNumber = 0;
+  state.FieldText.clear();
+  CloseChannel(state.Channels, kExportChannel, kSiteCloseExportTest);
+  OpenRandom(state.Channels, kExportChannel, state.ExportFileName, NameKind::kListed, kSiteOpenExport);
+  OpenRandom(state.Channels, kUploadChannel, state.OutputFileName, NameKind::kListed, kSiteOpenUpload);
+  PrintTextLine(console, "Ausgabedatei: " + state.OutputFileName);
+  state.OutputPosition = 0;
+  state.InputLength = FileLength(state.Channels, kExportChannel, kSiteInputLength);
+  ConvertExport(state);
+  CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
+  CloseChannel(state.Channels, kUploadChannel, kSiteCloseUpload);
+  // A write error of a page file shows while its export is still on screen.
+  FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndex);
+  FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkList);
+}
+
+}  // namespace
+
+std::string UploadFileName(std::string_view export_name, float counter) {
+  std::size_t backslash = export_name.find_last_of('\\');
+  std::string_view directory =
+      backslash == std::string_view::npos ? std::string_view() : export_name.substr(0, backslash + 1);
+  std::string number = "0000" + NumberText(counter).substr(1);
+  return std::string(directory) + number.substr(number.size() - 5) + ".txt";
+}
+
+ListOutcome ProcessInputList(RunState& state) {
+  if (StopWhenListMissing(state)) return ListOutcome::kStopped;
+  CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
+  OpenTextInput(state.Channels, kListChannel, state.ListFileName, NameKind::kListed, kSiteOpenList);
+  state.FileCounter = 0;
+  state.Totals = RunTotals{};
+  while (!AtEndOfText(state.Channels, kListChannel, kSiteListAtEnd)) {
+    state.ExportFileName = ReadTextLine(state.Channels, kListChannel, kSiteReadList);
+    if (ExportHasBytes(state)) ConvertOneExport(state);
+  }
+  return ListOutcome::kExhausted;
+}

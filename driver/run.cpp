@@ -1,0 +1,97 @@
+#include "driver/run.h"
+
+#include <new>
+#include <string>
+
+#include "driver/input_list.h"
+#include "driver/settings_reader.h"
+#include "pages/index_page.h"
+#include "pages/link_list.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "state/fixed_values.h"
+#include "statistics/category_table.h"
+#include "statistics/run_totals.h"
+#include "text/failure_report.h"
+
+namespace {
+
+constexpr Site kSiteOpenSettingsTest = 0x1001;
+constexpr Site kSiteSettingsLength = 0x1002;
+constexpr Site kSiteCloseStop = 0x1003;
+constexpr Site kSiteCloseSettingsTest = 0x1004;
+constexpr Site kSiteOpenIndex = 0x1005;
+constexpr Site kSiteOpenLinkList = 0x1006;
+constexpr Site kSiteFlushIndexBeforeFooter = 0x1007;
+constexpr Site kSiteFlushLinkListBeforeFooter = 0x1008;
+constexpr Site kSiteFlushIndexAfterFooter = 0x1009;
+constexpr Site kSiteCloseAll = 0x100A;
+constexpr Site kSiteMemory = 0x100B;
+
+constexpr Operation kOpAllocate = 0x0106;
+
+void PrintBanner(RunState& state) {
+  ConsoleState& console = state.Console;
+  ClearConsole(console);
+  PrintTextLine(console, "TOMEDESK - Textdatei zum Hochladen bei www." + std::string(MarketplaceDomain) +
+                             " ergaenzen.");
+  state.ProgramVersion = "1.22";
+  PrintTextLine(console, "Version " + state.ProgramVersion + " vom 13. Januar 2004.");
+  PrintTextLine(console, "Siehe auch http://www." + std::string(MakerDomain) + "/software");
+}
+
+// The presence test of "tomedesk.inp"; a missing file is left behind empty.
+bool StopWhenSettingsMissing(RunState& state) {
+  OpenRandom(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettingsTest);
+  if (FileLength(state.Channels, kExportChannel, kSiteSettingsLength) != 0) return false;
+  ConsoleState& console = state.Console;
+  PrintTextLine(console, "");
+  PrintTextLine(console, "Die Datei tomedesk.inp existiert nicht.");
+  PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
+  CloseAllChannels(state.Channels, kSiteCloseStop);
+  PrintTextLine(console, "Stop!");
+  return true;
+}
+
+void SetRunConstants(RunState& state) {
+  state.CategoryEntries = 0;
+  state.ConditionNames = {"", "Fast wie neu", "Guter Zustand", "Zufriedenstellend", "Abgenutzt"};
+  state.QuoteChar = "\"";
+}
+
+void RunSteps(RunState& state) {
+  PrintBanner(state);
+  if (StopWhenSettingsMissing(state)) return;
+  CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
+  state.LastLineUnnumbered = false;
+  ReadSettings(state);
+  SetRunConstants(state);
+  OpenTextOutput(state.Channels, kIndexChannel, "bookindx.htm", NameKind::kFixed, kSiteOpenIndex);
+  WriteIndexHeader(state);
+  OpenTextOutput(state.Channels, kLinkListChannel, "booklink.lin", NameKind::kFixed, kSiteOpenLinkList);
+  WriteLinkListHeader(state);
+  if (ProcessInputList(state) == ListOutcome::kStopped) return;
+  FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexBeforeFooter);
+  FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkListBeforeFooter);
+  WriteIndexFooter(state);
+  // Every write error of the page files ends the run before the report.
+  FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexAfterFooter);
+  PrintStockReport(state);
+  PrintCategoryTable(state);
+  CloseAllChannels(state.Channels, kSiteCloseAll);
+}
+
+}  // namespace
+
+int RunTomedesk(RunState& state) {
+  StartConsole(state.Console);
+  try {
+    RunSteps(state);
+  } catch (const RunFailure& failure) {
+    ReportFailure(state, failure);
+  } catch (const std::bad_alloc&) {
+    ReportFailure(state, RunFailure{7, kOpAllocate, kSiteMemory});
+  }
+  FlushConsole(state.Console);
+  return 0;
+}

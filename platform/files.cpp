@@ -1,0 +1,417 @@
+#include "platform/files.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/fault_hook.h"
+#include "platform/file_names.h"
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+// The failure number of an operating-system error. ENOENT depends on
+// whether the directory part exists: a missing directory is 76, a missing
+// file 53.
+int FailureNumberOf(int error, const std::string& path) {
+  switch (error) {
+    case ENOENT:
+      return ParentDirectoryExists(path) ? kFailFileNotFound : kFailPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ENOTDIR:
+    case ELOOP:
+    case EROFS:
+    case EEXIST:
+    case ETXTBSY:
+      return kFailAccess;
+    case ENOSPC:
+    case EDQUOT:
+      return kFailDiskFull;
+    case EMFILE:
+    case ENFILE:
+      return kFailTooManyFiles;
+    case ENAMETOOLONG:
+      return kFailBadName;
+    default:
+      return kFailDeviceIo;
+  }
+}
+
+[[noreturn]] void FailWithError(int error, const std::string& path, Operation operation, Site site) {
+  if (error == kFaultShortRead) Fail(kFailPastEnd, operation, site);
+  Fail(FailureNumberOf(error, path), operation, site);
+}
+
+// Counts the operation in a test build and raises an injected error.
+void Count(Operation operation, Site site) {
+  int injected = CountOperation(operation);
+  if (injected != 0) FailWithError(injected, "", operation, site);
+}
+
+Channel& ChannelAt(ChannelTable& table, int channel, Operation operation, Site site) {
+  if (channel < 0 || channel >= kChannelCount) Fail(kFailBadFileName, operation, site);
+  return table.Channels[channel];
+}
+
+Channel& OpenChannelAt(ChannelTable& table, int channel, Operation operation, Site site) {
+  Channel& c = ChannelAt(table, channel, operation, site);
+  if (c.Mode == ChannelMode::kClosed) Fail(kFailBadFileName, operation, site);
+  return c;
+}
+
+struct NamedFile {
+  std::string Path;   // the path handed to the system
+  bool Exists = false;
+  struct stat Info {};
+};
+
+NamedFile LookUp(std::string_view dos_name, Operation operation, Site site) {
+  if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
+  NamedFile file;
+  file.Path = ResolveCaseBlind(SystemName(dos_name));
+  file.Exists = ::stat(file.Path.c_str(), &file.Info) == 0;
+  if (!file.Exists && errno != ENOENT) FailWithError(errno, file.Path, operation, site);
+  return file;
+}
+
+void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, Site site) {
+  if (kind == NameKind::kListed && file.Exists && !S_ISREG(file.Info.st_mode)) {
+    Fail(kFailAccess, operation, site);
+  }
+}
+
+bool OwnerMayWrite(const NamedFile& file) { return (file.Info.st_mode & S_IWUSR) != 0; }
+
+bool HeldOpen(const ChannelTable& table, const NamedFile& file) {
+  if (!file.Exists) return false;
+  for (const Channel& c : table.Channels) {
+    if (c.Mode != ChannelMode::kClosed && c.Device == file.Info.st_dev && c.Inode == file.Info.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int OpenDescriptor(const std::string& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) {
+    int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  }
+  return fd;
+}
+
+void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation operation, Site site) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    int error = errno;
+    ::close(fd);
+    FailWithError(error, "", operation, site);
+  }
+  c.Mode = mode;
+  c.Descriptor = fd;
+  c.Writable = writable;
+  c.Regular = S_ISREG(info.st_mode);
+  c.Device = info.st_dev;
+  c.Inode = info.st_ino;
+  if (!c.Buffer) c.Buffer = std::make_unique<unsigned char[]>(kBufferSize);
+  c.BufferStart = 0;
+  c.BufferFill = 0;
+  c.ReadIndex = 0;
+  c.Dirty = false;
+  c.AtPhysicalEnd = false;
+}
+
+// Writes size bytes at offset (or at the end for offset < 0); false with
+// errno set when the system refuses.
+bool WriteAll(int fd, const unsigned char* data, std::size_t size, std::int64_t offset) {
+  while (size > 0) {
+    ssize_t n = offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    if (offset >= 0) offset += n;
+  }
+  return true;
+}
+
+// Hands the pending bytes of c to the system; false with errno on refusal.
+bool WritePending(Channel& c) {
+  if (!c.Dirty || c.BufferFill == 0) {
+    c.Dirty = false;
+    c.BufferFill = 0;
+    return true;
+  }
+  std::int64_t offset = c.Mode == ChannelMode::kRandom ? c.BufferStart : -1;
+  bool ok = WriteAll(c.Descriptor, c.Buffer.get(), c.BufferFill, offset);
+  c.Dirty = false;
+  c.BufferFill = 0;
+  return ok;
+}
+
+void WritePendingOrFail(Channel& c, Operation operation, Site site) {
+  if (!WritePending(c)) FailWithError(errno, "", operation, site);
+}
+
+// Before a file's length or bytes are read, every channel that writes the
+// same file hands over what it holds, so a file open twice reads as DOS
+// would show it.
+void WriteOutSameFile(ChannelTable& table, const Channel& reader, Operation operation, Site site) {
+  for (Channel& c : table.Channels) {
+    if (c.Mode != ChannelMode::kClosed && c.Dirty && c.Device == reader.Device && c.Inode == reader.Inode) {
+      WritePendingOrFail(c, operation, site);
+    }
+  }
+}
+
+void ResetChannel(Channel& c) {
+  c.Mode = ChannelMode::kClosed;
+  c.Descriptor = -1;
+  c.BufferFill = 0;
+  c.ReadIndex = 0;
+  c.Dirty = false;
+}
+
+// Text input: makes sure a byte is ready in the buffer; false at the
+// physical end.
+bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
+  if (c.ReadIndex < c.BufferFill) return true;
+  if (c.AtPhysicalEnd) return false;
+  WriteOutSameFile(table, c, kOpReadLine, site);
+  ssize_t n;
+  do {
+    n = ::read(c.Descriptor, c.Buffer.get(), kBufferSize);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) FailWithError(errno, "", kOpReadLine, site);
+  c.BufferFill = static_cast<std::size_t>(n);
+  c.ReadIndex = 0;
+  if (n == 0) c.AtPhysicalEnd = true;
+  return n > 0;
+}
+
+}  // namespace
+
+void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
+  int injected = CountOperation(kOpOpenRandom);
+  NamedFile file = LookUp(name, kOpOpenRandom, site);
+  RequireRegular(file, kind, kOpOpenRandom, site);
+  if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
+  // A read-only file (owner-write bit off) opens for reading alone, also
+  // for root, as the DOS attribute would have it.
+  bool writable = !file.Exists || OwnerMayWrite(file);
+  int fd = -1;
+  int error = injected;
+  if (writable && injected == 0) {
+    fd = OpenDescriptor(file.Path, O_RDWR | O_CREAT);
+    if (fd < 0) error = errno;
+  }
+  bool refused = error == EACCES || error == EPERM || error == EROFS;
+  if (fd < 0 && (!writable || refused)) {
+    writable = false;
+    if (error == 0 || refused) {
+      int read_only = OpenDescriptor(file.Path, O_RDONLY);
+      if (read_only >= 0) {
+        fd = read_only;
+      } else if (error == 0) {
+        error = errno;
+      }
+    }
+  }
+  if (fd < 0) FailWithError(error, file.Path, kOpOpenRandom, site);
+  Attach(c, fd, ChannelMode::kRandom, writable, kOpOpenRandom, site);
+}
+
+std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
+  Count(kOpFileLength, site);
+  Channel& c = OpenChannelAt(table, channel, kOpFileLength, site);
+  WriteOutSameFile(table, c, kOpFileLength, site);
+  struct stat info;
+  if (::fstat(c.Descriptor, &info) != 0) FailWithError(errno, "", kOpFileLength, site);
+  return S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : 0;
+}
+
+unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site) {
+  Count(kOpReadByte, site);
+  Channel& c = table.Channels[channel];
+  std::int64_t offset = position - 1;
+  if (!c.Dirty && offset >= c.BufferStart &&
+      offset < c.BufferStart + static_cast<std::int64_t>(c.BufferFill)) {
+    return c.Buffer[static_cast<std::size_t>(offset - c.BufferStart)];
+  }
+  if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpReadByte, site);
+  if (offset < 0) Fail(kFailPastEnd, kOpReadByte, site);
+  WriteOutSameFile(table, c, kOpReadByte, site);
+  ssize_t n;
+  do {
+    n = ::pread(c.Descriptor, c.Buffer.get(), kBufferSize, offset);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) FailWithError(errno, "", kOpReadByte, site);
+  c.BufferStart = offset;
+  c.BufferFill = static_cast<std::size_t>(n);
+  if (n == 0) Fail(kFailPastEnd, kOpReadByte, site);
+  return c.Buffer[0];
+}
+
+void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
+                 Site site) {
+  Count(kOpWriteByte, site);
+  Channel& c = table.Channels[channel];
+  std::int64_t offset = position - 1;
+  if (c.Dirty && offset == c.BufferStart + static_cast<std::int64_t>(c.BufferFill) &&
+      c.BufferFill < kBufferSize) {
+    c.Buffer[c.BufferFill++] = byte;
+    return;
+  }
+  if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpWriteByte, site);
+  if (!c.Writable) FailWithError(EBADF, "", kOpWriteByte, site);
+  if (offset < 0) Fail(kFailIllegalCall, kOpWriteByte, site);
+  WritePendingOrFail(c, kOpWriteByte, site);
+  if (!c.Regular) {
+    if (!WriteAll(c.Descriptor, &byte, 1, offset)) FailWithError(errno, "", kOpWriteByte, site);
+    return;
+  }
+  c.BufferStart = offset;
+  c.Buffer[0] = byte;
+  c.BufferFill = 1;
+  c.Dirty = true;
+}
+
+void OpenTextInput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                   Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenTextInput, site);
+  Count(kOpOpenTextInput, site);
+  NamedFile file = LookUp(name, kOpOpenTextInput, site);
+  RequireRegular(file, kind, kOpOpenTextInput, site);
+  if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenTextInput, site);
+  int fd = OpenDescriptor(file.Path, O_RDONLY);
+  if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextInput, site);
+  Attach(c, fd, ChannelMode::kTextInput, false, kOpOpenTextInput, site);
+}
+
+bool AtEndOfText(ChannelTable& table, int channel, Site site) {
+  Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
+  if (!FillTextBuffer(table, c, site)) return true;
+  return c.Buffer[c.ReadIndex] == 26;
+}
+
+std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
+  Count(kOpReadLine, site);
+  Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
+  std::string line;
+  while (FillTextBuffer(table, c, site)) {
+    unsigned char byte = c.Buffer[c.ReadIndex];
+    if (byte == 26) break;  // stays unread: the file is at its end
+    ++c.ReadIndex;
+    if (byte == 0) continue;
+    if (byte == 13) {
+      if (FillTextBuffer(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
+      break;
+    }
+    line.push_back(static_cast<char>(byte));
+  }
+  return line;
+}
+
+void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                    Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenTextOutput, site);
+  Count(kOpOpenTextOutput, site);
+  NamedFile file = LookUp(name, kOpOpenTextOutput, site);
+  RequireRegular(file, kind, kOpOpenTextOutput, site);
+  if (HeldOpen(table, file) || c.Mode != ChannelMode::kClosed) {
+    Fail(kFailAlreadyOpen, kOpOpenTextOutput, site);
+  }
+  if (file.Exists && S_ISREG(file.Info.st_mode) && !OwnerMayWrite(file)) {
+    Fail(kFailAccess, kOpOpenTextOutput, site);
+  }
+  int fd = OpenDescriptor(file.Path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextOutput, site);
+  Attach(c, fd, ChannelMode::kTextOutput, true, kOpOpenTextOutput, site);
+}
+
+void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site) {
+  Count(kOpWriteLine, site);
+  Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
+  if (c.Mode != ChannelMode::kTextOutput) Fail(kFailBadFileName, kOpWriteLine, site);
+  std::size_t size = text.size() + 2;
+  if (!c.Regular || c.BufferFill + size > kBufferSize) {
+    WritePendingOrFail(c, kOpWriteLine, site);
+  }
+  if (!c.Regular || size > kBufferSize) {
+    std::string line(text);
+    line += "\r\n";
+    if (!WriteAll(c.Descriptor, reinterpret_cast<const unsigned char*>(line.data()), line.size(), -1)) {
+      FailWithError(errno, "", kOpWriteLine, site);
+    }
+    return;
+  }
+  std::memcpy(c.Buffer.get() + c.BufferFill, text.data(), text.size());
+  c.Buffer[c.BufferFill + text.size()] = '\r';
+  c.Buffer[c.BufferFill + text.size() + 1] = '\n';
+  c.BufferFill += size;
+  c.Dirty = true;
+}
+
+void FlushChannel(ChannelTable& table, int channel, Site site) {
+  Count(kOpFlush, site);
+  Channel& c = ChannelAt(table, channel, kOpFlush, site);
+  if (c.Mode == ChannelMode::kClosed) return;
+  WritePendingOrFail(c, kOpFlush, site);
+}
+
+void CloseChannel(ChannelTable& table, int channel, Site site) {
+  Count(kOpClose, site);
+  Channel& c = ChannelAt(table, channel, kOpClose, site);
+  if (c.Mode == ChannelMode::kClosed) return;
+  bool written = WritePending(c);
+  int write_error = errno;
+  int fd = c.Descriptor;
+  ResetChannel(c);
+  bool closed = ::close(fd) == 0 || errno == EINTR;
+  int close_error = errno;
+  if (!written) FailWithError(write_error, "", kOpClose, site);
+  if (!closed) FailWithError(close_error, "", kOpClose, site);
+}
+
+void CloseAllChannels(ChannelTable& table, Site site) {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    if (table.Channels[channel].Mode != ChannelMode::kClosed) CloseChannel(table, channel, site);
+  }
+}
+
+void CloseAllQuietly(ChannelTable& table) {
+  for (Channel& c : table.Channels) {
+    if (c.Mode == ChannelMode::kClosed) continue;
+    WritePending(c);
+    int fd = c.Descriptor;
+    ResetChannel(c);
+    ::close(fd);
+  }
+}
+
+void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site) {
+  Count(kOpDelete, site);
+  NamedFile file = LookUp(name, kOpDelete, site);
+  if (!file.Exists) FailWithError(ENOENT, file.Path, kOpDelete, site);
+  RequireRegular(file, kind, kOpDelete, site);
+  if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
+  if (!OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
+  if (::unlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
+}
