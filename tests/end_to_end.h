@@ -1,0 +1,49 @@
+#ifndef TOMEDESK_TESTS_END_TO_END_H_
+#define TOMEDESK_TESTS_END_TO_END_H_
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Runs of the built program in fresh temporary directories, with every
+// byte it prints and every file it leaves.
+
+namespace e2e {
+
+// A fresh directory under the system's temporary folder, removed again
+// when the object goes.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::filesystem::path Path;
+};
+
+struct RunResult {
+  std::string Console;                         // standard output, byte for byte
+  std::string Errors;                          // standard error
+  int ExitCode = -1;
+  std::map<std::string, std::string> Files;   // relative path -> bytes, after the run
+};
+
+// Runs the program in dir with standard input from /dev/null and standard
+// output into a pipe; extra_env entries are "NAME=value".
+RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {});
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+std::string ReadFile(const std::filesystem::path& path);
+std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir);
+
+// Lines joined with CR LF, each line ended.
+std::string Lines(std::initializer_list<std::string_view> lines);
+
+// The three banner lines every run begins with.
+std::string Banner();
+
+}  // namespace e2e
+
+#endif  // TOMEDESK_TESTS_END_TO_END_H_
