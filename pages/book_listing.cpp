@@ -1,4 +1,51 @@
 #include "pages/book_listing.h"
-// placeholder
-void ListBook(RunState&) {}
-void PrintBookLine(RunState&) {}
+
+#include "pages/index_page.h"
+#include "pages/link_list.h"
+#include "platform/console.h"
+#include "statistics/run_totals.h"
+#include "text/byte_text.h"
+#include "text/number_text.h"
+#include "text/numeric_model.h"
+#include "text/read_number.h"
+
+namespace {
+
+constexpr Site kSiteWeightTest = 0x3001;
+constexpr Site kSiteFieldNumber = 0x3002;
+
+constexpr std::size_t kTitleColumns = 60;
+
+// A row of the stock: at its CR, with an order number, and with a positive
+// weight unless the row before it began with a number greater than 0.
+bool IsCountedRow(const RunState& state) {
+  if (!state.RowEndSeen) return false;
+  if (!HasNonBlank(state.RowOrderNumber)) return false;
+  return ReadNumber(state.RowWeight, kSiteWeightTest) > 0 || !state.LastLineUnnumbered;
+}
+
+}  // namespace
+
+void ListBook(RunState& state) {
+  if (!IsCountedRow(state)) return;
+  AddToAllBooks(state);
+  if (state.RowSold) {
+    AddToSoldBooks(state);
+    return;
+  }
+  if (state.RowNumber == 0) return;
+  AddToBooksOnOffer(state);
+  PrintBookLine(state);
+  // Every listing moves the field count on: after a CR inside a row the
+  // fields that follow land one column further than their position.
+  state.FieldNumber = Store32(static_cast<double>(state.FieldNumber) + 1, kSiteFieldNumber);
+  WriteLinkListRecord(state);
+  WriteIndexEntry(state);
+}
+
+void PrintBookLine(RunState& state) {
+  PrintField(state.Console, FormatWithPicture("####. ", state.Totals.CountOffered));
+  PrintText(state.Console, state.RowOrderNumber);
+  PrintText(state.Console, " ");
+  PrintTextLine(state.Console, std::string_view(state.RowTitle).substr(0, kTitleColumns));
+}

@@ -1,4 +1,144 @@
 #include "pages/link_list.h"
-// placeholder
-void WriteLinkListHeader(RunState&) {}
-void WriteLinkListRecord(RunState&) {}
+
+#include "pages/page_text.h"
+#include "platform/files.h"
+#include "state/fixed_values.h"
+#include "text/byte_text.h"
+#include "text/numeric_model.h"
+#include "text/read_number.h"
+
+namespace {
+
+// Header line n is written at kSiteHeaderWrite + n, record line n built at
+// kSiteRecordBuild + n and written at kSiteRecordWrite + n.
+constexpr Site kSiteHeaderWrite = 0x3100;
+constexpr Site kSiteRecordBuild = 0x3120;
+constexpr Site kSiteRecordWrite = 0x3140;
+constexpr Site kSitePublication = 0x3160;
+constexpr Site kSiteConditionRead = 0x3161;
+constexpr Site kSiteConditionRound = 0x3162;
+constexpr Site kSiteConditionIndex = 0x3163;
+constexpr Site kSiteCondition = 0x3164;
+constexpr Site kSiteValues = 0x3165;
+constexpr Site kSiteOrderLine = 0x3166;
+
+constexpr std::string_view kNoUserId = "Keine User-ID in tomedesk.inp angegeben (User=)";
+constexpr std::string_view kNoBookId = "Keine Buch-ID in der Excel-Tabelle angegeben (ID)";
+
+bool HasThumbnails(const RunState& state) { return !state.SmallPictureBase.empty(); }
+
+void WriteHeaderLine(RunState& state, int line, std::string_view text) {
+  WriteTextLine(state.Channels, kLinkListChannel, text, static_cast<Site>(kSiteHeaderWrite + line));
+}
+
+void WriteRecordLine(RunState& state, int line, std::string_view text) {
+  WriteTextLine(state.Channels, kLinkListChannel, text, static_cast<Site>(kSiteRecordWrite + line));
+}
+
+Site RecordBuildSite(int line) { return static_cast<Site>(kSiteRecordBuild + line); }
+
+std::string FontCell(std::string_view size, std::string_view text, int line) {
+  return JoinLimited({"<font size=", size, ">", text, "</font>"}, RecordBuildSite(line));
+}
+
+}  // namespace
+
+void WriteLinkListHeader(RunState& state) {
+  const std::string& q = state.QuoteChar;
+  std::string first = "Meine B&uuml;cher bei <a href=" + q + AffiliateClickAddress() + q +
+                      " target=" + q + "_blank" + q + ">www." + std::string(MarketplaceDomain) +
+                      "</a>:";
+  WriteHeaderLine(state, 1, first);
+  WriteHeaderLine(state, 2, "");
+  WriteHeaderLine(state, 3, "Definition.");
+  if (HasThumbnails(state)) {
+    WriteHeaderLine(state, 4, "Thumb {50}");
+    WriteHeaderLine(state, 5, "=http");
+  }
+  WriteHeaderLine(state, 6, "Autor");
+  WriteHeaderLine(state, 7, "Titel");
+  WriteHeaderLine(state, 8, "Publikation");
+  WriteHeaderLine(state, 9, "Zustand");
+  WriteHeaderLine(state, 10, "Werte");
+  WriteHeaderLine(state, 11, "Best.-Nr.");
+  WriteHeaderLine(state, 12, "=http");
+  WriteHeaderLine(state, 13, "Preis {40}");
+  WriteHeaderLine(state, 14, "");
+}
+
+void WriteLinkListRecord(RunState& state) {
+  const std::string& q = state.QuoteChar;
+  if (HasThumbnails(state)) {
+    WriteRecordLine(state, 1,
+                    JoinLimited({"<img src=", q, state.SmallPictureBase, state.RowOrderNumber,
+                                 ".jpg", q, " alt=", q, state.RowAuthor, ": ", state.RowTitle, q,
+                                 ">"},
+                                RecordBuildSite(1)));
+    WriteRecordLine(state, 2,
+                    JoinLimited({state.LargePictureBase, state.RowOrderNumber, ".jpg"},
+                                RecordBuildSite(2)));
+  }
+  WriteRecordLine(state, 3, FontCell("-1", state.RowAuthor, 3));
+  WriteRecordLine(state, 4, FontCell("-1", state.RowTitle, 4));
+  std::string publication = PublicationText(state);
+  WriteRecordLine(state, 5, IsBlank(publication) ? "&nbsp;" : FontCell("-1", publication, 5));
+  std::string condition = ConditionText(state);
+  WriteRecordLine(state, 6, IsBlank(condition) ? "&nbsp;" : FontCell("-2", condition, 6));
+  // Unlike the two cells above, a cell of blanks alone is still written here.
+  std::string values = ValuesText(state);
+  WriteRecordLine(state, 7, values.empty() ? "&nbsp;" : FontCell("-2", values, 7));
+  WriteRecordLine(state, 8, state.RowOrderNumber);
+  WriteRecordLine(state, 9, OrderLine(state));
+  WriteRecordLine(state, 10, state.RowPrice);
+  WriteRecordLine(state, 11, "");
+}
+
+void JoinPiece(std::string& text, std::string_view piece, Site site) {
+  if (HasNonBlank(text)) AppendLimited(text, ',', site);
+  AppendLimited(text, ' ', site);
+  AppendLimited(text, piece, site);
+}
+
+std::string PublicationText(const RunState& state) {
+  std::string text = state.RowPublisher;
+  if (!state.RowPlace.empty()) JoinPiece(text, state.RowPlace, kSitePublication);
+  if (!state.RowYear.empty()) {
+    AppendLimited(text, " (", kSitePublication);
+    AppendLimited(text, state.RowYear, kSitePublication);
+    AppendLimited(text, ")", kSitePublication);
+  }
+  if (!state.RowBinding.empty()) JoinPiece(text, state.RowBinding, kSitePublication);
+  return text;
+}
+
+std::string ConditionText(const RunState& state) {
+  double number = ReadNumber(state.RowCondition, kSiteConditionRead);
+  std::int64_t index = RoundHalfEven(number, kSiteConditionRound);
+  if (index < 0 || index >= static_cast<std::int64_t>(state.ConditionNames.size())) {
+    Fail(kFailIndex, kOpTableIndex, kSiteConditionIndex);
+  }
+  const std::string& name = state.ConditionNames[static_cast<std::size_t>(index)];
+  std::string text = JoinLimited({state.ConditionPrefix, name}, kSiteCondition);
+  if (!state.RowShortInfo.empty()) {
+    AppendLimited(text, ' ', kSiteCondition);
+    AppendLimited(text, state.RowShortInfo, kSiteCondition);
+  }
+  return text;
+}
+
+std::string ValuesText(const RunState& state) {
+  std::string text;
+  if (!state.RowPages.empty()) text = JoinLimited({"Seiten: ", state.RowPages}, kSiteValues);
+  if (!state.UploadWeightText.empty()) {
+    JoinPiece(text, JoinLimited({"Gewicht: ", state.UploadWeightText, " g"}, kSiteValues),
+              kSiteValues);
+  }
+  if (!state.RowFormat.empty()) JoinPiece(text, state.RowFormat, kSiteValues);
+  return text;
+}
+
+std::string OrderLine(const RunState& state) {
+  if (state.UserId.empty()) return std::string(kNoUserId);
+  if (state.RowBookId.empty()) return std::string(kNoBookId);
+  return OrderAddress(state, kSiteOrderLine);
+}

@@ -1,10 +1,50 @@
 #ifndef TOMEDESK_PAGES_LINK_LIST_H_
 #define TOMEDESK_PAGES_LINK_LIST_H_
 
-#include "state/run_state.h"
+#include <string>
+#include <string_view>
 
-// "booklink.lin" on channel 8: the definition of a picture table.
+#include "state/run_state.h"
+#include "text/failure.h"
+
+// "booklink.lin" on channel 8: the definition of a picture table. A header
+// block names the columns, then every listed book gets one line per column
+// and an empty line. The thumbnail columns ("Thumb {50}" and its "=http")
+// exist only when SmallPictureBase is set; header and records agree.
+
 void WriteLinkListHeader(RunState& state);
+
+// The record of the current row. Each line is built right before it is
+// written, so a condition number without a name (failure 9) leaves the
+// record cut after its "Publikation" line.
 void WriteLinkListRecord(RunState& state);
+
+// The joining rule of the cells: a "," only after a text that holds a
+// non-blank, then always a blank and the piece.
+//   "" + "Bremen" -> " Bremen" ; "Hanse-Verlag" + "Bremen" -> "Hanse-Verlag, Bremen"
+//   "   " + "Leinen" -> "    Leinen"
+void JoinPiece(std::string& text, std::string_view piece, Site site);
+
+// Publisher, place, " (year)" and binding:
+//   Hanse-Verlag, Bremen, 1987, Leinen -> "Hanse-Verlag, Bremen (1987), Leinen"
+//   year and binding alone             -> " (1987), Leinen"
+std::string PublicationText(const RunState& state);
+
+// ConditionPrefix, the name of the condition number (rounded half to even;
+// 2.5 -> "Guter Zustand"), then " " RowShortInfo when there is one. A
+// number that rounds outside 0 to 4 ends the run with failure 9.
+//   "Gebraucht. ", "2", "Schutzumschlag berieben"
+//     -> "Gebraucht. Guter Zustand Schutzumschlag berieben"
+std::string ConditionText(const RunState& state);
+
+// "Seiten: " pages, "Gewicht: " weight " g" and the format, joined:
+//   312, 1020, 240x170x30 mm (BxHxT)
+//     -> "Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)"
+//   the weight alone -> " Gewicht: 1020 g"
+std::string ValuesText(const RunState& state);
+
+// Record line 9: the order address, or the notice of a missing user ID
+// (looked at first) or a missing book ID.
+std::string OrderLine(const RunState& state);
 
 #endif  // TOMEDESK_PAGES_LINK_LIST_H_

@@ -1,6 +1,191 @@
 #include "statistics/run_totals.h"
-// placeholder
-void AddToAllBooks(RunState&) {}
-void AddToSoldBooks(RunState&) {}
-void AddToBooksOnOffer(RunState&) {}
-void PrintStockReport(RunState&) {}
+
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "text/number_text.h"
+#include "text/numeric_model.h"
+#include "text/read_number.h"
+
+namespace {
+
+constexpr Site kSiteAllPriceRead = 0x4001;
+constexpr Site kSiteAllPrice = 0x4002;
+constexpr Site kSiteAllWeightRead = 0x4003;
+constexpr Site kSiteAllWeight = 0x4004;
+constexpr Site kSiteSoldWeightRead = 0x4011;
+constexpr Site kSiteSoldWeight = 0x4012;
+constexpr Site kSiteSoldCount = 0x4013;
+constexpr Site kSiteSoldPriceRead = 0x4014;
+constexpr Site kSiteSoldPrice = 0x4015;
+constexpr Site kSiteSoldVolume = 0x4016;
+constexpr Site kSiteOfferedWeightRead = 0x4021;
+constexpr Site kSiteOfferedWeight = 0x4022;
+constexpr Site kSiteOfferedCount = 0x4023;
+constexpr Site kSiteOfferedPriceRead = 0x4024;
+constexpr Site kSiteOfferedPrice = 0x4025;
+constexpr Site kSiteOfferedVolume = 0x4026;
+// The report's computed values: kSiteReportValue + 3 * (line - 1) + group,
+// group 0 all books, 1 sold, 2 on offer.
+constexpr Site kSiteReportValue = 0x4100;
+
+constexpr int kLabelWidth = 15;
+constexpr int kCellWidth = 20;
+
+// One column of the report: a group of books and its four totals.
+struct Group {
+  float Count, Volume, Weight, Price;
+};
+
+float AddNumber(float total, std::string_view text, Site read_site, Site store_site) {
+  return Store32(static_cast<double>(total) + ReadNumber(text, read_site), store_site);
+}
+
+float AddOne(float total, Site site) { return Store32(static_cast<double>(total) + 1, site); }
+
+float AddVolume(float total, float volume, Site site) {
+  return Store32(static_cast<double>(total) + static_cast<double>(volume), site);
+}
+
+Site ValueSite(int line, int group) {
+  return static_cast<Site>(kSiteReportValue + 3 * (line - 1) + group);
+}
+
+void PrintLabel(ConsoleState& console, std::string_view label) {
+  std::string cell(label);
+  cell.append(kLabelWidth, ' ');
+  PrintText(console, std::string_view(cell).substr(0, kLabelWidth));
+}
+
+void PrintHeading(ConsoleState& console, std::string_view heading) {
+  std::string cell(kCellWidth, ' ');
+  cell.append(heading);
+  PrintText(console, std::string_view(cell).substr(cell.size() - kCellWidth));
+}
+
+void PrintBlankCell(ConsoleState& console) { PrintText(console, std::string(kCellWidth, ' ')); }
+
+void PrintValue(ConsoleState& console, std::string_view picture, float value) {
+  PrintField(console, FormatWithPicture(picture, value));
+}
+
+void PrintSumLines(ConsoleState& console, const Group (&groups)[3]) {
+  PrintLabel(console, "Summe Volumen");
+  for (const Group& g : groups) {
+    PrintField(console, FormatWithPicture("####,###,###.### m^3",
+                                          static_cast<double>(g.Volume) / 1000000000.0));
+  }
+  PrintLineEnd(console);
+  PrintLabel(console, "Summe Gewicht");
+  for (int i = 0; i < 3; ++i) {
+    PrintValue(console, "##,###,###,###.## kg",
+               Store32(static_cast<double>(groups[i].Weight) / 1000.0, ValueSite(4, i)));
+  }
+  PrintLineEnd(console);
+  PrintLabel(console, "Summe Euro:");
+  for (const Group& g : groups) PrintValue(console, "####,###,###.## Euro", g.Price);
+  PrintLineEnd(console);
+  PrintLabel(console, "Anzahl Buecher: ");
+  for (const Group& g : groups) PrintValue(console, "####,###,###,###,###", g.Count);
+  PrintLineEnd(console);
+}
+
+// Lines 7 to 9: volume in cm^3, weight in g and price per book.
+struct PerBookLine {
+  int Line;
+  std::string_view Label;
+  std::string_view Picture;
+};
+
+constexpr PerBookLine kPerBookLines[] = {
+    {7, "Volumen/Buch: ", "##,###,### cm^3/Buch"},
+    {8, "Gewicht/Buch: ", "#,###,###,### g/Buch"},
+    {9, "Euro/Buch: ", "###,###.## Euro/Buch"},
+};
+
+double PerBookValue(const Group& g, int line) {
+  double count = static_cast<double>(g.Count);
+  if (line == 7) return static_cast<double>(g.Volume) / (1000.0 * count);
+  if (line == 8) return static_cast<double>(g.Weight) / count;
+  return static_cast<double>(g.Price) / count;
+}
+
+// A group without books gets a blank cell. The line ends only when its
+// last cell is blank; an open line is ended by the next label's column check.
+void PrintPerBookLine(ConsoleState& console, const Group (&groups)[3], const PerBookLine& line) {
+  PrintLabel(console, line.Label);
+  for (int i = 0; i < 3; ++i) {
+    if (groups[i].Count > 0) {
+      float value = Store32(PerBookValue(groups[i], line.Line), ValueSite(line.Line, i));
+      PrintValue(console, line.Picture, value);
+    } else {
+      PrintBlankCell(console);
+    }
+  }
+  if (!(groups[2].Count > 0)) PrintLineEnd(console);
+}
+
+// A whole of 0 gets a blank cell instead of a division by zero.
+void PrintShareLine(ConsoleState& console, std::string_view label, float whole, float sold,
+                    float offered, int line) {
+  PrintLabel(console, label);
+  PrintHeading(console, "100.00 %");
+  const float parts[] = {sold, offered};
+  for (int i = 0; i < 2; ++i) {
+    if (whole == 0) {
+      PrintBlankCell(console);
+      continue;
+    }
+    double share = (100.0 * static_cast<double>(parts[i])) / static_cast<double>(whole);
+    PrintValue(console, "###############.## %", Store32(share, ValueSite(line, i + 1)));
+  }
+}
+
+}  // namespace
+
+void AddToAllBooks(RunState& state) {
+  RunTotals& t = state.Totals;
+  t.PriceAll = AddNumber(t.PriceAll, state.RowPrice, kSiteAllPriceRead, kSiteAllPrice);
+  t.WeightAll = AddNumber(t.WeightAll, state.RowWeight, kSiteAllWeightRead, kSiteAllWeight);
+}
+
+void AddToSoldBooks(RunState& state) {
+  RunTotals& t = state.Totals;
+  t.WeightSold = AddNumber(t.WeightSold, state.RowWeight, kSiteSoldWeightRead, kSiteSoldWeight);
+  t.CountSold = AddOne(t.CountSold, kSiteSoldCount);
+  t.PriceSold = AddNumber(t.PriceSold, state.RowPrice, kSiteSoldPriceRead, kSiteSoldPrice);
+  t.VolumeSold = AddVolume(t.VolumeSold, state.RowVolume, kSiteSoldVolume);
+}
+
+void AddToBooksOnOffer(RunState& state) {
+  RunTotals& t = state.Totals;
+  t.WeightOffered =
+      AddNumber(t.WeightOffered, state.RowWeight, kSiteOfferedWeightRead, kSiteOfferedWeight);
+  t.CountOffered = AddOne(t.CountOffered, kSiteOfferedCount);
+  t.PriceOffered =
+      AddNumber(t.PriceOffered, state.RowPrice, kSiteOfferedPriceRead, kSiteOfferedPrice);
+  t.VolumeOffered = AddVolume(t.VolumeOffered, state.RowVolume, kSiteOfferedVolume);
+}
+
+void PrintStockReport(RunState& state) {
+  const RunTotals& t = state.Totals;
+  const Group groups[3] = {{t.CountAll, t.VolumeAll, t.WeightAll, t.PriceAll},
+                           {t.CountSold, t.VolumeSold, t.WeightSold, t.PriceSold},
+                           {t.CountOffered, t.VolumeOffered, t.WeightOffered, t.PriceOffered}};
+  ConsoleState& console = state.Console;
+  PrintLineEnd(console);
+  PrintLabel(console, "Berechnet");
+  PrintHeading(console, "Alle Buecher");
+  PrintHeading(console, "Verkaufte Buecher");
+  PrintHeading(console, "Aktuelle im Verkauf");
+  PrintLineEnd(console);
+  PrintSumLines(console, groups);
+  for (const PerBookLine& line : kPerBookLines) PrintPerBookLine(console, groups, line);
+  if (!(t.CountAll > 0)) return;
+  // Lines 10 to 13 stay open; the category table ends the last of them.
+  PrintShareLine(console, "Prozente Anz: ", t.CountAll, t.CountSold, t.CountOffered, 10);
+  PrintShareLine(console, "Prozente Vol: ", t.VolumeAll, t.VolumeSold, t.VolumeOffered, 11);
+  PrintShareLine(console, "Prozente Gew: ", t.WeightAll, t.WeightSold, t.WeightOffered, 12);
+  PrintShareLine(console, "Prozente Eur: ", t.PriceAll, t.PriceSold, t.PriceOffered, 13);
+}

@@ -4,13 +4,22 @@
 #include "state/run_state.h"
 
 // The book step's additions to the run totals. Each sum is taken in
-// double from the 64-bit reading of RowWeight and RowPrice and rounded
-// once to 32 bits.
+// double from the 64-bit reading of RowWeight and RowPrice (or the float
+// RowVolume) and rounded once to 32 bits; a sum beyond the 32-bit range
+// ends the run with failure 6.
+// In this order: PriceAll, WeightAll.
 void AddToAllBooks(RunState& state);
+// WeightSold, CountSold, PriceSold, VolumeSold.
 void AddToSoldBooks(RunState& state);
+// WeightOffered, CountOffered, PriceOffered, VolumeOffered.
 void AddToBooksOnOffer(RunState& state);
 
-// The statistics report on the console, after the footer of the index page.
+// The statistics report on the console, after the footer of the index page:
+// an empty line, then a 15-column label and three 20-column cells (all,
+// sold, on offer) per line. Sums, counts, per-book values (a blank cell for
+// a group without books; the line ends only when its last cell is blank)
+// and, when CountAll is above 0, the four percentage lines, which stay
+// open (a blank cell for a whole of 0). Changes no total.
 void PrintStockReport(RunState& state);
 
 #endif  // TOMEDESK_STATISTICS_RUN_TOTALS_H_

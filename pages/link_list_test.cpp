@@ -1,0 +1,258 @@
+#include "pages/link_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pages/test_support.h"
+#include "platform/files.h"
+#include "text/failure.h"
+
+namespace {
+
+using test_support::Lines;
+using test_support::PageFiles;
+
+const std::string kHeaderFirstLine =
+    "Meine B&uuml;cher bei <a href=\"http://partner.klicknetz.example/click.asp?ref=48213"
+    "&site=5127&type=text&tnb=1\" target=\"_blank\">www.folioplatz.example</a>:";
+
+const std::string kOrderAddress =
+    "http://www.folioplatz.example/index.php3?target=kontakt&buchID=873402&partner=48213"
+    "&showAlluID=20815&pid=60934";
+
+struct PublicationCase {
+  const char* Publisher;
+  const char* Place;
+  const char* Year;
+  const char* Binding;
+  const char* Expected;
+};
+
+TEST(PublicationTextTest, JoinsThePartsThatAreThere) {
+  const PublicationCase cases[] = {
+      {"Hanse-Verlag", "Bremen", "1987", "Leinen", "Hanse-Verlag, Bremen (1987), Leinen"},
+      {"Hanse-Verlag", "", "", "", "Hanse-Verlag"},
+      {"", "Bremen", "", "", " Bremen"},
+      {"", "", "1987", "", " (1987)"},
+      {"Hanse-Verlag", "", "1987", "", "Hanse-Verlag (1987)"},
+      {"", "", "1987", "Leinen", " (1987), Leinen"},
+      {"", "Bremen", "", "Leinen", " Bremen, Leinen"},
+      {"", "", "", "", ""},
+      {"   ", "", "", "", "   "},
+      // A blank publisher takes no comma after it.
+      {"   ", "Bremen", "", "", "    Bremen"},
+      {"", "", " ", "", " ( )"},
+  };
+  for (const PublicationCase& c : cases) {
+    RunState state;
+    state.RowPublisher = c.Publisher;
+    state.RowPlace = c.Place;
+    state.RowYear = c.Year;
+    state.RowBinding = c.Binding;
+    EXPECT_EQ(PublicationText(state), c.Expected)
+        << c.Publisher << "|" << c.Place << "|" << c.Year << "|" << c.Binding;
+  }
+}
+
+struct ValuesCase {
+  const char* Pages;
+  const char* Weight;
+  const char* Format;
+  const char* Expected;
+};
+
+TEST(ValuesTextTest, JoinsPagesWeightAndFormat) {
+  const ValuesCase cases[] = {
+      {"312", "1020", "240x170x30 mm (BxHxT)",
+       "Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)"},
+      {"", "1020", "", " Gewicht: 1020 g"},
+      {"312", "", "", "Seiten: 312"},
+      {"312", "", "240x170x30 mm (BxHxT)", "Seiten: 312, 240x170x30 mm (BxHxT)"},
+      {"", "", "A5", " A5"},
+      {"", "1020", "A5", " Gewicht: 1020 g, A5"},
+      {"", "", "", ""},
+      // "Seiten: " is not blank even with blank pages.
+      {" ", "", "A5", "Seiten:  , A5"},
+  };
+  for (const ValuesCase& c : cases) {
+    RunState state;
+    state.RowPages = c.Pages;
+    state.UploadWeightText = c.Weight;
+    state.RowFormat = c.Format;
+    EXPECT_EQ(ValuesText(state), c.Expected) << c.Pages << "|" << c.Weight << "|" << c.Format;
+  }
+}
+
+struct ConditionCase {
+  const char* Condition;
+  const char* Prefix;
+  const char* ShortInfo;
+  const char* Expected;
+};
+
+TEST(ConditionTextTest, PrefixNameAndShortInfo) {
+  const ConditionCase cases[] = {
+      {"2", "Gebraucht. ", "Schutzumschlag berieben",
+       "Gebraucht. Guter Zustand Schutzumschlag berieben"},
+      {"", "Gebraucht. ", "", "Gebraucht. "},
+      {"", "", "", ""},
+      {"4", "", "", "Abgenutzt"},
+      {"1", "", "", "Fast wie neu"},
+      {"3", "", "", "Zufriedenstellend"},
+      {"0", "", "", ""},
+      {"2.5", "", "", "Guter Zustand"},
+      {"3.5", "", "", "Abgenutzt"},
+      {"0.5", "", "", ""},
+      {"4.4", "", "", "Abgenutzt"},
+      {"-0.5", "", "", ""},
+      {"gut", "", "", ""},
+      {"", "", "Schutzumschlag berieben", " Schutzumschlag berieben"},
+  };
+  for (const ConditionCase& c : cases) {
+    RunState state;
+    test_support::SetRunConstants(state);
+    state.RowCondition = c.Condition;
+    state.ConditionPrefix = c.Prefix;
+    state.RowShortInfo = c.ShortInfo;
+    EXPECT_EQ(ConditionText(state), c.Expected) << c.Condition;
+  }
+}
+
+TEST(ConditionTextTest, NumberWithoutANameIsAnIndexFailure) {
+  for (const char* condition : {"5", "-1", "4.5001", "-0.6", "1e9"}) {
+    RunState state;
+    test_support::SetRunConstants(state);
+    state.RowCondition = condition;
+    try {
+      ConditionText(state);
+      ADD_FAILURE() << condition << " gave a text";
+    } catch (const RunFailure& failure) {
+      EXPECT_EQ(failure.Number, kFailIndex) << condition;
+      EXPECT_EQ(failure.FailedOperation, kOpTableIndex) << condition;
+    }
+  }
+}
+
+TEST(OrderLineTest, MissingUserIdIsNamedBeforeAMissingBookId) {
+  RunState state;
+  test_support::SetWorkedExample(state);
+  EXPECT_EQ(OrderLine(state), kOrderAddress);
+  state.RowBookId.clear();
+  EXPECT_EQ(OrderLine(state), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
+  state.UserId.clear();
+  EXPECT_EQ(OrderLine(state), "Keine User-ID in tomedesk.inp angegeben (User=)");
+  state.RowBookId = "873402";
+  EXPECT_EQ(OrderLine(state), "Keine User-ID in tomedesk.inp angegeben (User=)");
+}
+
+class LinkListFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test_support::SetWorkedExample(state_); }
+
+  std::string Write(bool header, bool record) {
+    PageFiles files(state_);
+    if (header) WriteLinkListHeader(state_);
+    if (record) WriteLinkListRecord(state_);
+    files.Close(state_);
+    return files.LinkList();
+  }
+
+  RunState state_;
+};
+
+TEST_F(LinkListFileTest, WorkedExampleWithThumbnails) {
+  EXPECT_EQ(Write(true, true),
+            Lines({kHeaderFirstLine, "", "Definition.", "Thumb {50}", "=http", "Autor", "Titel",
+                   "Publikation", "Zustand", "Werte", "Best.-Nr.", "=http", "Preis {40}", "",
+                   "<img src=\"http://bilder.example/klein/4711.jpg\" alt=\"Muster, Anna: Alte "
+                   "Landkarten Mitteleuropas - Eine Einfuehrung in die Kartografie\">",
+                   "http://bilder.example/gross/4711.jpg", "<font size=-1>Muster, Anna</font>",
+                   "<font size=-1>Alte Landkarten Mitteleuropas - Eine Einfuehrung in die "
+                   "Kartografie</font>",
+                   "<font size=-1>Hanse-Verlag, Bremen (1987), Leinen</font>",
+                   "<font size=-2>Gebraucht. Guter Zustand Schutzumschlag berieben</font>",
+                   "<font size=-2>Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)</font>",
+                   "4711", kOrderAddress, "12.50", ""}));
+}
+
+TEST_F(LinkListFileTest, WithoutSmallPicturesNoThumbnailColumns) {
+  state_.SmallPictureBase.clear();
+  state_.ConditionPrefix.clear();
+  state_.RowShortInfo.clear();
+  state_.RowCondition.clear();
+  state_.RowPublisher.clear();
+  state_.RowPlace.clear();
+  state_.RowYear.clear();
+  state_.RowBinding.clear();
+  state_.RowPages.clear();
+  state_.UploadWeightText.clear();
+  state_.RowFormat.clear();
+  state_.RowAuthor.clear();
+  state_.RowPrice.clear();
+  EXPECT_EQ(Write(true, true),
+            Lines({kHeaderFirstLine, "", "Definition.", "Autor", "Titel", "Publikation",
+                   "Zustand", "Werte", "Best.-Nr.", "=http", "Preis {40}", "",
+                   "<font size=-1></font>",
+                   "<font size=-1>Alte Landkarten Mitteleuropas - Eine Einfuehrung in die "
+                   "Kartografie</font>",
+                   "&nbsp;", "&nbsp;", "&nbsp;", "4711", kOrderAddress, "", ""}));
+}
+
+TEST_F(LinkListFileTest, HeaderAloneWhenNoBookIsListed) {
+  std::string file = Write(true, false);
+  EXPECT_EQ(file, Lines({kHeaderFirstLine, "", "Definition.", "Thumb {50}", "=http", "Autor",
+                         "Titel", "Publikation", "Zustand", "Werte", "Best.-Nr.", "=http",
+                         "Preis {40}", ""}));
+}
+
+TEST_F(LinkListFileTest, LargePictureLineWithoutLargeBase) {
+  state_.LargePictureBase.clear();
+  std::string file = Write(false, true);
+  EXPECT_EQ(file.substr(file.find("\r\n") + 2, 10), "4711.jpg\r\n");
+}
+
+TEST_F(LinkListFileTest, RowTextsGoInUnescaped) {
+  state_.SmallPictureBase.clear();
+  state_.RowAuthor = "Mu\"ster & <Sohn>";
+  state_.RowTitle = "\"Karten\" & <b>Pl\x84ne</b>";
+  std::string file = Write(false, true);
+  EXPECT_EQ(file.substr(0, file.find("\r\n", file.find("\r\n") + 2) + 2),
+            Lines({"<font size=-1>Mu\"ster & <Sohn></font>",
+                   "<font size=-1>\"Karten\" & <b>Pl\x84ne</b></font>"}));
+  state_.SmallPictureBase = test_support::kSmallBase;
+  file = Write(false, true);
+  EXPECT_EQ(file.substr(0, file.find("\r\n") + 2),
+            Lines({"<img src=\"http://bilder.example/klein/4711.jpg\" alt=\"Mu\"ster & <Sohn>: "
+                   "\"Karten\" & <b>Pl\x84ne</b>\">"}));
+}
+
+TEST_F(LinkListFileTest, ConditionWithoutNameCutsTheRecordAfterPublication) {
+  state_.SmallPictureBase.clear();
+  state_.RowCondition = "5";
+  PageFiles files(state_);
+  EXPECT_THROW(WriteLinkListRecord(state_), RunFailure);
+  CloseAllQuietly(state_.Channels);
+  EXPECT_EQ(files.LinkList(),
+            Lines({"<font size=-1>Muster, Anna</font>",
+                   "<font size=-1>Alte Landkarten Mitteleuropas - Eine Einfuehrung in die "
+                   "Kartografie</font>",
+                   "<font size=-1>Hanse-Verlag, Bremen (1987), Leinen</font>"}));
+}
+
+TEST_F(LinkListFileTest, LineBeyondTheTextLimitIsFailure5) {
+  state_.SmallPictureBase.clear();
+  state_.RowTitle = std::string(32767 - 20, 'T');  // fits as a slot, not with its font element
+  PageFiles files(state_);
+  try {
+    WriteLinkListRecord(state_);
+    ADD_FAILURE() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.Number, kFailIllegalCall);
+    EXPECT_EQ(failure.FailedOperation, kOpTextLimit);
+  }
+  CloseAllQuietly(state_.Channels);
+  EXPECT_EQ(files.LinkList(), Lines({"<font size=-1>Muster, Anna</font>"}));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#ifndef TOMEDESK_PAGES_PAGE_TEXT_H_
+#define TOMEDESK_PAGES_PAGE_TEXT_H_
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "state/run_state.h"
+#include "text/failure.h"
+
+// Pieces shared by the two page files. Texts from the settings and the row
+// go in byte for byte: nothing is escaped, on purpose, so that a seller can
+// put markup into a title.
+
+// The pieces joined in order. A line or cell built from row texts is held
+// to the text limit: past 32,767 bytes the run ends with failure 5 at site.
+std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site site);
+
+// The affiliate network's click address, the same in both page headers:
+// "http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1"
+std::string AffiliateClickAddress();
+
+// The marketplace order address of the current row's book, without quotes:
+// "http://www.folioplatz.example/index.php3?target=kontakt&buchID=" RowBookId
+// "&partner=48213&showAlluID=" UserId "&pid=60934". Failure 5 at site.
+std::string OrderAddress(const RunState& state, Site site);
+
+#endif  // TOMEDESK_PAGES_PAGE_TEXT_H_
