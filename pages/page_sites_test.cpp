@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <errno.h>
+
+#include <set>
+#include <string>
+
+#include "pages/index_page.h"
+#include "pages/link_list.h"
+#include "pages/test_support.h"
+#include "platform/fault_hook.h"
+#include "platform/files.h"
+
+#ifdef TOMEDESK_FAULT_HOOK
+
+namespace {
+
+using Writer = void (*)(RunState&);
+
+struct PageWriter {
+  const char* Name;
+  Writer Write;
+};
+
+// Every line of the page files that the disk refuses ends the run with 61,
+// and the report names the line by a site of its own.
+TEST(PageSitesTest, EveryRefusedLineHasItsOwnSite) {
+  const PageWriter writers[] = {
+      {"link list header", WriteLinkListHeader}, {"link list record", WriteLinkListRecord},
+      {"index header", WriteIndexHeader},         {"index entry", WriteIndexEntry},
+      {"index footer", WriteIndexFooter},
+  };
+  std::set<Site> sites;
+  int lines = 0;
+  for (const PageWriter& writer : writers) {
+    for (int n = 1;; ++n) {
+      RunState state;
+      test_support::SetWorkedExample(state);
+      test_support::PageFiles files(state);
+      ResetOperationCount();
+      SetFaultPlan({n, ENOSPC, false});
+      bool failed = false;
+      try {
+        writer.Write(state);
+      } catch (const RunFailure& failure) {
+        failed = true;
+        EXPECT_EQ(failure.Number, kFailDiskFull) << writer.Name << " line " << n;
+        EXPECT_EQ(failure.FailedOperation, kOpWriteLine) << writer.Name << " line " << n;
+        EXPECT_GE(failure.CallSite, 0x3000) << writer.Name << " line " << n;
+        EXPECT_LE(failure.CallSite, 0x3FFF) << writer.Name << " line " << n;
+        EXPECT_TRUE(sites.insert(failure.CallSite).second) << writer.Name << " line " << n;
+        ++lines;
+      }
+      SetFaultPlan({});
+      CloseAllQuietly(state.Channels);
+      if (!failed) break;
+    }
+  }
+  // 14 + 11 + 8 + 6 + 1 lines.
+  EXPECT_EQ(lines, 40);
+}
+
+}  // namespace
+
+#endif  // TOMEDESK_FAULT_HOOK
