@@ -11,11 +11,11 @@ namespace {
 using test_support::CaptureConsole;
 using test_support::PageFiles;
 
-// The worked example's book at the CR of a data row of an export.
+// The sample book at the CR of a data row of an export.
 class BookListingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test_support::SetWorkedExample(state_);
+    test_support::SetSampleBook(state_);
     state_.RowEndSeen = true;
     state_.RowNumber = 1;
     state_.RowWeight = "850";

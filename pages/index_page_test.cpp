@@ -64,7 +64,7 @@ TEST(ShortTitleTest, CutsAtTheFirstBlankHyphenFromCharacter20) {
 
 class IndexFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { test_support::SetWorkedExample(state_); }
+  void SetUp() override { test_support::SetSampleBook(state_); }
 
   std::string WriteEntry() {
     PageFiles files(state_);
@@ -84,7 +84,7 @@ TEST_F(IndexFileTest, HeaderThenFooterWhenNoBookIsListed) {
   EXPECT_EQ(files.Index(), kHeader + kFooter);
 }
 
-TEST_F(IndexFileTest, WorkedExampleEntry) {
+TEST_F(IndexFileTest, SampleBookEntry) {
   EXPECT_EQ(WriteEntry(),
             Lines({"<a href=\"http://bilder.example/gross/4711.jpg\" target=\"_blank\"><font "
                    "size=1>Bild</font></a>",

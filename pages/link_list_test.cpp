@@ -136,7 +136,7 @@ TEST(ConditionTextTest, NumberWithoutANameIsAnIndexFailure) {
 
 TEST(OrderLineTest, MissingUserIdIsNamedBeforeAMissingBookId) {
   RunState state;
-  test_support::SetWorkedExample(state);
+  test_support::SetSampleBook(state);
   EXPECT_EQ(OrderLine(state), kOrderAddress);
   state.RowBookId.clear();
   EXPECT_EQ(OrderLine(state), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
@@ -148,7 +148,7 @@ TEST(OrderLineTest, MissingUserIdIsNamedBeforeAMissingBookId) {
 
 class LinkListFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { test_support::SetWorkedExample(state_); }
+  void SetUp() override { test_support::SetSampleBook(state_); }
 
   std::string Write(bool header, bool record) {
     PageFiles files(state_);
@@ -161,7 +161,7 @@ class LinkListFileTest : public ::testing::Test {
   RunState state_;
 };
 
-TEST_F(LinkListFileTest, WorkedExampleWithThumbnails) {
+TEST_F(LinkListFileTest, SampleBookWithThumbnails) {
   EXPECT_EQ(Write(true, true),
             Lines({kHeaderFirstLine, "", "Definition.", "Thumb {50}", "=http", "Autor", "Titel",
                    "Publikation", "Zustand", "Werte", "Best.-Nr.", "=http", "Preis {40}", "",

@@ -35,7 +35,7 @@ TEST(PageSitesTest, EveryRefusedLineHasItsOwnSite) {
   for (const PageWriter& writer : writers) {
     for (int n = 1;; ++n) {
       RunState state;
-      test_support::SetWorkedExample(state);
+      test_support::SetSampleBook(state);
       test_support::PageFiles files(state);
       ResetOperationCount();
       SetFaultPlan({n, ENOSPC, false});

@@ -2,7 +2,7 @@
 #define TOMEDESK_PAGES_TEST_SUPPORT_H_
 
 // Helpers for the tests of pages/ and statistics/: console capture, page
-// files in a fresh directory, and the book of the worked examples.
+// files in a fresh directory, and a sample book with every slot filled.
 
 #include <unistd.h>
 
@@ -103,8 +103,8 @@ inline void SetRunConstants(RunState& state) {
 constexpr const char* kSmallBase = "http://bilder.example/klein/";
 constexpr const char* kLargeBase = "http://bilder.example/gross/";
 
-// The settings and the row of the worked example of the page files.
-inline void SetWorkedExample(RunState& state) {
+// Settings and a row with every slot of the page files filled.
+inline void SetSampleBook(RunState& state) {
   SetRunConstants(state);
   state.SmallPictureBase = kSmallBase;
   state.LargePictureBase = kLargeBase;
