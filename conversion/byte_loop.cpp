@@ -1,7 +1,93 @@
 #include "conversion/byte_loop.h"
-// placeholder until the byte loop lands
-void ConvertExport(RunState&) {}
-void HandleExportByte(RunState&, unsigned char) {}
-void EndField(RunState&) {}
-void EndRow(RunState&) {}
-void ClearRow(RunState&) {}
+
+#include "conversion/column_roles.h"
+#include "conversion/conversion_sites.h"
+#include "conversion/upload_row.h"
+#include "pages/book_listing.h"
+#include "platform/files.h"
+#include "text/byte_text.h"
+#include "text/numeric_model.h"
+#include "text/read_number.h"
+
+namespace {
+
+constexpr unsigned char kTab = 9;
+constexpr unsigned char kLineFeed = 10;
+constexpr unsigned char kCarriageReturn = 13;
+
+}  // namespace
+
+void ConvertExport(RunState& state) {
+  // Both texts end the run before they pass the limit, so one reservation
+  // keeps the per-byte path free of allocations.
+  state.FieldText.reserve(kMaxTextLength);
+  state.LineText.reserve(kMaxTextLength);
+  state.InputPosition = 1;
+  ClearRow(state);
+  while (state.InputPosition <= state.InputLength) {
+    unsigned char byte = ReadByteAt(state.Channels, kExportChannel, state.InputPosition, kSiteReadExportByte);
+    HandleExportByte(state, byte);
+    ++state.InputPosition;
+  }
+}
+
+void HandleExportByte(RunState& state, unsigned char byte) {
+  state.ByteRecord = byte;
+  state.RowEndSeen = byte == kCarriageReturn;
+  // A CR ends a field like a TAB; the CR itself still goes into the row.
+  state.ByteCode = state.RowEndSeen ? kTab : byte;
+  if (state.ByteCode == kLineFeed) {
+    EndRow(state);
+  } else if (state.ByteCode == kTab) {
+    EndField(state);
+  } else {
+    AppendLimited(state.FieldText, static_cast<char>(byte), kSiteAppendFieldByte);
+  }
+  ListBook(state);
+}
+
+void EndField(RunState& state) {
+  if (EqualsLower(TrimBlanks(state.FieldText), "verkauft")) state.RowSold = true;
+  state.FieldNumber = Store32(static_cast<double>(state.FieldNumber) + 1.0, kSiteCountField);
+  if (state.RowNumber == 0) {
+    HeaderField(state);
+  } else {
+    DataField(state);
+  }
+  if (EqualsLower(state.FieldText, "id")) state.FieldText.clear();
+  if (state.DropField) {
+    state.DropField = false;
+  } else {
+    AppendLimited(state.LineText, state.FieldText, kSiteAppendLineField);
+    AppendLimited(state.LineText, static_cast<char>(state.ByteRecord), kSiteAppendLineSeparator);
+  }
+  state.FieldText.clear();
+}
+
+void EndRow(RunState& state) {
+  // The field pending at an LF is neither written nor cleared: it runs on
+  // into the first field of the next row.
+  AppendLimited(state.LineText, static_cast<char>(state.ByteRecord), kSiteAppendLineFeed);
+  // The whole row is read, so the TABs between leading numeric fields are
+  // skipped like blanks: "101\t12..." reads as 10112.
+  double line_value = ReadNumber(state.LineText, kSiteReadLineNumber);
+  state.LastLineUnnumbered = !(line_value > 0);
+  state.RowNumber = Store32(static_cast<double>(state.RowNumber) + 1.0, kSiteCountRow);
+  state.FieldNumber = 0;
+  WriteUploadRow(state);
+  ClearRow(state);
+}
+
+void ClearRow(RunState& state) {
+  state.LineText.clear();
+  state.RowSold = false;
+  state.DropField = false;
+  for (std::string* slot :
+       {&state.RowAuthor, &state.RowTitle, &state.RowPublisher, &state.RowYear, &state.RowPlace,
+        &state.RowBinding, &state.RowCondition, &state.RowShortInfo, &state.RowPages, &state.RowWeight,
+        &state.RowFormat, &state.RowOrderNumber, &state.RowPrice, &state.RowBookId}) {
+    slot->clear();
+  }
+  state.RowVolume = 0;
+  state.UploadWeightText.clear();
+}

@@ -9,8 +9,9 @@
 // joins FieldText. After every byte the book step ListBook runs.
 void ConvertExport(RunState& state);
 
-// One byte of the loop (read already into ByteRecord): classification,
-// field or row end, and the book step.
+// One byte of the loop, as read from the export: it becomes ByteRecord,
+// is classified, ends a field or a row or joins FieldText, and then the
+// book step runs.
 void HandleExportByte(RunState& state, unsigned char byte);
 
 // The end of a field, at a TAB or a CR (ByteRecord holds it).

@@ -1,5 +1,70 @@
 #include "conversion/column_roles.h"
-// placeholder
-ColumnRole RoleOfColumn(std::string_view) { return ColumnRole::kNone; }
-void HeaderField(RunState&) {}
-void DataField(RunState&) {}
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "conversion/conversion_sites.h"
+#include "conversion/field_handlers.h"
+#include "text/byte_text.h"
+#include "text/numeric_model.h"
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ColumnRole>, 15> kRoleNames{{
+    {"zustand", ColumnRole::kCondition},
+    {"format", ColumnRole::kFormat},
+    {"sparten-nr.", ColumnRole::kCategory},
+    {"ihr preis in euro", ColumnRole::kPrice},
+    {"bestell-nr", ColumnRole::kOrderNumber},
+    {"gewicht in g", ColumnRole::kWeight},
+    {"id", ColumnRole::kBookId},
+    {"autor", ColumnRole::kAuthor},
+    {"verlag", ColumnRole::kPublisher},
+    {"jahr", ColumnRole::kYear},
+    {"ort", ColumnRole::kPlace},
+    {"einband", ColumnRole::kBinding},
+    {"kurzinfo", ColumnRole::kShortInfo},
+    {"seiten", ColumnRole::kPages},
+    {"titel", ColumnRole::kTitle},
+}};
+
+// The column table has the slots 0 to 50; a field beyond them ends the run.
+std::size_t ColumnIndex(float field_number, Site index_site, Site limit_site) {
+  std::int64_t index = RoundHalfEven(field_number, index_site);
+  if (index < 0 || index >= kColumnSlots) Fail(kFailIndex, kOpTableIndex, limit_site);
+  return static_cast<std::size_t>(index);
+}
+
+// Only these two exact names let a blank field reach its handler: the ID
+// column then still drops it, the weight column fills it from an earlier
+// weight of the row.
+bool HandlesBlankField(ColumnRole role, const std::string& column_name) {
+  if (role == ColumnRole::kBookId) return column_name == "ID";
+  if (role == ColumnRole::kWeight) return column_name == "Gewicht in g";
+  return false;
+}
+
+}  // namespace
+
+ColumnRole RoleOfColumn(std::string_view header_text) {
+  for (const auto& [name, role] : kRoleNames) {
+    if (EqualsLower(header_text, name)) return role;
+  }
+  return ColumnRole::kNone;
+}
+
+void HeaderField(RunState& state) {
+  std::size_t column = ColumnIndex(state.FieldNumber, kSiteHeaderColumnIndex, kSiteHeaderColumnLimit);
+  state.ColumnNames[column] = state.FieldText;
+  state.ColumnRoles[column] = RoleOfColumn(state.FieldText);
+  state.DropField = EqualsLower(state.FieldText, "id");
+}
+
+void DataField(RunState& state) {
+  std::size_t column = ColumnIndex(state.FieldNumber, kSiteDataColumnIndex, kSiteDataColumnLimit);
+  ColumnRole role = state.ColumnRoles[column];
+  if (role == ColumnRole::kNone) return;
+  if (IsBlank(state.FieldText) && !HandlesBlankField(role, state.ColumnNames[column])) return;
+  HandleColumnField(state, role);
+}

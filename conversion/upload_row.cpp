@@ -1,3 +1,28 @@
 #include "conversion/upload_row.h"
-// placeholder
-void WriteUploadRow(RunState&) {}
+
+#include "conversion/conversion_sites.h"
+#include "platform/files.h"
+#include "text/byte_text.h"
+
+namespace {
+
+// A row naming the price column this way is a header row the marketplace
+// must not get, wherever it stands in the export.
+constexpr std::string_view kPriceHeading = "Ihr Preis in Euro";
+
+bool KeepsRow(const RunState& state) {
+  if (state.RowSold) return false;
+  if (state.RowAuthor.empty() && state.RowNumber != 1) return false;
+  return !Contains(state.LineText, kPriceHeading);
+}
+
+}  // namespace
+
+void WriteUploadRow(RunState& state) {
+  if (!KeepsRow(state)) return;
+  for (char byte : state.LineText) {
+    ++state.OutputPosition;
+    WriteByteAt(state.Channels, kUploadChannel, state.OutputPosition, static_cast<unsigned char>(byte),
+                kSiteWriteUploadByte);
+  }
+}

@@ -1,0 +1,123 @@
+#ifndef TOMEDESK_CONVERSION_CONVERSION_TEST_FIXTURE_H_
+#define TOMEDESK_CONVERSION_CONVERSION_TEST_FIXTURE_H_
+
+// Test support of the conversion tests: a fresh scratch directory per
+// test, exports written into it and converted the way the input list
+// does it, and rows fed field by field without any file.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/byte_loop.h"
+#include "platform/files.h"
+#include "state/run_state.h"
+#include "text/failure.h"
+
+// Sites of the test's own file operations, outside every program range.
+constexpr Site kTestSite = 0xF001;
+
+// The failure that action raised, or nothing when it ran through.
+template <typename Action>
+std::optional<RunFailure> FailureOf(Action action) {
+  try {
+    action();
+  } catch (const RunFailure& failure) {
+    return failure;
+  }
+  return std::nullopt;
+}
+
+// Feeds one row field by field through EndField, each field ended by a
+// TAB, without the LF: the header row while RowNumber is 0, a data row
+// after StartDataRows. LineText then holds the converted fields.
+inline void EndFields(RunState& state, std::initializer_list<std::string_view> fields) {
+  for (std::string_view field : fields) {
+    state.FieldText = field;
+    state.ByteRecord = '\t';
+    EndField(state);
+  }
+}
+
+// What EndRow leaves for the next row, without writing anything.
+inline void StartDataRows(RunState& state) {
+  state.RowNumber = 1;
+  state.FieldNumber = 0;
+  ClearRow(state);
+}
+
+// A RunState and a scratch directory that is removed after the test, with
+// the two page files open in it.
+class ExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "conversion_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    // The page files are open through every export of a run; a listed
+    // book is written to them at its CR.
+    OpenTextOutput(state_.Channels, kIndexChannel, PathOf("bookindx.htm"), NameKind::kFixed, kTestSite);
+    OpenTextOutput(state_.Channels, kLinkListChannel, PathOf("booklink.lin"), NameKind::kFixed, kTestSite);
+  }
+
+  void TearDown() override {
+    CloseAllQuietly(state_.Channels);
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+
+  std::string PathOf(std::string_view name) const { return (directory_ / name).string(); }
+
+  void WriteFile(std::string_view name, std::string_view bytes) const {
+    std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::string ReadFile(std::string_view name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Writes the export and opens it and a new upload file as the input
+  // list does, with the counters of the byte loop set for a new export.
+  void OpenExport(std::string_view export_bytes, std::string_view export_name = "export.txt",
+                  std::string_view upload_name = "00001.txt") {
+    WriteFile(export_name, export_bytes);
+    upload_name_ = upload_name;
+    state_.FieldNumber = 0;
+    state_.RowNumber = 0;
+    state_.FieldText.clear();
+    OpenRandom(state_.Channels, kExportChannel, PathOf(export_name), NameKind::kListed, kTestSite);
+    OpenRandom(state_.Channels, kUploadChannel, PathOf(upload_name), NameKind::kListed, kTestSite);
+    state_.OutputPosition = 0;
+    state_.InputLength = FileLength(state_.Channels, kExportChannel, kTestSite);
+  }
+
+  // Closes both channels and returns the bytes of the upload file.
+  std::string Finish() {
+    CloseChannel(state_.Channels, kExportChannel, kTestSite);
+    CloseChannel(state_.Channels, kUploadChannel, kTestSite);
+    return ReadFile(upload_name_);
+  }
+
+  // One whole export, converted; returns the upload file's bytes.
+  std::string Convert(std::string_view export_bytes, std::string_view export_name = "export.txt",
+                      std::string_view upload_name = "00001.txt") {
+    OpenExport(export_bytes, export_name, upload_name);
+    ConvertExport(state_);
+    return Finish();
+  }
+
+  RunState state_;
+  std::filesystem::path directory_;
+  std::string upload_name_;
+};
+
+#endif  // TOMEDESK_CONVERSION_CONVERSION_TEST_FIXTURE_H_
