@@ -18,9 +18,11 @@ using e2e::WriteFile;
 
 std::string Row(std::initializer_list<std::string_view> fields) {
   std::string row;
+  bool first = true;
   for (std::string_view field : fields) {
-    if (!row.empty()) row += '\t';
+    if (!first) row += '\t';
     row += field;
+    first = false;
   }
   return row + "\r\n";
 }
@@ -186,4 +188,112 @@ TEST(WorkedExampleTest, RunWithoutExportsPrintsTheEmptyReport) {
                    "=http", "Preis {40}", ""}));
 }
 
+
+// Two exports in two folders, named with backslashes and another letter
+// case than on disk, between a missing and an empty one; no picture
+// bases and an empty user ID.
+TEST(WorkedExampleTest, TwoExportsNumberTheirBooksAndUploadFilesThroughTheRun) {
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\nuser=\r\n");
+  WriteFile(dir.Path / "liste.txt", "fehlt.txt\r\nLAGER\\Alt.TXT\r\nleer.txt\r\nneu\\b.txt\r\n");
+  WriteFile(dir.Path / "leer.txt", "");
+  const std::string first =
+      Row({"Bestell-Nr", "Autor", "Titel", "Gewicht in g", "Format", "Ihr Preis in Euro", "Kurzinfo", "ID",
+           "Sparten-Nr."}) +
+      Row({"1", "A, Anna", "Erstes", "100", "100x200x10", "5,00", "", "11", "5"}) +
+      Row({"2", "B, Bert", "Zweites", "200", "100x100x10", "9,00", "verkauft", "12", "5"}) +
+      Row({"3", "", "Drittes", "0", "A5", "7", "", "13", "6"});
+  const std::string second = Row({"Bestell-Nr", "Autor", "Titel", "Gewicht in g", "Sparten-Nr."}) +
+                             Row({"7", "C, Carl", "Siebtes", "300", "5"}) +
+                             Row({"", "D, Dora", "Ohne Nummer", "400", "12"});
+  WriteFile(dir.Path / "lager" / "alt.txt", first);
+  WriteFile(dir.Path / "lager" / "00001.txt", std::string(500, 'x'));  // left from an earlier run
+  WriteFile(dir.Path / "neu" / "b.txt", second);
+  e2e::RunResult run = RunIn(dir.Path);
+
+  EXPECT_EQ(run.Files.at("lager/alt.txt"), first);
+  EXPECT_EQ(run.Files.at("neu/b.txt"), second);
+  EXPECT_EQ(run.Files.count("fehlt.txt") + run.Files.count("leer.txt"), 0u);
+  // The header with "Ihr Preis in Euro", the sold row and the row without
+  // author stay out of the first upload file.
+  EXPECT_EQ(run.Files.at("lager/00001.txt"), "1\tA, Anna\tErstes\t120\t100x200x10 mm (BxHxT)\t5,00\t\t5\r\n");
+  EXPECT_EQ(run.Files.at("neu/00002.txt"), second.substr(0, second.find("\r\n") + 2) +
+                                               "7\tC, Carl\tSiebtes\t360\t5\r\n\tD, Dora\tOhne Nummer\t480\t12\r\n");
+
+  // Counted: 1 (100 g), 2 (sold, 200 g), 3 (no weight, but the row before
+  // reads 2), 7 (300 g); the row without order number is not.
+  //   CountAll 5 (category fields 5, 5, 6, 5, 12); VolumeAll 200,000 + 100,000 + 0 ("A5")
+  //   WeightAll 600; PriceAll 5 + 9 + 9999.99 (no comma) + 0 = 10,013.99 as a 32-bit value
+  //   sold 1 / 200 g / 9.00 / 100,000; on offer 3 / 400 g / 10,004.99 / 200,000
+  //   per book: 60, 100, 67 cm^3; 120, 200, 133 g; 2,002.80, 9.00, 3,335.00 Euro
+  //   shares: 20.00 / 60.00; 33.33 / 66.67; 33.33 / 66.67; 0.09 / 99.91
+  std::string expected =
+      Banner() +
+      Lines({"Datei zu verarbeiten: liste.txt", "UserID bei folioplatz: ", "", "Datei: LAGER\\Alt.TXT",
+             "Ausgabedatei: LAGER\\00001.txt", "   1. 1 Erstes", "   2. 3 Drittes", "", "Datei: neu\\b.txt",
+             "Ausgabedatei: neu\\00002.txt", "   3. 7 Siebtes"}) +
+      ReportHeading() +
+      Label("Summe Volumen") + Cell("0.000 m^3") + Cell("0.000 m^3") + Cell("0.000 m^3") + "\r\n" +
+      Label("Summe Gewicht") + Cell("0.60 kg") + Cell("0.20 kg") + Cell("0.40 kg") + "\r\n" +
+      Label("Summe Euro:") + Cell("10,013.99 Euro") + Cell("9.00 Euro") + Cell("10,004.99 Euro") + "\r\n" +
+      Label("Anzahl Buecher:") + Cell("5") + Cell("1") + Cell("3") + "\r\n" +
+      Label("Volumen/Buch:") + Cell("60 cm^3/Buch") + Cell("100 cm^3/Buch") + Cell("67 cm^3/Buch") + "\r\n" +
+      Label("Gewicht/Buch:") + Cell("120 g/Buch") + Cell("200 g/Buch") + Cell("133 g/Buch") + "\r\n" +
+      Label("Euro/Buch:") + Cell("2,002.80 Euro/Buch") + Cell("9.00 Euro/Buch") + Cell("3,335.00 Euro/Buch") +
+      "\r\n" +
+      Label("Prozente Anz:") + Cell("100.00 %") + Cell("20.00 %") + Cell("60.00 %") + "\r\n" +
+      Label("Prozente Vol:") + Cell("100.00 %") + Cell("33.33 %") + Cell("66.67 %") + "\r\n" +
+      Label("Prozente Gew:") + Cell("100.00 %") + Cell("33.33 %") + Cell("66.67 %") + "\r\n" +
+      Label("Prozente Eur:") + Cell("100.00 %") + Cell("0.09 %") + Cell("99.91 %") + "\r\n" +
+      "\r\nSparten 5:3 6:1 12:1.\r\n";
+  EXPECT_EQ(run.Console, expected);
+
+  const std::string no_user = "Keine User-ID in tomedesk.inp angegeben (User=)";
+  EXPECT_EQ(run.Files.at("booklink.lin"),
+            Lines({kLinkListTitle, "", "Definition.", "Autor", "Titel", "Publikation", "Zustand", "Werte",
+                   "Best.-Nr.", "=http", "Preis {40}", "",
+                   "<font size=-1>A, Anna</font>", "<font size=-1>Erstes</font>", "&nbsp;", "&nbsp;",
+                   "<font size=-2> Gewicht: 120 g, 100x200x10 mm (BxHxT)</font>", "1", no_user, "5.00", "",
+                   "<font size=-1></font>", "<font size=-1>Drittes</font>", "&nbsp;", "&nbsp;",
+                   "<font size=-2> Gewicht: 0 g, A5</font>", "3", no_user, "9999.99", "",
+                   "<font size=-1>C, Carl</font>", "<font size=-1>Siebtes</font>", "&nbsp;", "&nbsp;",
+                   "<font size=-2> Gewicht: 360 g</font>", "7", no_user, "", ""}));
+  const std::string link = "<a href=\"http://www.folioplatz.example/index.php3?target=kontakt&buchID=";
+  EXPECT_EQ(run.Files.at("bookindx.htm"),
+            kIndexHeader +
+                Lines({link + "11&partner=48213&showAlluID=&pid=60934\"", " target=\"_blank\">1</a>", " <i>A</i>:",
+                       " <b>Erstes</b>", "<br>",
+                       link + "13&partner=48213&showAlluID=&pid=60934\"", " target=\"_blank\">3</a>", " <i></i>:",
+                       " <b>Drittes</b>", "<br>",
+                       "7", " <i>C</i>:", " <b>Siebtes</b>", "<br>"}) +
+                kIndexFooter);
+}
+
+// Rows that do not end in CR LF: an LF alone leaves its last field to the
+// next row, a lone CR lists the book and goes on, and a last row without
+// LF is listed at its CR but never written.
+TEST(WorkedExampleTest, RowsWithoutCrLfKeepTheirOddShapes) {
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\n");
+  WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
+  WriteFile(dir.Path / "e.txt",
+            "Bestell-Nr\tAutor\tTitel\tGewicht in g\r\n"
+            "8\tF, Fritz\tLF-Zeile\t400\n"
+            "9\tG, Gerd\tNeuntes\t500\r\n"
+            "10\tH, Hans\tZehntes\r11\t\r\n"
+            "12\tJ, Jan\tLetztes\t100\r");
+  e2e::RunResult run = RunIn(dir.Path);
+  EXPECT_EQ(run.Files.at("00001.txt"),
+            "Bestell-Nr\tAutor\tTitel\tGewicht in g\r\n"
+            "8\tF, Fritz\tLF-Zeile\t\n"
+            "4009\tG, Gerd\tNeuntes\t600\r\n"
+            "10\tH, Hans\tZehntes\r11\t\r\n");
+  // "4009": the pending weight of the LF row ran into the next order
+  // number. "Zehntes" is listed at its lone CR and again at the row's CR
+  // (no weight, but the row before reads 4009); the field after the lone
+  // CR is numbered one higher, so "11" lands in column 5, which has no name.
+  std::string console = run.Console;
+  std::string books = Lines({"   1. 4009 Neuntes", "   2. 10 Zehntes", "   3. 10 Zehntes", "   4. 12 Letztes"});
+  EXPECT_NE(console.find(Lines({"Ausgabedatei: 00001.txt"}) + books + "\r\n"), std::string::npos) << console;
+}
 }  // namespace
