@@ -24,5 +24,10 @@ test:
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
 
+# Speed and memory of a Release build against the copy limit and a mawk
+# script (bench/run_bench.sh); not part of the tests.
+bench:
+	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/run_bench.sh
+
 clean:
 	rm -rf $(BUILD)
