@@ -12,11 +12,13 @@
 // no-op that the compiler removes.
 struct FaultPlan {
   std::int64_t FailAt = 0;   // 1-based operation number; 0 never fails
-  int Error = 0;             // errno to inject; kFaultShortRead reads past the end
+  int Error = 0;             // errno to inject, or kFaultShortRead
   bool Persistent = false;   // fail every operation from FailAt on
 };
 
-// Pretends that the file ended: the read that meets it is past the end.
+// The file ends where the operation reads, as if it had shrunk: a byte or
+// line read fails with 62, the end-of-text test says the end has come, and
+// operations that read nothing are not affected.
 constexpr int kFaultShortRead = -1;
 
 #ifdef TOMEDESK_FAULT_HOOK

@@ -44,15 +44,20 @@ int FailureNumberOf(int error, const std::string& path) {
 }
 
 [[noreturn]] void FailWithError(int error, const std::string& path, Operation operation, Site site) {
-  if (error == kFaultShortRead) Fail(kFailPastEnd, operation, site);
   Fail(FailureNumberOf(error, path), operation, site);
 }
 
-// Counts the operation in a test build and raises an injected error.
-void Count(Operation operation, Site site) {
+// Counts the operation in a test build and raises an injected error. An
+// injected end of file is handed back: only a read can meet it, and the
+// other operations ignore it.
+bool CountAndMeetEnd(Operation operation, Site site) {
   int injected = CountOperation(operation);
+  if (injected == kFaultShortRead) return true;
   if (injected != 0) FailWithError(injected, "", operation, site);
+  return false;
 }
+
+void Count(Operation operation, Site site) { CountAndMeetEnd(operation, site); }
 
 Channel& ChannelAt(ChannelTable& table, int channel, Operation operation, Site site) {
   if (channel < 0 || channel >= kChannelCount) Fail(kFailBadFileName, operation, site);
@@ -210,6 +215,7 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
   int injected = CountOperation(kOpOpenRandom);
+  if (injected == kFaultShortRead) injected = 0;  // an open reads nothing
   NamedFile file = LookUp(name, kOpOpenRandom, site);
   RequireRegular(file, kind, kOpOpenRandom, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
@@ -248,7 +254,7 @@ std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
 }
 
 unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site) {
-  Count(kOpReadByte, site);
+  if (CountAndMeetEnd(kOpReadByte, site)) Fail(kFailPastEnd, kOpReadByte, site);
   Channel& c = table.Channels[channel];
   std::int64_t offset = position - 1;
   if (!c.Dirty && offset >= c.BufferStart &&
@@ -306,13 +312,19 @@ void OpenTextInput(ChannelTable& table, int channel, std::string_view name, Name
 }
 
 bool AtEndOfText(ChannelTable& table, int channel, Site site) {
+  // The test reads ahead, so it is an operation that can fail like a read.
+  bool shrunk = CountAndMeetEnd(kOpReadLine, site);
   Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
+  if (shrunk) {
+    c.BufferFill = c.ReadIndex;
+    c.AtPhysicalEnd = true;
+  }
   if (!FillTextBuffer(table, c, site)) return true;
   return c.Buffer[c.ReadIndex] == 26;
 }
 
 std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
-  Count(kOpReadLine, site);
+  if (CountAndMeetEnd(kOpReadLine, site)) Fail(kFailPastEnd, kOpReadLine, site);
   Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
   std::string line;
   while (FillTextBuffer(table, c, site)) {
