@@ -210,6 +210,40 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   return n > 0;
 }
 
+// The slow paths of ReadByteAt and WriteByteAt stay out of line, so that
+// the buffered byte costs a compare and a load or store.
+[[gnu::noinline]] unsigned char ReadThroughSystem(ChannelTable& table, Channel& c,
+                                                  std::int64_t offset, Site site) {
+  if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpReadByte, site);
+  if (offset < 0) Fail(kFailPastEnd, kOpReadByte, site);
+  WriteOutSameFile(table, c, kOpReadByte, site);
+  ssize_t n;
+  do {
+    n = ::pread(c.Descriptor, c.Buffer.get(), kBufferSize, offset);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) FailWithError(errno, "", kOpReadByte, site);
+  c.BufferStart = offset;
+  c.BufferFill = static_cast<std::size_t>(n);
+  if (n == 0) Fail(kFailPastEnd, kOpReadByte, site);
+  return c.Buffer[0];
+}
+
+[[gnu::noinline]] void WriteThroughSystem(Channel& c, std::int64_t offset, unsigned char byte,
+                                          Site site) {
+  if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpWriteByte, site);
+  if (!c.Writable) FailWithError(EBADF, "", kOpWriteByte, site);
+  if (offset < 0) Fail(kFailIllegalCall, kOpWriteByte, site);
+  WritePendingOrFail(c, kOpWriteByte, site);
+  if (!c.Regular) {
+    if (!WriteAll(c.Descriptor, &byte, 1, offset)) FailWithError(errno, "", kOpWriteByte, site);
+    return;
+  }
+  c.BufferStart = offset;
+  c.Buffer[0] = byte;
+  c.BufferFill = 1;
+  c.Dirty = true;
+}
+
 }  // namespace
 
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
@@ -261,18 +295,7 @@ unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position
       offset < c.BufferStart + static_cast<std::int64_t>(c.BufferFill)) {
     return c.Buffer[static_cast<std::size_t>(offset - c.BufferStart)];
   }
-  if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpReadByte, site);
-  if (offset < 0) Fail(kFailPastEnd, kOpReadByte, site);
-  WriteOutSameFile(table, c, kOpReadByte, site);
-  ssize_t n;
-  do {
-    n = ::pread(c.Descriptor, c.Buffer.get(), kBufferSize, offset);
-  } while (n < 0 && errno == EINTR);
-  if (n < 0) FailWithError(errno, "", kOpReadByte, site);
-  c.BufferStart = offset;
-  c.BufferFill = static_cast<std::size_t>(n);
-  if (n == 0) Fail(kFailPastEnd, kOpReadByte, site);
-  return c.Buffer[0];
+  return ReadThroughSystem(table, c, offset, site);
 }
 
 void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
@@ -285,18 +308,7 @@ void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsign
     c.Buffer[c.BufferFill++] = byte;
     return;
   }
-  if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpWriteByte, site);
-  if (!c.Writable) FailWithError(EBADF, "", kOpWriteByte, site);
-  if (offset < 0) Fail(kFailIllegalCall, kOpWriteByte, site);
-  WritePendingOrFail(c, kOpWriteByte, site);
-  if (!c.Regular) {
-    if (!WriteAll(c.Descriptor, &byte, 1, offset)) FailWithError(errno, "", kOpWriteByte, site);
-    return;
-  }
-  c.BufferStart = offset;
-  c.Buffer[0] = byte;
-  c.BufferFill = 1;
-  c.Dirty = true;
+  WriteThroughSystem(c, offset, byte, site);
 }
 
 void OpenTextInput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
