@@ -113,6 +113,9 @@ std::string PublicationText(const RunState& state) {
 
 std::string ConditionText(const RunState& state) {
   double number = ReadNumber(state.RowCondition, kSiteConditionRead);
+  // A number far outside the table has no name either; it must not reach
+  // the rounding, which has no answer beyond the 64-bit integers.
+  if (!(number > -1 && number < 5)) Fail(kFailIndex, kOpTableIndex, kSiteConditionIndex);
   std::int64_t index = RoundHalfEven(number, kSiteConditionRound);
   if (index < 0 || index >= static_cast<std::int64_t>(state.ConditionNames.size())) {
     Fail(kFailIndex, kOpTableIndex, kSiteConditionIndex);

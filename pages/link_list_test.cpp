@@ -120,7 +120,7 @@ TEST(ConditionTextTest, PrefixNameAndShortInfo) {
 }
 
 TEST(ConditionTextTest, NumberWithoutANameIsAnIndexFailure) {
-  for (const char* condition : {"5", "-1", "4.5001", "-0.6", "1e9"}) {
+  for (const char* condition : {"5", "-1", "4.5001", "-0.6", "1e9", "1e19", "-1e300"}) {
     RunState state;
     test_support::SetRunConstants(state);
     state.RowCondition = condition;
