@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: demo test bench fuzz clean
+.PHONY: demo test bench fuzz fuzz-build fuzz-check clean
 
 # Builds the program and runs it on a fresh copy of the demo data inside
 # the build folder (a run writes and deletes files in its directory).
@@ -23,11 +23,30 @@ test:
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DTOMEDESK_SANITIZE=ON -DTOMEDESK_FAULT_HOOK=ON
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-check
 
 # Speed and memory of a Release build against the copy limit and a mawk
 # script (bench/run_bench.sh); not part of the tests.
 bench:
 	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/run_bench.sh
+
+# The fuzz targets (fuzz/) with libFuzzer when clang++ has it; without it
+# only their replay programs are built. `make fuzz` fuzzes each target for
+# FUZZ_SECONDS; `make fuzz-check`, the last step of `make test`, replays
+# the seed corpora and fuzzes each target briefly so the targets keep working.
+FUZZ_SECONDS ?= 120
+FUZZ_CHECK_SECONDS ?= 5
+FUZZ_CXX ?= $(shell command -v clang++ 2>/dev/null || command -v clang++-14 2>/dev/null)
+
+fuzz-build:
+	cmake -S fuzz -B $(BUILD)/fuzz $(if $(FUZZ_CXX),-DCMAKE_CXX_COMPILER=$(FUZZ_CXX))
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	sh fuzz/run_fuzz.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
+
+fuzz-check: fuzz-build
+	sh fuzz/run_fuzz.sh $(BUILD)/fuzz $(FUZZ_CHECK_SECONDS)
 
 clean:
 	rm -rf $(BUILD)
