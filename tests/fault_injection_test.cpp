@@ -28,13 +28,15 @@ namespace fs = std::filesystem;
 
 // Every setting, two exports in two folders (one named with a backslash),
 // listed books, a sold book and a book without author, so that the upload
-// files, both page files and the statistics report are all written.
+// files, both page files and the statistics report are all written; and a
+// missing and an empty export, which the run creates and deletes.
 const std::map<std::string, std::string>& FixtureFiles() {
   static const std::map<std::string, std::string> files = {
       {"tomedesk.inp",
        "datei=liste.txt\r\nzustand=Gut\r\ngross=http://bilder.example/g\r\n"
        "klein=http://bilder.example/k\r\nuser=77\r\n"},
-      {"liste.txt", "a.txt\r\nsub\\b.txt\r\n"},
+      {"liste.txt", "a.txt\r\nfehlt.txt\r\nleer.txt\r\nsub\\b.txt\r\n"},
+      {"leer.txt", ""},
       {"a.txt",
        "Bestell-Nr\tAutor\tTitel\tZustand\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
        "1\tAb\tEins\t2\t300\t5,00\t91\t3\r\n"
@@ -107,17 +109,27 @@ bool IsPrefix(const std::string& prefix, const std::string& whole) {
   return prefix.size() <= whole.size() && whole.compare(0, prefix.size(), prefix) == 0;
 }
 
+// Inputs stay as they were, or go when the fault-free run deletes them too
+// (the empty export). Every other file is a prefix of what the fault-free
+// run leaves, or an empty file that a presence test created and the fault
+// kept from being deleted again.
 std::string CheckFiles(const Baseline& baseline, const e2e::RunResult& run) {
   for (const auto& [name, bytes] : FixtureFiles()) {
     auto found = run.Files.find(name);
-    if (found == run.Files.end()) return "input " + name + " is gone";
-    if (found->second != bytes) return "input " + name + " was changed";
+    if (found == run.Files.end()) {
+      if (baseline.Run.Files.count(name) != 0) return "input " + name + " is gone";
+    } else if (found->second != bytes) {
+      return "input " + name + " was changed";
+    }
   }
   for (const auto& [name, bytes] : run.Files) {
     if (FixtureFiles().count(name) != 0) continue;
     auto expected = baseline.Run.Files.find(name);
-    if (expected == baseline.Run.Files.end()) return "unexpected file " + name;
-    if (!IsPrefix(bytes, expected->second)) return name + " is not a prefix of its fault-free bytes";
+    if (expected == baseline.Run.Files.end()) {
+      if (!bytes.empty()) return "unexpected file " + name;
+    } else if (!IsPrefix(bytes, expected->second)) {
+      return name + " is not a prefix of its fault-free bytes";
+    }
   }
   return "";
 }
