@@ -145,7 +145,7 @@ memory_big=$(peak_memory "$big")
 say ""
 say "TOMEDESK benchmark ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) CPUs)"
 say "export: $big_bytes bytes, $rows rows; the run wrote $written_bytes bytes"
-say "median of $runs runs each, taking turns"
+say "median of $runs runs each, taking turns; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 say ""
 printf '%-10s %10s %10s\n' command "wall ms" "MB/s"
 for name in tomedesk copy mawk; do
