@@ -35,6 +35,13 @@ gnu_time=/usr/bin/time
 
 say() { printf '%s\n' "$*"; }
 
+for tool in "$mawk" "$gnu_time"; do
+  if [[ ! -x $tool ]]; then
+    say "run_bench.sh: $tool is missing (apt-get install mawk time libbenchmark-dev)" >&2
+    exit 1
+  fi
+done
+
 build_programs() {
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOMEDESK_TESTS=OFF \
     -DTOMEDESK_BENCH=ON >/dev/null
