@@ -7,18 +7,10 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) :
 
 }  // namespace
 
-void AppendLimited(std::string& text, std::string_view piece, Site site) {
-  if (text.size() + piece.size() > kMaxTextLength) Fail(kFailIllegalCall, kOpTextLimit, site);
-  text.append(piece);
-}
-
-void AppendLimited(std::string& text, char byte, Site site) {
-  if (text.size() >= kMaxTextLength) Fail(kFailIllegalCall, kOpTextLimit, site);
-  text.push_back(byte);
-}
+void FailTextLimit(Site site) { Fail(kFailIllegalCall, kOpTextLimit, site); }
 
 void CheckLimit(const std::string& text, Site site) {
-  if (text.size() > kMaxTextLength) Fail(kFailIllegalCall, kOpTextLimit, site);
+  if (text.size() > kMaxTextLength) FailTextLimit(site);
 }
 
 std::string LowerCase(std::string_view text) {

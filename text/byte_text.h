@@ -13,10 +13,21 @@
 // The longest text the program can hold; longer ends the run with failure 5.
 constexpr std::size_t kMaxTextLength = 32767;
 
+// Fails with 5 "Unzulässiger Funktionsaufruf" at site; kept out of line so
+// that the appends below stay a compare and a copy.
+[[noreturn, gnu::cold]] void FailTextLimit(Site site);
+
 // Appends piece to text, or fails with 5 when the result would pass
 // kMaxTextLength. Used for FieldText, LineText and every text built from them.
-void AppendLimited(std::string& text, std::string_view piece, Site site);
-void AppendLimited(std::string& text, char byte, Site site);
+inline void AppendLimited(std::string& text, std::string_view piece, Site site) {
+  if (text.size() + piece.size() > kMaxTextLength) FailTextLimit(site);
+  text.append(piece);
+}
+
+inline void AppendLimited(std::string& text, char byte, Site site) {
+  if (text.size() >= kMaxTextLength) FailTextLimit(site);
+  text.push_back(byte);
+}
 
 // Fails with 5 when text is longer than kMaxTextLength.
 void CheckLimit(const std::string& text, Site site);
