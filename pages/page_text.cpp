@@ -4,8 +4,14 @@
 #include "text/byte_text.h"
 
 std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site site) {
+  // The sums of the pieces only grow, so checking the whole length fails
+  // exactly when appending them one by one would.
+  std::size_t total = 0;
+  for (std::string_view piece : pieces) total += piece.size();
+  if (total > kMaxTextLength) FailTextLimit(site);
   std::string text;
-  for (std::string_view piece : pieces) AppendLimited(text, piece, site);
+  text.reserve(total);
+  for (std::string_view piece : pieces) text.append(piece);
   return text;
 }
 
