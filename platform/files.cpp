@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
-
 // The failure number of an operating-system error. ENOENT depends on
 // whether the directory part exists: a missing directory is 76, a missing
 // file 53.
@@ -128,7 +126,7 @@ void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation opera
   c.Regular = S_ISREG(info.st_mode);
   c.Device = info.st_dev;
   c.Inode = info.st_ino;
-  if (!c.Buffer) c.Buffer = std::make_unique<unsigned char[]>(kBufferSize);
+  if (!c.Buffer) c.Buffer = std::make_unique<unsigned char[]>(kChannelBufferSize);
   c.BufferStart = 0;
   c.BufferFill = 0;
   c.ReadIndex = 0;
@@ -201,7 +199,7 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   WriteOutSameFile(table, c, kOpReadLine, site);
   ssize_t n;
   do {
-    n = ::read(c.Descriptor, c.Buffer.get(), kBufferSize);
+    n = ::read(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
   } while (n < 0 && errno == EINTR);
   if (n < 0) FailWithError(errno, "", kOpReadLine, site);
   c.BufferFill = static_cast<std::size_t>(n);
@@ -210,16 +208,24 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   return n > 0;
 }
 
-// The slow paths of ReadByteAt and WriteByteAt stay out of line, so that
-// the buffered byte costs a compare and a load or store.
-[[gnu::noinline]] unsigned char ReadThroughSystem(ChannelTable& table, Channel& c,
-                                                  std::int64_t offset, Site site) {
+}  // namespace
+
+void MeetByteFault(int injected, Operation operation, Site site) {
+  if (injected == kFaultShortRead) {
+    if (operation == kOpReadByte) Fail(kFailPastEnd, kOpReadByte, site);
+    return;
+  }
+  FailWithError(injected, "", operation, site);
+}
+
+unsigned char ReadByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset,
+                                    Site site) {
   if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpReadByte, site);
   if (offset < 0) Fail(kFailPastEnd, kOpReadByte, site);
   WriteOutSameFile(table, c, kOpReadByte, site);
   ssize_t n;
   do {
-    n = ::pread(c.Descriptor, c.Buffer.get(), kBufferSize, offset);
+    n = ::pread(c.Descriptor, c.Buffer.get(), kChannelBufferSize, offset);
   } while (n < 0 && errno == EINTR);
   if (n < 0) FailWithError(errno, "", kOpReadByte, site);
   c.BufferStart = offset;
@@ -228,8 +234,7 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   return c.Buffer[0];
 }
 
-[[gnu::noinline]] void WriteThroughSystem(Channel& c, std::int64_t offset, unsigned char byte,
-                                          Site site) {
+void WriteByteThroughSystem(Channel& c, std::int64_t offset, unsigned char byte, Site site) {
   if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpWriteByte, site);
   if (!c.Writable) FailWithError(EBADF, "", kOpWriteByte, site);
   if (offset < 0) Fail(kFailIllegalCall, kOpWriteByte, site);
@@ -243,8 +248,6 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   c.BufferFill = 1;
   c.Dirty = true;
 }
-
-}  // namespace
 
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
@@ -285,30 +288,6 @@ std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
   struct stat info;
   if (::fstat(c.Descriptor, &info) != 0) FailWithError(errno, "", kOpFileLength, site);
   return S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : 0;
-}
-
-unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site) {
-  if (CountAndMeetEnd(kOpReadByte, site)) Fail(kFailPastEnd, kOpReadByte, site);
-  Channel& c = table.Channels[channel];
-  std::int64_t offset = position - 1;
-  if (!c.Dirty && offset >= c.BufferStart &&
-      offset < c.BufferStart + static_cast<std::int64_t>(c.BufferFill)) {
-    return c.Buffer[static_cast<std::size_t>(offset - c.BufferStart)];
-  }
-  return ReadThroughSystem(table, c, offset, site);
-}
-
-void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
-                 Site site) {
-  Count(kOpWriteByte, site);
-  Channel& c = table.Channels[channel];
-  std::int64_t offset = position - 1;
-  if (c.Dirty && offset == c.BufferStart + static_cast<std::int64_t>(c.BufferFill) &&
-      c.BufferFill < kBufferSize) {
-    c.Buffer[c.BufferFill++] = byte;
-    return;
-  }
-  WriteThroughSystem(c, offset, byte, site);
 }
 
 void OpenTextInput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
@@ -375,10 +354,10 @@ void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site
   Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
   if (c.Mode != ChannelMode::kTextOutput) Fail(kFailBadFileName, kOpWriteLine, site);
   std::size_t size = text.size() + 2;
-  if (!c.Regular || c.BufferFill + size > kBufferSize) {
+  if (!c.Regular || c.BufferFill + size > kChannelBufferSize) {
     WritePendingOrFail(c, kOpWriteLine, site);
   }
-  if (!c.Regular || size > kBufferSize) {
+  if (!c.Regular || size > kChannelBufferSize) {
     std::string line(text);
     line += "\r\n";
     if (!WriteAll(c.Descriptor, reinterpret_cast<const unsigned char*>(line.data()), line.size(), -1)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fault_hook.h"
 #include "state/channel_table.h"
 #include "text/failure.h"
 
@@ -45,9 +46,9 @@ enum class NameKind { kFixed, kListed };
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site);
 std::int64_t FileLength(ChannelTable& table, int channel, Site site);
 // Positions count from 1. A read past the end is failure 62.
-unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site);
-void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
-                 Site site);
+inline unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site);
+inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
+                        Site site);
 
 // Sequential text input by the program's line rules: a line ends at CR,
 // an LF right after that CR belongs to the line end, an LF elsewhere is
@@ -77,5 +78,46 @@ void CloseAllQuietly(ChannelTable& table);
 // Deletes a file. A read-only file fails with 75, a file the run holds
 // open with 55; neither is changed.
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site);
+
+// The bytes each channel buffers.
+constexpr std::size_t kChannelBufferSize = 64 * 1024;
+
+// The one-byte operations run per byte of an export, so the byte that the
+// buffer holds, or that extends what it holds, costs a compare and a load
+// or store here; the three functions below do everything else, out of line.
+
+// A fault that a test build injected into a one-byte operation: a failure,
+// except an end of file met by a write, which is ignored.
+void MeetByteFault(int injected, Operation operation, Site site);
+unsigned char ReadByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Site site);
+void WriteByteThroughSystem(Channel& c, std::int64_t offset, unsigned char byte, Site site);
+
+inline unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site) {
+  if (int injected = CountOperation(kOpReadByte); injected != 0) {
+    MeetByteFault(injected, kOpReadByte, site);
+  }
+  Channel& c = table.Channels[channel];
+  std::int64_t offset = position - 1;
+  if (!c.Dirty && offset >= c.BufferStart &&
+      offset < c.BufferStart + static_cast<std::int64_t>(c.BufferFill)) {
+    return c.Buffer[static_cast<std::size_t>(offset - c.BufferStart)];
+  }
+  return ReadByteThroughSystem(table, c, offset, site);
+}
+
+inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
+                        Site site) {
+  if (int injected = CountOperation(kOpWriteByte); injected != 0) {
+    MeetByteFault(injected, kOpWriteByte, site);
+  }
+  Channel& c = table.Channels[channel];
+  std::int64_t offset = position - 1;
+  if (c.Dirty && offset == c.BufferStart + static_cast<std::int64_t>(c.BufferFill) &&
+      c.BufferFill < kChannelBufferSize) {
+    c.Buffer[c.BufferFill++] = byte;
+    return;
+  }
+  WriteByteThroughSystem(c, offset, byte, site);
+}
 
 #endif  // TOMEDESK_PLATFORM_FILES_H_
