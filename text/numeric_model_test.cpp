@@ -68,6 +68,10 @@ TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
       {2.4, 2},   {2.6, 3},   {-2.6, -3}, {0.0, 0},   {7.0, 7},  {0.49999999999999994, 0},
       {4503599627370495.5, 4503599627370496},  // 2^52 - 0.5: tie to even
       {4503599627370497.0, 4503599627370497},
+      // Whole numbers on both sides of 2^52, where the inline path ends.
+      {4503599627370495.0, 4503599627370495}, {4503599627370496.0, 4503599627370496},
+      {-4503599627370495.0, -4503599627370495}, {-4503599627370496.0, -4503599627370496},
+      {-7.0, -7}, {-0.0, 0}, {50.0, 50}, {51.0, 51},
       {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
   };
   for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.value, kSite), c.expected) << c.value;
