@@ -98,10 +98,33 @@ DecimalText ScanDecimal(Cursor& cursor) {
   return number;
 }
 
+// Up to 15 digits are a whole number below 2^53, and 10^22 is the largest
+// power of ten that a double holds exactly: with both exact, one multiply or
+// divide gives the correctly rounded result.
+constexpr int kExactDigits = 15;
+constexpr int kExactScale = 22;
+constexpr double kExactPowersOfTen[kExactScale + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of the digits when the exact path above covers them.
+bool ExactDecimalValue(const DecimalText& number, double& value) {
+  if (number.Kept > kExactDigits || number.Sticky) return false;
+  std::int64_t scale = number.PointShift + number.Exponent - number.Kept;
+  if (scale < -kExactScale || scale > kExactScale) return false;
+  std::int64_t whole = 0;
+  for (int i = 0; i < number.Kept; ++i) whole = whole * 10 + (number.Digits[i] - '0');
+  double mantissa = static_cast<double>(whole);
+  value = scale >= 0 ? mantissa * kExactPowersOfTen[scale] : mantissa / kExactPowersOfTen[-scale];
+  return true;
+}
+
 // The nearest double of the digits; beyond the double range fails, below it
 // gives 0.
 double DecimalValue(const DecimalText& number, Site site) {
   if (number.Kept == 0) return 0.0;
+  // The first kept digit is not 0, so an exact value is not 0 either.
+  if (double exact; ExactDecimalValue(number, exact)) return number.Negative ? -exact : exact;
   std::int64_t magnitude = number.PointShift + number.Exponent;  // value is below 10^magnitude
   if (magnitude > 400) Fail(kFailOverflow, kOpReadNumber, site);
   if (magnitude < -400) return 0.0;

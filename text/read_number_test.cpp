@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace {
@@ -87,6 +89,25 @@ TEST(ReadNumberTest, LongMantissaIsConvertedExactly) {
   EXPECT_EQ(ReadNumber(halfway + std::string(2000, '0') + "1 kg", kSite), 1.0 + 0x1p-52);
   EXPECT_EQ(ReadNumber("0." + std::string(3000, '3'), kSite), 1.0 / 3.0);
   EXPECT_EQ(ReadNumber(std::string(3000, '9') + "e-3000", kSite), 1.0);
+}
+
+// Mantissas of 1 to 19 digits with a point anywhere and exponents around
+// the exactly held powers of ten, on both sides of the 15-digit, 10^22
+// edges of the exact path, against the C library's correctly rounded reading.
+TEST(ReadNumberTest, DecimalTextsReadAsTheCLibraryReadsThem) {
+  std::mt19937_64 random(20240517);
+  for (int n = 0; n < 200000; ++n) {
+    int digits = 1 + static_cast<int>(random() % 19);
+    std::string text = random() % 4 == 0 ? "-" : "";
+    for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + random() % 10);
+    if (random() % 2 == 0) {
+      text.insert(text.size() - random() % (static_cast<unsigned>(digits) + 1), ".");
+    }
+    if (random() % 2 == 0) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    double expected = std::strtod(text.c_str(), nullptr);
+    if (expected == 0) expected = 0;  // the reading never gives -0
+    ExpectReads({text, expected});
+  }
 }
 
 void ExpectOverflow(const std::string& text) {
