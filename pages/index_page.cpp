@@ -20,11 +20,17 @@ void WriteHeaderLine(RunState& state, int line, std::string_view text) {
   WriteTextLine(state.Channels, kIndexChannel, text, static_cast<Site>(kSiteHeaderWrite + line));
 }
 
+Site EntryBuildSite(int line) { return static_cast<Site>(kSiteEntryBuild + line); }
+Site EntryWriteSite(int line) { return static_cast<Site>(kSiteEntryWrite + line); }
+
 void WriteEntryLine(RunState& state, int line, std::string_view text) {
-  WriteTextLine(state.Channels, kIndexChannel, text, static_cast<Site>(kSiteEntryWrite + line));
+  WriteTextLine(state.Channels, kIndexChannel, text, EntryWriteSite(line));
 }
 
-Site EntryBuildSite(int line) { return static_cast<Site>(kSiteEntryBuild + line); }
+// An entry line built from row texts, held to the text limit.
+void WriteEntryPieces(RunState& state, int line, std::initializer_list<std::string_view> pieces) {
+  WriteTextPieces(state.Channels, kIndexChannel, pieces, EntryBuildSite(line), EntryWriteSite(line));
+}
 
 std::string_view Before(std::string_view text, std::string_view mark) {
   return text.substr(0, text.find(mark));
@@ -53,30 +59,23 @@ void WriteIndexHeader(RunState& state) {
 void WriteIndexEntry(RunState& state) {
   const std::string& q = state.QuoteChar;
   if (!state.LargePictureBase.empty()) {
-    WriteEntryLine(state, 1,
-                   JoinLimited({"<a href=", q, state.LargePictureBase, state.RowOrderNumber,
-                                ".jpg", q, " target=", q, "_blank", q,
-                                "><font size=1>Bild</font></a>"},
-                               EntryBuildSite(1)));
+    WriteEntryPieces(state, 1,
+                     {"<a href=", q, state.LargePictureBase, state.RowOrderNumber, ".jpg", q,
+                      " target=", q, "_blank", q, "><font size=1>Bild</font></a>"});
   }
   if (state.RowBookId.empty()) {
     WriteEntryLine(state, 3, state.RowOrderNumber);
   } else {
-    WriteEntryLine(state, 2,
-                   JoinLimited({"<a href=", q, OrderAddress(state, EntryBuildSite(2)), q},
-                               EntryBuildSite(2)));
-    WriteEntryLine(state, 3,
-                   JoinLimited({" target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>"},
-                               EntryBuildSite(3)));
+    // The address alone is held to the limit at the same site as its line.
+    WriteEntryPieces(state, 2, {"<a href=", q, OrderAddress(state, EntryBuildSite(2)), q});
+    WriteEntryPieces(state, 3, {" target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>"});
   }
-  WriteEntryLine(state, 4,
-                 JoinLimited({" <i>", ShortAuthor(state.RowAuthor), "</i>:"}, EntryBuildSite(4)));
-  WriteEntryLine(state, 5,
-                 JoinLimited({" <b>", ShortTitle(state.RowTitle), "</b>"}, EntryBuildSite(5)));
+  WriteEntryPieces(state, 4, {" <i>", ShortAuthor(state.RowAuthor), "</i>:"});
+  WriteEntryPieces(state, 5, {" <b>", ShortTitle(state.RowTitle), "</b>"});
   if (state.RowYear.empty()) {
     WriteEntryLine(state, 6, "<br>");
   } else {
-    WriteEntryLine(state, 6, JoinLimited({" (", state.RowYear, ")<br>"}, EntryBuildSite(6)));
+    WriteEntryPieces(state, 6, {" (", state.RowYear, ")<br>"});
   }
 }
 
@@ -89,10 +88,8 @@ void WriteIndexFooter(RunState& state) {
                 kSiteFooterWrite);
 }
 
-std::string ShortAuthor(std::string_view author) {
-  return std::string(Before(Before(author, ","), " und"));
-}
+std::string_view ShortAuthor(std::string_view author) { return Before(Before(author, ","), " und"); }
 
-std::string ShortTitle(std::string_view title) {
-  return std::string(title.substr(0, title.find(" -", kFirstTitleCut)));
+std::string_view ShortTitle(std::string_view title) {
+  return title.substr(0, title.find(" -", kFirstTitleCut));
 }

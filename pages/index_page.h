@@ -16,16 +16,18 @@ void WriteIndexHeader(RunState& state);
 void WriteIndexEntry(RunState& state);
 void WriteIndexFooter(RunState& state);
 
+// Both cuts are views into the text they are given.
+
 // The author before the first "," and then before the first " und" (case
 // for case, also inside a longer word):
 //   "Muster, Anna" -> "Muster" ; "Anna Muster und Karl Muster" -> "Anna Muster"
 //   "Muster und Sohn, Hamburg" -> "Muster" ; "Hans Undenmann" -> "Hans Undenmann"
-std::string ShortAuthor(std::string_view author);
+std::string_view ShortAuthor(std::string_view author);
 
 // The title before its first " -" that begins at character 20 or later:
 //   "Eine Reise nach Rom - Tagebuch" -> "Eine Reise nach Rom"
 //   "Kant - Eine Biografie - Band 2" -> "Kant - Eine Biografie"
 //   "Kurze Geschichte - Teil 1" -> unchanged
-std::string ShortTitle(std::string_view title);
+std::string_view ShortTitle(std::string_view title);
 
 #endif  // TOMEDESK_PAGES_INDEX_PAGE_H_

@@ -31,14 +31,21 @@ void WriteHeaderLine(RunState& state, int line, std::string_view text) {
   WriteTextLine(state.Channels, kLinkListChannel, text, static_cast<Site>(kSiteHeaderWrite + line));
 }
 
+Site RecordBuildSite(int line) { return static_cast<Site>(kSiteRecordBuild + line); }
+Site RecordWriteSite(int line) { return static_cast<Site>(kSiteRecordWrite + line); }
+
 void WriteRecordLine(RunState& state, int line, std::string_view text) {
-  WriteTextLine(state.Channels, kLinkListChannel, text, static_cast<Site>(kSiteRecordWrite + line));
+  WriteTextLine(state.Channels, kLinkListChannel, text, RecordWriteSite(line));
 }
 
-Site RecordBuildSite(int line) { return static_cast<Site>(kSiteRecordBuild + line); }
+// A record line built from row texts, held to the text limit.
+void WriteRecordPieces(RunState& state, int line, std::initializer_list<std::string_view> pieces) {
+  WriteTextPieces(state.Channels, kLinkListChannel, pieces, RecordBuildSite(line),
+                  RecordWriteSite(line));
+}
 
-std::string FontCell(std::string_view size, std::string_view text, int line) {
-  return JoinLimited({"<font size=", size, ">", text, "</font>"}, RecordBuildSite(line));
+void WriteFontCell(RunState& state, int line, std::string_view size, std::string_view text) {
+  WriteRecordPieces(state, line, {"<font size=", size, ">", text, "</font>"});
 }
 
 }  // namespace
@@ -69,24 +76,32 @@ void WriteLinkListHeader(RunState& state) {
 void WriteLinkListRecord(RunState& state) {
   const std::string& q = state.QuoteChar;
   if (HasThumbnails(state)) {
-    WriteRecordLine(state, 1,
-                    JoinLimited({"<img src=", q, state.SmallPictureBase, state.RowOrderNumber,
-                                 ".jpg", q, " alt=", q, state.RowAuthor, ": ", state.RowTitle, q,
-                                 ">"},
-                                RecordBuildSite(1)));
-    WriteRecordLine(state, 2,
-                    JoinLimited({state.LargePictureBase, state.RowOrderNumber, ".jpg"},
-                                RecordBuildSite(2)));
+    WriteRecordPieces(state, 1,
+                      {"<img src=", q, state.SmallPictureBase, state.RowOrderNumber, ".jpg", q,
+                       " alt=", q, state.RowAuthor, ": ", state.RowTitle, q, ">"});
+    WriteRecordPieces(state, 2, {state.LargePictureBase, state.RowOrderNumber, ".jpg"});
   }
-  WriteRecordLine(state, 3, FontCell("-1", state.RowAuthor, 3));
-  WriteRecordLine(state, 4, FontCell("-1", state.RowTitle, 4));
+  WriteFontCell(state, 3, "-1", state.RowAuthor);
+  WriteFontCell(state, 4, "-1", state.RowTitle);
   std::string publication = PublicationText(state);
-  WriteRecordLine(state, 5, IsBlank(publication) ? "&nbsp;" : FontCell("-1", publication, 5));
+  if (IsBlank(publication)) {
+    WriteRecordLine(state, 5, "&nbsp;");
+  } else {
+    WriteFontCell(state, 5, "-1", publication);
+  }
   std::string condition = ConditionText(state);
-  WriteRecordLine(state, 6, IsBlank(condition) ? "&nbsp;" : FontCell("-2", condition, 6));
+  if (IsBlank(condition)) {
+    WriteRecordLine(state, 6, "&nbsp;");
+  } else {
+    WriteFontCell(state, 6, "-2", condition);
+  }
   // Unlike the two cells above, a cell of blanks alone is still written here.
   std::string values = ValuesText(state);
-  WriteRecordLine(state, 7, values.empty() ? "&nbsp;" : FontCell("-2", values, 7));
+  if (values.empty()) {
+    WriteRecordLine(state, 7, "&nbsp;");
+  } else {
+    WriteFontCell(state, 7, "-2", values);
+  }
   WriteRecordLine(state, 8, state.RowOrderNumber);
   WriteRecordLine(state, 9, OrderLine(state));
   WriteRecordLine(state, 10, state.RowPrice);

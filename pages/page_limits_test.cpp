@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct LimitCase {
   std::size_t CellWrapper = 0;      // bytes the line adds around its cell
   Site CellSite = 0;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.Name; }
 
 struct Outcome {
   std::string File;

@@ -9,6 +9,7 @@
 
 #include "platform/fault_hook.h"
 #include "platform/file_names.h"
+#include "text/byte_text.h"
 
 namespace {
 
@@ -349,27 +350,53 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
   Attach(c, fd, ChannelMode::kTextOutput, true, kOpOpenTextOutput, site);
 }
 
-void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site) {
+namespace {
+
+// The line of WriteTextLine and WriteTextPieces: length is the bytes of
+// the pieces together.
+void WriteLinePieces(ChannelTable& table, int channel, std::initializer_list<std::string_view> pieces,
+                     std::size_t length, Site site) {
   Count(kOpWriteLine, site);
   Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
   if (c.Mode != ChannelMode::kTextOutput) Fail(kFailBadFileName, kOpWriteLine, site);
-  std::size_t size = text.size() + 2;
+  std::size_t size = length + 2;
   if (!c.Regular || c.BufferFill + size > kChannelBufferSize) {
     WritePendingOrFail(c, kOpWriteLine, site);
   }
   if (!c.Regular || size > kChannelBufferSize) {
-    std::string line(text);
+    std::string line;
+    line.reserve(size);
+    for (std::string_view piece : pieces) line.append(piece);
     line += "\r\n";
     if (!WriteAll(c.Descriptor, reinterpret_cast<const unsigned char*>(line.data()), line.size(), -1)) {
       FailWithError(errno, "", kOpWriteLine, site);
     }
     return;
   }
-  std::memcpy(c.Buffer.get() + c.BufferFill, text.data(), text.size());
-  c.Buffer[c.BufferFill + text.size()] = '\r';
-  c.Buffer[c.BufferFill + text.size() + 1] = '\n';
+  unsigned char* out = c.Buffer.get() + c.BufferFill;
+  for (std::string_view piece : pieces) {
+    if (piece.empty()) continue;  // an empty view may have no bytes to point at
+    std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  }
+  out[0] = '\r';
+  out[1] = '\n';
   c.BufferFill += size;
   c.Dirty = true;
+}
+
+}  // namespace
+
+void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site) {
+  WriteLinePieces(table, channel, {text}, text.size(), site);
+}
+
+void WriteTextPieces(ChannelTable& table, int channel, std::initializer_list<std::string_view> pieces,
+                     Site limit_site, Site write_site) {
+  std::size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
+  if (length > kMaxTextLength) FailTextLimit(limit_site);
+  WriteLinePieces(table, channel, pieces, length, write_site);
 }
 
 void FlushChannel(ChannelTable& table, int channel, Site site) {

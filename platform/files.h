@@ -2,6 +2,7 @@
 #define TOMEDESK_PLATFORM_FILES_H_
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,11 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
                     Site site);
 // Writes text followed by CR LF.
 void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site);
+// Writes the pieces one after the other and CR LF as one line, one operation
+// like WriteTextLine. A line past the text limit (32,767 bytes) ends the run
+// with failure 5 at limit_site before the operation: none of it is written.
+void WriteTextPieces(ChannelTable& table, int channel, std::initializer_list<std::string_view> pieces,
+                     Site limit_site, Site write_site);
 
 // Hands every buffered byte of the channel to the system.
 void FlushChannel(ChannelTable& table, int channel, Site site);

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fault_hook.h"
 #include "platform/file_names.h"
+#include "text/byte_text.h"
 
 namespace {
 
@@ -90,6 +94,76 @@ TEST_F(FilesTest, TextOutputEndsLinesWithCrLfAndEmptiesTheFile) {
   CloseChannel(table_, 7, kSite);
   EXPECT_EQ(Read("p.htm"), "eins\r\n\r\n");
 }
+
+constexpr Site kLimitSite = 0xF102;
+
+TEST_F(FilesTest, TextPiecesAreJoinedIntoOneLine) {
+  OpenTextOutput(table_, 7, "p.htm", NameKind::kFixed, kSite);
+  std::string row = "Muster";
+  WriteTextPieces(table_, 7, {"<i>", row, "", std::string_view(), "</i>:"}, kLimitSite, kSite);
+  WriteTextPieces(table_, 7, {}, kLimitSite, kSite);
+  WriteTextLine(table_, 7, "zwei", kSite);
+  CloseChannel(table_, 7, kSite);
+  EXPECT_EQ(Read("p.htm"), "<i>Muster</i>:\r\n\r\nzwei\r\n");
+}
+
+// The limit counts the line without its CR LF; a line past it is not
+// written at all, and the lines before it stay.
+TEST_F(FilesTest, TextPiecesPastTheTextLimitAreFailure5AtTheLimitSite) {
+  OpenTextOutput(table_, 8, "l.lin", NameKind::kFixed, kSite);
+  std::string half(kMaxTextLength / 2, 'a');
+  WriteTextPieces(table_, 8, {half, "b", half}, kLimitSite, kSite);
+  try {
+    WriteTextPieces(table_, 8, {half, "bc", half}, kLimitSite, kSite);
+    ADD_FAILURE() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.Number, kFailIllegalCall);
+    EXPECT_EQ(failure.FailedOperation, kOpTextLimit);
+    EXPECT_EQ(failure.CallSite, kLimitSite);
+  }
+  CloseChannel(table_, 8, kSite);
+  EXPECT_EQ(Read("l.lin"), half + "b" + half + "\r\n");
+}
+
+// A pipe gets each line as it is written, pieces joined all the same.
+TEST_F(FilesTest, TextPiecesGoStraightThroughToAPipe) {
+  ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+  int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  OpenTextOutput(table_, 7, "pipe", NameKind::kFixed, kSite);
+  WriteTextPieces(table_, 7, {"ein", "", "s"}, kLimitSite, kSite);
+  char bytes[16];
+  ssize_t n = ::read(reader, bytes, sizeof bytes);
+  ::close(reader);
+  EXPECT_EQ(std::string(bytes, n > 0 ? static_cast<std::size_t>(n) : 0), "eins\r\n");
+}
+
+#ifdef TOMEDESK_FAULT_HOOK
+// Like WriteTextLine, a line of pieces is one operation for the fault seam;
+// a line refused for its length reaches no operation.
+TEST_F(FilesTest, TextPiecesAreOneOperationAndAPassedLimitNone) {
+  OpenTextOutput(table_, 7, "p.htm", NameKind::kFixed, kSite);
+  ResetOperationCount();
+  WriteTextPieces(table_, 7, {"a", "b", "c"}, kLimitSite, kSite);
+  EXPECT_EQ(OperationCount(), 1);
+  std::string too_long(kMaxTextLength, 'x');
+  EXPECT_EQ(FailureNumber([&] { WriteTextPieces(table_, 7, {too_long, "y"}, kLimitSite, kSite); }),
+            kFailIllegalCall);
+  EXPECT_EQ(OperationCount(), 1);
+  SetFaultPlan({2, ENOSPC, false});
+  try {
+    WriteTextPieces(table_, 7, {"d", "e"}, kLimitSite, kSite);
+    ADD_FAILURE() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.Number, kFailDiskFull);
+    EXPECT_EQ(failure.FailedOperation, kOpWriteLine);
+    EXPECT_EQ(failure.CallSite, kSite);
+  }
+  SetFaultPlan({});
+  CloseChannel(table_, 7, kSite);
+  EXPECT_EQ(Read("p.htm"), "abc\r\n");
+}
+#endif
 
 TEST_F(FilesTest, RefusalsMapToTheirFailureNumbers) {
   Write("nur-lesen.txt", "x");
