@@ -15,15 +15,16 @@ demo:
 	@echo "The outputs of the demo run are in $(BUILD)/demo"
 
 # Builds and runs the whole suite, once plainly and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and keeps the fuzz
+# targets alive in between.
 test:
 	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMEDESK_FAULT_HOOK=ON
 	cmake --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-check
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DTOMEDESK_SANITIZE=ON -DTOMEDESK_FAULT_HOOK=ON
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) fuzz-check
 
 # Speed and memory of a Release build against the copy limit and a mawk
 # script (bench/run_bench.sh); not part of the tests.
@@ -32,7 +33,7 @@ bench:
 
 # The fuzz targets (fuzz/) with libFuzzer when clang++ has it; without it
 # only their replay programs are built. `make fuzz` fuzzes each target for
-# FUZZ_SECONDS; `make fuzz-check`, the last step of `make test`, replays
+# FUZZ_SECONDS; `make fuzz-check`, a step of `make test`, replays
 # the seed corpora and fuzzes each target briefly so the targets keep working.
 FUZZ_SECONDS ?= 120
 FUZZ_CHECK_SECONDS ?= 5
