@@ -37,15 +37,15 @@ void ResetOperationCount() { operations = 0; }
 void LoadFaultPlanFromEnvironment() {
   const char* text = std::getenv("TOMEDESK_FAULT");
   if (text == nullptr || *text == '\0') return;
-  std::string spec = text;
+  std::string plan_text = text;
   FaultPlan loaded;
-  std::size_t first = spec.find(',');
-  loaded.FailAt = std::atoll(spec.substr(0, first).c_str());
+  std::size_t first = plan_text.find(',');
+  loaded.FailAt = std::atoll(plan_text.substr(0, first).c_str());
   if (first != std::string::npos) {
-    std::size_t second = spec.find(',', first + 1);
-    loaded.Error = ErrorByName(spec.substr(first + 1, second == std::string::npos ? std::string::npos
+    std::size_t second = plan_text.find(',', first + 1);
+    loaded.Error = ErrorByName(plan_text.substr(first + 1, second == std::string::npos ? std::string::npos
                                                                                    : second - first - 1));
-    if (second != std::string::npos) loaded.Persistent = spec.substr(second + 1) == "always";
+    if (second != std::string::npos) loaded.Persistent = plan_text.substr(second + 1) == "always";
   }
   plan = loaded;
 }
