@@ -17,24 +17,27 @@ constexpr Site kSiteFieldNumber = 0x3002;
 constexpr std::size_t kTitleColumns = 60;
 
 // A row of the stock: at its CR, with an order number, and with a positive
-// weight unless the row before it began with a number greater than 0.
-bool IsCountedRow(const RunState& state) {
+// weight unless the row before it began with a number greater than 0. The
+// weight read for the test is the one the sums take.
+bool IsCountedRow(const RunState& state, double& weight) {
   if (!state.RowEndSeen) return false;
   if (!HasNonBlank(state.RowOrderNumber)) return false;
-  return ReadNumber(state.RowWeight, kSiteWeightTest) > 0 || !state.LastLineUnnumbered;
+  weight = ReadNumber(state.RowWeight, kSiteWeightTest);
+  return weight > 0 || !state.LastLineUnnumbered;
 }
 
 }  // namespace
 
 void ListBook(RunState& state) {
-  if (!IsCountedRow(state)) return;
-  AddToAllBooks(state);
+  double weight = 0;
+  if (!IsCountedRow(state, weight)) return;
+  RowAmounts row = AddToAllBooks(state, weight);
   if (state.RowSold) {
-    AddToSoldBooks(state);
+    AddToSoldBooks(state, row);
     return;
   }
   if (state.RowNumber == 0) return;
-  AddToBooksOnOffer(state);
+  AddToBooksOnOffer(state, row);
   PrintBookLine(state);
   // Every listing moves the field count on: after a CR inside a row the
   // fields that follow land one column further than their position.

@@ -116,6 +116,34 @@ TEST_F(BookListingTest, HeaderRowIsCountedButNeverListed) {
   EXPECT_EQ(state_.Totals.CountOffered, 0);
 }
 
+// The weight is read by the counted-row test and the price before the first
+// sum; a text without an answer fails there, before any total changes.
+TEST_F(BookListingTest, UnreadableWeightOrPriceFailsAtItsFirstReading) {
+  const struct {
+    const char* Weight;
+    const char* Price;
+    Site Expected;
+  } cases[] = {{"&H100000000", "12.50", 0x3001}, {"850", "1e400", 0x4001},
+               {"1e999", "1e400", 0x3001}};
+  for (const auto& c : cases) {
+    SetUp();
+    state_.Totals = RunTotals{};
+    state_.RowWeight = c.Weight;
+    state_.RowPrice = c.Price;
+    try {
+      List();
+      ADD_FAILURE() << "no failure";
+    } catch (const RunFailure& failure) {
+      EXPECT_EQ(failure.Number, kFailOverflow) << c.Weight << "|" << c.Price;
+      EXPECT_EQ(failure.FailedOperation, kOpReadNumber) << c.Weight << "|" << c.Price;
+      EXPECT_EQ(failure.CallSite, c.Expected) << c.Weight << "|" << c.Price;
+    }
+    CloseAllQuietly(state_.Channels);
+    EXPECT_EQ(state_.Totals.PriceAll, 0);
+    EXPECT_EQ(state_.Totals.WeightAll, 0);
+  }
+}
+
 TEST_F(BookListingTest, NumberingRunsOnAndShortTitlesStayWhole) {
   state_.Totals.CountOffered = 3;
   state_.RowTitle = "Gedichte";

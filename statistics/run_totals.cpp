@@ -10,20 +10,18 @@
 
 namespace {
 
+// A row's weight and price are read once, before its first sum: the weight
+// by the book step's test, the price by AddToAllBooks. A read failure thus
+// comes at one of those two sites; the sums fail only at their stores.
 constexpr Site kSiteAllPriceRead = 0x4001;
 constexpr Site kSiteAllPrice = 0x4002;
-constexpr Site kSiteAllWeightRead = 0x4003;
 constexpr Site kSiteAllWeight = 0x4004;
-constexpr Site kSiteSoldWeightRead = 0x4011;
 constexpr Site kSiteSoldWeight = 0x4012;
 constexpr Site kSiteSoldCount = 0x4013;
-constexpr Site kSiteSoldPriceRead = 0x4014;
 constexpr Site kSiteSoldPrice = 0x4015;
 constexpr Site kSiteSoldVolume = 0x4016;
-constexpr Site kSiteOfferedWeightRead = 0x4021;
 constexpr Site kSiteOfferedWeight = 0x4022;
 constexpr Site kSiteOfferedCount = 0x4023;
-constexpr Site kSiteOfferedPriceRead = 0x4024;
 constexpr Site kSiteOfferedPrice = 0x4025;
 constexpr Site kSiteOfferedVolume = 0x4026;
 // The report's computed values: kSiteReportValue + 3 * (line - 1) + group,
@@ -38,8 +36,8 @@ struct Group {
   float Count, Volume, Weight, Price;
 };
 
-float AddNumber(float total, std::string_view text, Site read_site, Site store_site) {
-  return Store32(static_cast<double>(total) + ReadNumber(text, read_site), store_site);
+float AddNumber(float total, double number, Site site) {
+  return Store32(static_cast<double>(total) + number, site);
 }
 
 float AddOne(float total, Site site) { return Store32(static_cast<double>(total) + 1, site); }
@@ -144,27 +142,27 @@ void PrintShareLine(ConsoleState& console, std::string_view label, float whole, 
 
 }  // namespace
 
-void AddToAllBooks(RunState& state) {
+RowAmounts AddToAllBooks(RunState& state, double weight) {
   RunTotals& t = state.Totals;
-  t.PriceAll = AddNumber(t.PriceAll, state.RowPrice, kSiteAllPriceRead, kSiteAllPrice);
-  t.WeightAll = AddNumber(t.WeightAll, state.RowWeight, kSiteAllWeightRead, kSiteAllWeight);
+  RowAmounts row{weight, ReadNumber(state.RowPrice, kSiteAllPriceRead)};
+  t.PriceAll = AddNumber(t.PriceAll, row.Price, kSiteAllPrice);
+  t.WeightAll = AddNumber(t.WeightAll, row.Weight, kSiteAllWeight);
+  return row;
 }
 
-void AddToSoldBooks(RunState& state) {
+void AddToSoldBooks(RunState& state, const RowAmounts& row) {
   RunTotals& t = state.Totals;
-  t.WeightSold = AddNumber(t.WeightSold, state.RowWeight, kSiteSoldWeightRead, kSiteSoldWeight);
+  t.WeightSold = AddNumber(t.WeightSold, row.Weight, kSiteSoldWeight);
   t.CountSold = AddOne(t.CountSold, kSiteSoldCount);
-  t.PriceSold = AddNumber(t.PriceSold, state.RowPrice, kSiteSoldPriceRead, kSiteSoldPrice);
+  t.PriceSold = AddNumber(t.PriceSold, row.Price, kSiteSoldPrice);
   t.VolumeSold = AddVolume(t.VolumeSold, state.RowVolume, kSiteSoldVolume);
 }
 
-void AddToBooksOnOffer(RunState& state) {
+void AddToBooksOnOffer(RunState& state, const RowAmounts& row) {
   RunTotals& t = state.Totals;
-  t.WeightOffered =
-      AddNumber(t.WeightOffered, state.RowWeight, kSiteOfferedWeightRead, kSiteOfferedWeight);
+  t.WeightOffered = AddNumber(t.WeightOffered, row.Weight, kSiteOfferedWeight);
   t.CountOffered = AddOne(t.CountOffered, kSiteOfferedCount);
-  t.PriceOffered =
-      AddNumber(t.PriceOffered, state.RowPrice, kSiteOfferedPriceRead, kSiteOfferedPrice);
+  t.PriceOffered = AddNumber(t.PriceOffered, row.Price, kSiteOfferedPrice);
   t.VolumeOffered = AddVolume(t.VolumeOffered, state.RowVolume, kSiteOfferedVolume);
 }
 

@@ -7,12 +7,21 @@
 // double from the 64-bit reading of RowWeight and RowPrice (or the float
 // RowVolume) and rounded once to 32 bits; a sum beyond the 32-bit range
 // ends the run with failure 6.
-// In this order: PriceAll, WeightAll.
-void AddToAllBooks(RunState& state);
+
+// A counted row's weight and price, each read from its text once for all
+// the sums it goes into.
+struct RowAmounts {
+  double Weight = 0;
+  double Price = 0;
+};
+
+// Reads RowPrice (failure 6 at the read's own site) and adds, in this
+// order: PriceAll, WeightAll. weight is RowWeight as the book step read it.
+RowAmounts AddToAllBooks(RunState& state, double weight);
 // WeightSold, CountSold, PriceSold, VolumeSold.
-void AddToSoldBooks(RunState& state);
+void AddToSoldBooks(RunState& state, const RowAmounts& row);
 // WeightOffered, CountOffered, PriceOffered, VolumeOffered.
-void AddToBooksOnOffer(RunState& state);
+void AddToBooksOnOffer(RunState& state, const RowAmounts& row);
 
 // The statistics report on the console, after the footer of the index page:
 // an empty line, then a 15-column label and three 20-column cells (all,

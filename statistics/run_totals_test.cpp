@@ -6,6 +6,7 @@
 
 #include "pages/test_support.h"
 #include "text/failure.h"
+#include "text/read_number.h"
 
 namespace {
 
@@ -34,9 +35,30 @@ TEST(RunTotalsTest, SumsTakeTheWideReadingAndRoundOnce) {
   state.Totals.PriceAll = 16777216;
   state.RowWeight = "1.00000001";  // rounded to 32 bits first it would be 1, a tie to even
   state.RowPrice = "1";
-  AddToAllBooks(state);
+  AddToAllBooks(state, ReadNumber(state.RowWeight, 0x4FFF));
   EXPECT_EQ(state.Totals.WeightAll, 16777218);
   EXPECT_EQ(state.Totals.PriceAll, 16777216);
+}
+
+TEST(RunTotalsTest, ThePriceIsReadOnceForItsSums) {
+  RunState state;
+  state.RowPrice = "12.50 Euro";
+  RowAmounts row = AddToAllBooks(state, 350);
+  EXPECT_EQ(row.Weight, 350);
+  EXPECT_EQ(row.Price, 12.5);
+  state.RowPrice = "&H100000000";  // read again it would fail
+  AddToBooksOnOffer(state, row);
+  EXPECT_EQ(state.Totals.PriceOffered, 12.5f);
+  EXPECT_EQ(state.Totals.WeightOffered, 350);
+  try {
+    AddToAllBooks(state, 350);
+    ADD_FAILURE() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.Number, kFailOverflow);
+    EXPECT_EQ(failure.FailedOperation, kOpReadNumber);
+    EXPECT_EQ(failure.CallSite, 0x4001);
+  }
+  EXPECT_EQ(state.Totals.PriceAll, 12.5f);
 }
 
 TEST(RunTotalsTest, SoldAndOfferedGroupsEachTakeTheirRow) {
@@ -44,12 +66,12 @@ TEST(RunTotalsTest, SoldAndOfferedGroupsEachTakeTheirRow) {
   state.RowWeight = "350 g";
   state.RowPrice = "12.50";
   state.RowVolume = 456000;
-  AddToAllBooks(state);
-  AddToSoldBooks(state);
-  AddToAllBooks(state);
-  AddToBooksOnOffer(state);
+  double weight = ReadNumber(state.RowWeight, 0x4FFF);
+  AddToSoldBooks(state, AddToAllBooks(state, weight));
+  RowAmounts row = AddToAllBooks(state, weight);
+  AddToBooksOnOffer(state, row);
   state.RowVolume = 0;
-  AddToBooksOnOffer(state);
+  AddToBooksOnOffer(state, row);
   const RunTotals& t = state.Totals;
   EXPECT_EQ(t.WeightAll, 700);
   EXPECT_EQ(t.PriceAll, 25);
@@ -70,7 +92,7 @@ TEST(RunTotalsTest, SumBeyondThe32BitRangeIsAnOverflow) {
   state.Totals.WeightAll = 3e38f;
   state.RowWeight = "3e38";
   try {
-    AddToAllBooks(state);
+    AddToAllBooks(state, ReadNumber(state.RowWeight, 0x4FFF));
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.Number, kFailOverflow);
