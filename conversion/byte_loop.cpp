@@ -43,7 +43,8 @@ void HandleExportByte(RunState& state, unsigned char byte) {
   } else {
     AppendLimited(state.FieldText, static_cast<char>(byte), kSiteAppendFieldByte);
   }
-  ListBook(state);
+  // The book step acts at a CR alone; it makes sure of that itself as well.
+  if (state.RowEndSeen) ListBook(state);
 }
 
 void EndField(RunState& state) {
