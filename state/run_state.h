@@ -80,6 +80,7 @@ struct RunState {
   float CategoryEntries = 0;
   std::array<float, kCategorySlots> CategoryNumbers{};
   std::array<float, kCategorySlots> CategoryBookCounts{};
+  int CategoryLastSlot = 0;  // the slot EnterCategory counted last; a guess it checks first
 
   // The platform side of the run.
   ChannelTable Channels;

@@ -33,12 +33,23 @@ void SortCategories(RunState& state) {
   }
 }
 
+// The first slot from 1 that holds number, or entries + 1. No two slots
+// hold equal numbers (a number is appended only when no slot holds it, and
+// sorting only moves them), so the slot counted last, when it still holds
+// the number, is that first slot: rows of one category often come together.
+int FindCategory(const RunState& state, int entries, float number) {
+  int last = state.CategoryLastSlot;
+  if (last >= 1 && last <= entries && state.CategoryNumbers[last] == number) return last;
+  int slot = 1;
+  while (slot <= entries && state.CategoryNumbers[slot] != number) ++slot;
+  return slot;
+}
+
 }  // namespace
 
 void EnterCategory(RunState& state, float CategoryNumber) {
   int entries = EntryCount(state);
-  int slot = 1;
-  while (slot <= entries && state.CategoryNumbers[slot] != CategoryNumber) ++slot;
+  int slot = FindCategory(state, entries, CategoryNumber);
   if (slot > entries) {
     if (entries >= kMaxCategories) Fail(kFailIndex, kOpTableIndex, kSiteTableFull);
     state.CategoryEntries = Store32(static_cast<double>(state.CategoryEntries) + 1, kSiteEntries);
@@ -46,6 +57,7 @@ void EnterCategory(RunState& state, float CategoryNumber) {
   }
   state.CategoryBookCounts[slot] =
       Store32(static_cast<double>(state.CategoryBookCounts[slot]) + 1, kSiteBookCount);
+  state.CategoryLastSlot = slot;
 }
 
 void PrintCategoryTable(RunState& state) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,30 @@ TEST(CategoryTableTest, CountsEachDistinctNumberInOrderOfFirstAppearance) {
   EXPECT_EQ(state.CategoryBookCounts[3], 1);
   EXPECT_EQ(state.CategoryNumbers[0], 0);
   EXPECT_EQ(Table(state), "\r\n\r\nSparten 3:1 7:2 12:3.\r\n");
+}
+
+// Runs of one number, a zero of either sign, a table sorted by its report
+// and a table emptied for a new run: each number still counts in the one
+// slot that holds it.
+TEST(CategoryTableTest, RunsAndReorderedTablesCountInTheSlotHoldingTheNumber) {
+  RunState state;
+  Enter(state, {12, 12, 7, 7, 7, 12, -0.0f, 0, 12});
+  ASSERT_EQ(state.CategoryEntries, 3);
+  EXPECT_EQ(state.CategoryBookCounts[1], 4);
+  EXPECT_EQ(state.CategoryBookCounts[2], 3);
+  EXPECT_EQ(state.CategoryBookCounts[3], 2);
+  EXPECT_TRUE(std::signbit(state.CategoryNumbers[3]));
+  EXPECT_EQ(Table(state), "\r\n\r\nSparten 0:2 7:3 12:4.\r\n");
+  Enter(state, {12, 0, 12});  // 12 was counted last in slot 1, which the sort gave to 0
+  Enter(state, {7});
+  EXPECT_EQ(state.CategoryBookCounts[1], 3);
+  EXPECT_EQ(state.CategoryBookCounts[2], 4);
+  EXPECT_EQ(state.CategoryBookCounts[3], 6);
+  state.CategoryEntries = 0;
+  Enter(state, {7, 5});
+  ASSERT_EQ(state.CategoryEntries, 2);
+  EXPECT_EQ(state.CategoryNumbers[1], 7);
+  EXPECT_EQ(state.CategoryNumbers[2], 5);
 }
 
 TEST(CategoryTableTest, EmptyTableLeavesItsLineOpen) {
