@@ -67,7 +67,8 @@ void WriteIndexEntry(RunState& state) {
     WriteEntryLine(state, 3, state.RowOrderNumber);
   } else {
     // The address alone is held to the limit at the same site as its line.
-    WriteEntryPieces(state, 2, {"<a href=", q, OrderAddress(state, EntryBuildSite(2)), q});
+    BuildOrderAddress(state, state.PageCell, EntryBuildSite(2));
+    WriteEntryPieces(state, 2, {"<a href=", q, state.PageCell, q});
     WriteEntryPieces(state, 3, {" target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>"});
   }
   WriteEntryPieces(state, 4, {" <i>", ShortAuthor(state.RowAuthor), "</i>:"});

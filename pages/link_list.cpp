@@ -83,27 +83,28 @@ void WriteLinkListRecord(RunState& state) {
   }
   WriteFontCell(state, 3, "-1", state.RowAuthor);
   WriteFontCell(state, 4, "-1", state.RowTitle);
-  std::string publication = PublicationText(state);
-  if (IsBlank(publication)) {
+  std::string& cell = state.PageCell;
+  BuildPublicationText(state, cell);
+  if (IsBlank(cell)) {
     WriteRecordLine(state, 5, "&nbsp;");
   } else {
-    WriteFontCell(state, 5, "-1", publication);
+    WriteFontCell(state, 5, "-1", cell);
   }
-  std::string condition = ConditionText(state);
-  if (IsBlank(condition)) {
+  BuildConditionText(state, cell);
+  if (IsBlank(cell)) {
     WriteRecordLine(state, 6, "&nbsp;");
   } else {
-    WriteFontCell(state, 6, "-2", condition);
+    WriteFontCell(state, 6, "-2", cell);
   }
   // Unlike the two cells above, a cell of blanks alone is still written here.
-  std::string values = ValuesText(state);
-  if (values.empty()) {
+  BuildValuesText(state, cell);
+  if (cell.empty()) {
     WriteRecordLine(state, 7, "&nbsp;");
   } else {
-    WriteFontCell(state, 7, "-2", values);
+    WriteFontCell(state, 7, "-2", cell);
   }
   WriteRecordLine(state, 8, state.RowOrderNumber);
-  WriteRecordLine(state, 9, OrderLine(state));
+  WriteRecordLine(state, 9, OrderLineText(state, cell));
   WriteRecordLine(state, 10, state.RowPrice);
   WriteRecordLine(state, 11, "");
 }
@@ -114,8 +115,8 @@ void JoinPiece(std::string& text, std::string_view piece, Site site) {
   AppendLimited(text, piece, site);
 }
 
-std::string PublicationText(const RunState& state) {
-  std::string text = state.RowPublisher;
+void BuildPublicationText(const RunState& state, std::string& text) {
+  text.assign(state.RowPublisher);
   if (!state.RowPlace.empty()) JoinPiece(text, state.RowPlace, kSitePublication);
   if (!state.RowYear.empty()) {
     AppendLimited(text, " (", kSitePublication);
@@ -123,10 +124,15 @@ std::string PublicationText(const RunState& state) {
     AppendLimited(text, ")", kSitePublication);
   }
   if (!state.RowBinding.empty()) JoinPiece(text, state.RowBinding, kSitePublication);
+}
+
+std::string PublicationText(const RunState& state) {
+  std::string text;
+  BuildPublicationText(state, text);
   return text;
 }
 
-std::string ConditionText(const RunState& state) {
+void BuildConditionText(const RunState& state, std::string& text) {
   double number = ReadNumber(state.RowCondition, kSiteConditionRead);
   // A number far outside the table has no name either; it must not reach
   // the rounding, which has no answer beyond the 64-bit integers.
@@ -136,27 +142,47 @@ std::string ConditionText(const RunState& state) {
     Fail(kFailIndex, kOpTableIndex, kSiteConditionIndex);
   }
   const std::string& name = state.ConditionNames[static_cast<std::size_t>(index)];
-  std::string text = JoinLimited({state.ConditionPrefix, name}, kSiteCondition);
+  JoinLimitedInto(text, {state.ConditionPrefix, name}, kSiteCondition);
   if (!state.RowShortInfo.empty()) {
     AppendLimited(text, ' ', kSiteCondition);
     AppendLimited(text, state.RowShortInfo, kSiteCondition);
   }
+}
+
+std::string ConditionText(const RunState& state) {
+  std::string text;
+  BuildConditionText(state, text);
   return text;
+}
+
+void BuildValuesText(const RunState& state, std::string& text) {
+  text.clear();
+  if (!state.RowPages.empty()) JoinLimitedInto(text, {"Seiten: ", state.RowPages}, kSiteValues);
+  if (!state.UploadWeightText.empty()) {
+    // The weight joined as one piece, its parts appended in turn: every part
+    // fails at the same site, so the text fails exactly when the piece would.
+    if (HasNonBlank(text)) AppendLimited(text, ',', kSiteValues);
+    AppendLimited(text, " Gewicht: ", kSiteValues);
+    AppendLimited(text, state.UploadWeightText, kSiteValues);
+    AppendLimited(text, " g", kSiteValues);
+  }
+  if (!state.RowFormat.empty()) JoinPiece(text, state.RowFormat, kSiteValues);
 }
 
 std::string ValuesText(const RunState& state) {
   std::string text;
-  if (!state.RowPages.empty()) text = JoinLimited({"Seiten: ", state.RowPages}, kSiteValues);
-  if (!state.UploadWeightText.empty()) {
-    JoinPiece(text, JoinLimited({"Gewicht: ", state.UploadWeightText, " g"}, kSiteValues),
-              kSiteValues);
-  }
-  if (!state.RowFormat.empty()) JoinPiece(text, state.RowFormat, kSiteValues);
+  BuildValuesText(state, text);
   return text;
 }
 
+std::string_view OrderLineText(const RunState& state, std::string& buffer) {
+  if (state.UserId.empty()) return kNoUserId;
+  if (state.RowBookId.empty()) return kNoBookId;
+  BuildOrderAddress(state, buffer, kSiteOrderLine);
+  return buffer;
+}
+
 std::string OrderLine(const RunState& state) {
-  if (state.UserId.empty()) return std::string(kNoUserId);
-  if (state.RowBookId.empty()) return std::string(kNoBookId);
-  return OrderAddress(state, kSiteOrderLine);
+  std::string buffer;
+  return std::string(OrderLineText(state, buffer));
 }

@@ -25,9 +25,14 @@ void WriteLinkListRecord(RunState& state);
 //   "   " + "Leinen" -> "    Leinen"
 void JoinPiece(std::string& text, std::string_view piece, Site site);
 
+// The cell texts below are each built into a given text, which they
+// replace, so that the record writer reuses one buffer; the forms that
+// return a new string are the same.
+
 // Publisher, place, " (year)" and binding:
 //   Hanse-Verlag, Bremen, 1987, Leinen -> "Hanse-Verlag, Bremen (1987), Leinen"
 //   year and binding alone             -> " (1987), Leinen"
+void BuildPublicationText(const RunState& state, std::string& text);
 std::string PublicationText(const RunState& state);
 
 // ConditionPrefix, the name of the condition number (rounded half to even;
@@ -35,16 +40,20 @@ std::string PublicationText(const RunState& state);
 // number that rounds outside 0 to 4 ends the run with failure 9.
 //   "Gebraucht. ", "2", "Schutzumschlag berieben"
 //     -> "Gebraucht. Guter Zustand Schutzumschlag berieben"
+void BuildConditionText(const RunState& state, std::string& text);
 std::string ConditionText(const RunState& state);
 
 // "Seiten: " pages, "Gewicht: " weight " g" and the format, joined:
 //   312, 1020, 240x170x30 mm (BxHxT)
 //     -> "Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)"
 //   the weight alone -> " Gewicht: 1020 g"
+void BuildValuesText(const RunState& state, std::string& text);
 std::string ValuesText(const RunState& state);
 
 // Record line 9: the order address, or the notice of a missing user ID
-// (looked at first) or a missing book ID.
+// (looked at first) or a missing book ID. The view is of buffer, which
+// holds the address, or of the fixed notice.
+std::string_view OrderLineText(const RunState& state, std::string& buffer);
 std::string OrderLine(const RunState& state);
 
 #endif  // TOMEDESK_PAGES_LINK_LIST_H_

@@ -146,6 +146,28 @@ TEST(OrderLineTest, MissingUserIdIsNamedBeforeAMissingBookId) {
   EXPECT_EQ(OrderLine(state), "Keine User-ID in tomedesk.inp angegeben (User=)");
 }
 
+// The record writer builds every cell into one buffer: each cell replaces
+// what the one before it left there.
+TEST(CellBufferTest, EachCellReplacesWhatTheBufferHeld) {
+  RunState state;
+  test_support::SetSampleBook(state);
+  std::string buffer = "left over from the cell before";
+  BuildPublicationText(state, buffer);
+  EXPECT_EQ(buffer, "Hanse-Verlag, Bremen (1987), Leinen");
+  BuildConditionText(state, buffer);
+  EXPECT_EQ(buffer, "Gebraucht. Guter Zustand Schutzumschlag berieben");
+  BuildValuesText(state, buffer);
+  EXPECT_EQ(buffer, "Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)");
+  EXPECT_EQ(OrderLineText(state, buffer), kOrderAddress);
+  EXPECT_EQ(buffer, kOrderAddress);
+  state.RowPages.clear();
+  state.RowFormat.clear();
+  BuildValuesText(state, buffer);
+  EXPECT_EQ(buffer, " Gewicht: 1020 g");
+  state.RowBookId.clear();
+  EXPECT_EQ(OrderLineText(state, buffer), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
+}
+
 class LinkListFileTest : public ::testing::Test {
  protected:
   void SetUp() override { test_support::SetSampleBook(state_); }

@@ -3,15 +3,20 @@
 #include "state/fixed_values.h"
 #include "text/byte_text.h"
 
-std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site site) {
+void JoinLimitedInto(std::string& text, std::initializer_list<std::string_view> pieces, Site site) {
   // The sums of the pieces only grow, so checking the whole length fails
   // exactly when appending them one by one would.
   std::size_t total = 0;
   for (std::string_view piece : pieces) total += piece.size();
   if (total > kMaxTextLength) FailTextLimit(site);
-  std::string text;
+  text.clear();
   text.reserve(total);
   for (std::string_view piece : pieces) text.append(piece);
+}
+
+std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site site) {
+  std::string text;
+  JoinLimitedInto(text, pieces, site);
   return text;
 }
 
@@ -26,9 +31,16 @@ std::string AffiliateClickAddress() {
   return address;
 }
 
+void BuildOrderAddress(const RunState& state, std::string& text, Site site) {
+  JoinLimitedInto(text,
+                  {"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID=",
+                   state.RowBookId, "&partner=", AffiliatePartnerId, "&showAlluID=", state.UserId,
+                   "&pid=", MarketplacePartnerPid},
+                  site);
+}
+
 std::string OrderAddress(const RunState& state, Site site) {
-  return JoinLimited({"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID=",
-                      state.RowBookId, "&partner=", AffiliatePartnerId,
-                      "&showAlluID=", state.UserId, "&pid=", MarketplacePartnerPid},
-                     site);
+  std::string text;
+  BuildOrderAddress(state, text, site);
+  return text;
 }

@@ -15,6 +15,9 @@
 // The pieces joined in order. A line or cell built from row texts is held
 // to the text limit: past 32,767 bytes the run ends with failure 5 at site.
 std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site site);
+// The same joined into text, replacing what it held; no piece may be a view
+// of text.
+void JoinLimitedInto(std::string& text, std::initializer_list<std::string_view> pieces, Site site);
 
 // The affiliate network's click address, the same in both page headers:
 // "http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1"
@@ -23,6 +26,8 @@ std::string AffiliateClickAddress();
 // The marketplace order address of the current row's book, without quotes:
 // "http://www.folioplatz.example/index.php3?target=kontakt&buchID=" RowBookId
 // "&partner=48213&showAlluID=" UserId "&pid=60934". Failure 5 at site.
+// BuildOrderAddress puts it into text, replacing what text held.
+void BuildOrderAddress(const RunState& state, std::string& text, Site site);
 std::string OrderAddress(const RunState& state, Site site);
 
 #endif  // TOMEDESK_PAGES_PAGE_TEXT_H_

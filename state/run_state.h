@@ -75,6 +75,9 @@ struct RunState {
   float RowVolume = 0;
   std::string UploadWeightText;
 
+  // The page cell or address being built; kept so that its room is reused.
+  std::string PageCell;
+
   // Run totals and the category table.
   RunTotals Totals;
   float CategoryEntries = 0;
