@@ -26,8 +26,8 @@ void WriteLinkListRecord(RunState& state);
 void JoinPiece(std::string& text, std::string_view piece, Site site);
 
 // The cell texts below are each built into a given text, which they
-// replace, so that the record writer reuses one buffer; the forms that
-// return a new string are the same.
+// replace, so that the record writer reuses one buffer (never a row slot
+// they read); the forms that return a new string are the same.
 
 // Publisher, place, " (year)" and binding:
 //   Hanse-Verlag, Bremen, 1987, Leinen -> "Hanse-Verlag, Bremen (1987), Leinen"
