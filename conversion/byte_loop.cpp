@@ -1,5 +1,7 @@
 #include "conversion/byte_loop.h"
 
+#include <cstdint>
+
 #include "conversion/column_roles.h"
 #include "conversion/conversion_sites.h"
 #include "conversion/upload_row.h"
@@ -15,6 +17,17 @@ constexpr unsigned char kTab = 9;
 constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
 
+// The bytes before the first TAB, LF or CR.
+std::size_t FieldBytesAtFront(std::string_view bytes) {
+  std::size_t n = 0;
+  while (n < bytes.size()) {
+    auto byte = static_cast<unsigned char>(bytes[n]);
+    if (byte == kTab || byte == kLineFeed || byte == kCarriageReturn) break;
+    ++n;
+  }
+  return n;
+}
+
 }  // namespace
 
 void ConvertExport(RunState& state) {
@@ -24,11 +37,30 @@ void ConvertExport(RunState& state) {
   state.LineText.reserve(kMaxTextLength);
   state.InputPosition = 1;
   ClearRow(state);
+  // Each step takes the bytes of a field that the buffer holds, or the one
+  // byte that ends a field or a row; the view is not kept past the step.
   while (state.InputPosition <= state.InputLength) {
-    unsigned char byte = ReadByteAt(state.Channels, kExportChannel, state.InputPosition, kSiteReadExportByte);
-    HandleExportByte(state, byte);
-    ++state.InputPosition;
+    std::string_view bytes =
+        ReadBufferedBytesAt(state.Channels, kExportChannel, state.InputPosition, kSiteReadExportByte);
+    auto left = static_cast<std::uint64_t>(state.InputLength - state.InputPosition + 1);
+    if (bytes.size() > left) bytes = bytes.substr(0, static_cast<std::size_t>(left));
+    std::size_t field_bytes = FieldBytesAtFront(bytes);
+    if (field_bytes == 0) {
+      HandleExportByte(state, static_cast<unsigned char>(bytes[0]));
+      ++state.InputPosition;
+    } else {
+      HandleFieldBytes(state, bytes.substr(0, field_bytes));
+      state.InputPosition += static_cast<std::int64_t>(field_bytes);
+    }
   }
+}
+
+void HandleFieldBytes(RunState& state, std::string_view bytes) {
+  auto last = static_cast<unsigned char>(bytes.back());
+  state.ByteRecord = last;
+  state.RowEndSeen = false;
+  state.ByteCode = last;
+  AppendLimited(state.FieldText, bytes, kSiteAppendFieldByte);
 }
 
 void HandleExportByte(RunState& state, unsigned char byte) {

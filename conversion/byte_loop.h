@@ -1,18 +1,24 @@
 #ifndef TOMEDESK_CONVERSION_BYTE_LOOP_H_
 #define TOMEDESK_CONVERSION_BYTE_LOOP_H_
 
+#include <string_view>
+
 #include "state/run_state.h"
 
 // The byte loop over the export open on channel 1, writing the upload file
-// on channel 2: every byte of positions 1 to InputLength is read by its own
-// positioned read. TAB and CR end a field, LF ends a row, every other byte
-// joins FieldText. After every byte the book step ListBook runs.
+// on channel 2: every byte of positions 1 to InputLength is read in turn.
+// TAB and CR end a field, LF ends a row, every other byte joins FieldText.
+// After a CR the book step ListBook runs.
 void ConvertExport(RunState& state);
 
 // One byte of the loop, as read from the export: it becomes ByteRecord,
-// is classified, ends a field or a row or joins FieldText, and then the
+// is classified, ends a field or a row or joins FieldText, and at a CR the
 // book step runs.
 void HandleExportByte(RunState& state, unsigned char byte);
+
+// A run of one or more bytes, none a TAB, LF or CR, taken as HandleExportByte
+// takes them one by one: they join FieldText, the last becomes ByteRecord.
+void HandleFieldBytes(RunState& state, std::string_view bytes);
 
 // The end of a field, at a TAB or a CR (ByteRecord holds it).
 void EndField(RunState& state);

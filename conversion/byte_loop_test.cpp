@@ -14,6 +14,7 @@
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 const std::string kExampleHeader =
     "Bestell-Nr\tAutor\tTitel\tZustand\tFormat\tGewicht in g\tIhr Preis in Euro\tKurzinfo\tID\t"
@@ -88,6 +89,35 @@ TEST_F(ByteLoopTest, BookListedAtALoneCrShiftsTheFollowingFields) {
 TEST_F(ByteLoopTest, RowOfTheLongestTextIsWrittenWhole) {
   std::string row = std::string(kMaxTextLength - 2, 'a') + "\r\n";
   EXPECT_EQ(Convert(row), row);
+}
+
+// The loop takes the bytes of a field as one run where the buffer holds
+// them; a run must leave the state as the same bytes taken one by one.
+TEST(FieldBytesTest, ARunIsTheSameBytesOneByOne) {
+  for (std::string_view run : {"a"sv, "Muster, Anna"sv, "\x84\x1a\0 x"sv}) {
+    RunState by_run, by_byte;
+    by_run.FieldText = by_byte.FieldText = "Alt";
+    by_run.RowEndSeen = by_byte.RowEndSeen = true;
+    HandleFieldBytes(by_run, run);
+    for (char byte : run) HandleExportByte(by_byte, static_cast<unsigned char>(byte));
+    EXPECT_EQ(by_run.FieldText, by_byte.FieldText);
+    EXPECT_EQ(by_run.ByteRecord, by_byte.ByteRecord);
+    EXPECT_EQ(by_run.ByteCode, by_byte.ByteCode);
+    EXPECT_EQ(by_run.RowEndSeen, by_byte.RowEndSeen);
+  }
+}
+
+TEST(FieldBytesTest, ARunPastTheLimitFailsAsItsFirstByteTooMany) {
+  RunState state;
+  state.FieldText.assign(kMaxTextLength - 3, 'a');
+  HandleFieldBytes(state, "bcd");
+  EXPECT_EQ(state.FieldText.size(), kMaxTextLength);
+  state.FieldText.resize(kMaxTextLength - 3);
+  std::optional<RunFailure> failure = FailureOf([&] { HandleFieldBytes(state, "bcde"); });
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number, kFailIllegalCall);
+  EXPECT_EQ(failure->FailedOperation, kOpTextLimit);
+  EXPECT_EQ(failure->CallSite, kSiteAppendFieldByte);
 }
 
 struct LimitCase {

@@ -20,9 +20,7 @@ bool KeepsRow(const RunState& state) {
 
 void WriteUploadRow(RunState& state) {
   if (!KeepsRow(state)) return;
-  for (char byte : state.LineText) {
-    ++state.OutputPosition;
-    WriteByteAt(state.Channels, kUploadChannel, state.OutputPosition, static_cast<unsigned char>(byte),
-                kSiteWriteUploadByte);
-  }
+  WriteBytesAt(state.Channels, kUploadChannel, state.OutputPosition + 1, state.LineText,
+               kSiteWriteUploadByte);
+  state.OutputPosition += static_cast<std::int64_t>(state.LineText.size());
 }

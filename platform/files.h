@@ -1,7 +1,9 @@
 #ifndef TOMEDESK_PLATFORM_FILES_H_
 #define TOMEDESK_PLATFORM_FILES_H_
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -50,6 +52,20 @@ std::int64_t FileLength(ChannelTable& table, int channel, Site site);
 inline unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site);
 inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
                         Site site);
+// The byte-run forms of the two: they read and write exactly what ReadByteAt
+// and WriteByteAt would, byte for byte, with the same failures, but take
+// every byte that the buffer holds (or has room for) in one step. A test
+// build counts each byte as an operation of its own, so there a step is
+// one byte.
+//
+// The bytes from position on that the channel holds, at least one: the
+// first as ReadByteAt reads it, the rest the bytes after it that are read
+// without the system. The view is valid until the next operation.
+inline std::string_view ReadBufferedBytesAt(ChannelTable& table, int channel, std::int64_t position,
+                                            Site site);
+// Writes bytes from position on.
+inline void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position,
+                         std::string_view bytes, Site site);
 
 // Sequential text input by the program's line rules: a line ends at CR,
 // an LF right after that CR belongs to the line end, an LF elsewhere is
@@ -124,6 +140,51 @@ inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position,
     return;
   }
   WriteByteThroughSystem(c, offset, byte, site);
+}
+
+#ifdef TOMEDESK_FAULT_HOOK
+constexpr std::size_t kBytesPerStep = 1;
+#else
+constexpr std::size_t kBytesPerStep = kChannelBufferSize;
+#endif
+
+inline std::string_view ReadBufferedBytesAt(ChannelTable& table, int channel, std::int64_t position,
+                                            Site site) {
+  if (int injected = CountOperation(kOpReadByte); injected != 0) {
+    MeetByteFault(injected, kOpReadByte, site);
+  }
+  Channel& c = table.Channels[channel];
+  std::int64_t offset = position - 1;
+  if (c.Dirty || offset < c.BufferStart ||
+      offset >= c.BufferStart + static_cast<std::int64_t>(c.BufferFill)) {
+    ReadByteThroughSystem(table, c, offset, site);  // the buffer starts at offset now
+  }
+  auto first = static_cast<std::size_t>(offset - c.BufferStart);
+  std::size_t count = c.BufferFill - first;
+  if (count > kBytesPerStep) count = kBytesPerStep;
+  return {reinterpret_cast<const char*>(c.Buffer.get()) + first, count};
+}
+
+inline void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position,
+                         std::string_view bytes, Site site) {
+  while (!bytes.empty()) {
+    if (int injected = CountOperation(kOpWriteByte); injected != 0) {
+      MeetByteFault(injected, kOpWriteByte, site);
+    }
+    Channel& c = table.Channels[channel];
+    std::int64_t offset = position - 1;
+    std::size_t count = 1;
+    if (c.Dirty && offset == c.BufferStart + static_cast<std::int64_t>(c.BufferFill) &&
+        c.BufferFill < kChannelBufferSize) {
+      count = std::min({bytes.size(), kChannelBufferSize - c.BufferFill, kBytesPerStep});
+      std::memcpy(c.Buffer.get() + c.BufferFill, bytes.data(), count);
+      c.BufferFill += count;
+    } else {
+      WriteByteThroughSystem(c, offset, static_cast<unsigned char>(bytes[0]), site);
+    }
+    bytes.remove_prefix(count);
+    position += static_cast<std::int64_t>(count);
+  }
 }
 
 #endif  // TOMEDESK_PLATFORM_FILES_H_

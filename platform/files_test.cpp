@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +77,58 @@ TEST_F(FilesTest, ReadPastTheEndIsFailure62) {
   OpenRandom(table_, 1, "e.txt", NameKind::kListed, kSite);
   EXPECT_EQ(ReadByteAt(table_, 1, 2, kSite), 'y');
   EXPECT_EQ(FailureNumber([&] { ReadByteAt(table_, 1, 3, kSite); }), 62);
+}
+
+// Bytes that cross the buffer's edges, so that the runs end there and at
+// the end of the file.
+std::string PatternBytes(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+  return bytes;
+}
+
+TEST_F(FilesTest, ByteRunsReadWhatTheOneByteReadsRead) {
+  const std::string bytes = PatternBytes(2 * kChannelBufferSize + 123);
+  Write("r.txt", bytes);
+  OpenRandom(table_, 1, "r.txt", NameKind::kListed, kSite);
+  std::string read;
+  for (std::int64_t position = 1; position <= static_cast<std::int64_t>(bytes.size());) {
+    std::string_view run = ReadBufferedBytesAt(table_, 1, position, kSite);
+    ASSERT_GE(run.size(), 1u);
+    ASSERT_LE(run.size(), kBytesPerStep);
+    EXPECT_EQ(run[0], static_cast<char>(ReadByteAt(table_, 1, position, kSite)));
+    std::size_t take = std::min<std::size_t>(run.size(), 1000);  // runs that end inside the buffer
+    read.append(run.substr(0, take));
+    position += static_cast<std::int64_t>(take);
+  }
+  EXPECT_EQ(read, bytes);
+  EXPECT_EQ(FailureNumber([&] { ReadBufferedBytesAt(table_, 1, bytes.size() + 1, kSite); }), 62);
+  EXPECT_EQ(FailureNumber([&] { ReadBufferedBytesAt(table_, 1, 0, kSite); }), 62);
+}
+
+TEST_F(FilesTest, ByteRunsWriteWhatTheOneByteWritesWrite) {
+  const std::string bytes = PatternBytes(2 * kChannelBufferSize + 123);
+  OpenRandom(table_, 2, "runs.txt", NameKind::kListed, kSite);
+  OpenRandom(table_, 3, "bytes.txt", NameKind::kListed, kSite);
+  // Runs of growing length, then one back over bytes already written.
+  std::size_t done = 0;
+  for (std::size_t length = 1; done < bytes.size(); length = length * 3 + 1) {
+    std::string_view run = std::string_view(bytes).substr(done, length);
+    WriteBytesAt(table_, 2, static_cast<std::int64_t>(done) + 1, run, kSite);
+    for (char byte : run) {
+      ++done;
+      WriteByteAt(table_, 3, static_cast<std::int64_t>(done), static_cast<unsigned char>(byte), kSite);
+    }
+  }
+  WriteBytesAt(table_, 2, 10, "XYZ", kSite);
+  for (int i = 0; i < 3; ++i) WriteByteAt(table_, 3, 10 + i, static_cast<unsigned char>("XYZ"[i]), kSite);
+  WriteBytesAt(table_, 2, 11, "", kSite);
+  EXPECT_EQ(FailureNumber([&] { WriteBytesAt(table_, 2, 0, "x", kSite); }), 5);
+  CloseAllChannels(table_, kSite);
+  std::string expected = bytes;
+  expected.replace(9, 3, "XYZ");
+  EXPECT_EQ(Read("runs.txt"), expected);
+  EXPECT_EQ(Read("bytes.txt"), expected);
 }
 
 TEST_F(FilesTest, TextLinesFollowTheLineRules) {
