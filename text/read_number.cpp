@@ -119,6 +119,51 @@ bool ExactDecimalValue(const DecimalText& number, double& value) {
   return true;
 }
 
+// The texts most numbers of an export have: a sign, digits and one point as
+// ScanDecimal takes them (blanks skipped), without an exponent, up to 15
+// significant digits and 22 decimal places, ended by the end of the text or
+// a byte that marks neither an exponent nor a type. For these the value is
+// the one ExactDecimalValue gives, and nothing can fail; every other text
+// returns false and takes the full path.
+bool ReadPlainDecimal(std::string_view text, double& value) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlankByte(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::int64_t whole = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool point = false;
+  bool any_digit = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (IsDigit(c)) {
+      any_digit = true;
+      if (whole != 0 || c != '0') ++significant;
+      if (significant > kExactDigits) return false;
+      whole = whole * 10 + (c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else if (!IsBlankByte(c)) {
+      break;
+    }
+  }
+  if (!any_digit || decimals > kExactScale) return false;
+  if (i < text.size()) {
+    char mark = text[i];
+    if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd' || mark == '%' || mark == '&') {
+      return false;
+    }
+  }
+  double magnitude = static_cast<double>(whole) / kExactPowersOfTen[decimals];
+  value = negative && whole != 0 ? -magnitude : magnitude;
+  return true;
+}
+
 // The nearest double of the digits; beyond the double range fails, below it
 // gives 0.
 double DecimalValue(const DecimalText& number, Site site) {
@@ -195,6 +240,7 @@ double ReadBaseNumber(Cursor& cursor, Site site) {
 }  // namespace
 
 double ReadNumber(std::string_view text, Site site) {
+  if (double plain; ReadPlainDecimal(text, plain)) return plain;
   Cursor cursor{text};
   cursor.SkipBlanks();
   if (cursor.Peek() == '&') return ReadBaseNumber(cursor, site);

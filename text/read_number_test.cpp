@@ -110,6 +110,47 @@ TEST(ReadNumberTest, DecimalTextsReadAsTheCLibraryReadsThem) {
   }
 }
 
+// Blanks before and inside the number and a byte after it that ends it
+// without an exponent or a type mark: the value is that of the number's
+// characters alone.
+TEST(ReadNumberTest, BlanksAndTheByteAfterTheNumberAsTheCLibraryReadsTheRest) {
+  std::mt19937_64 random(4711);
+  const std::string blanks = " \t\r\n";
+  const std::string ends = "x,;/-+#!Gg)\x84\x1a.";
+  auto blank = [&] { return std::string(1, blanks[random() % blanks.size()]); };
+  for (int n = 0; n < 100000; ++n) {
+    std::string text, plain;
+    if (random() % 2 == 0) text += blank();
+    if (random() % 3 == 0) {
+      char sign = random() % 2 == 0 ? '-' : '+';
+      text += sign;
+      plain += sign;
+    }
+    int digits = 1 + static_cast<int>(random() % 18);
+    int point = static_cast<int>(random() % static_cast<unsigned>(digits + 2)) - 1;
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) {
+        text += '.';
+        plain += '.';
+      }
+      if (random() % 6 == 0) text += blank();
+      char digit = static_cast<char>('0' + random() % 10);
+      text += digit;
+      plain += digit;
+    }
+    if (random() % 4 == 0) text += blank();
+    // A "." ends the number only after its point.
+    std::size_t end_choices = ends.size() - (point >= 0 && point < digits ? 0 : 1);
+    if (random() % 4 != 0) {
+      text += ends[random() % end_choices];
+      if (random() % 2 == 0) text += "12";
+    }
+    double expected = std::strtod(plain.c_str(), nullptr);
+    if (expected == 0) expected = 0;
+    ExpectReads({text, expected});
+  }
+}
+
 void ExpectOverflow(const std::string& text) {
   try {
     double value = ReadNumber(text, kSite);
