@@ -66,9 +66,8 @@ void WriteIndexEntry(RunState& state) {
   if (state.RowBookId.empty()) {
     WriteEntryLine(state, 3, state.RowOrderNumber);
   } else {
-    // The address alone is held to the limit at the same site as its line.
-    BuildOrderAddress(state, state.PageCell, EntryBuildSite(2));
-    WriteEntryPieces(state, 2, {"<a href=", q, state.PageCell, q});
+    WriteOrderAddressLine(state, kIndexChannel, "<a href=", q, EntryBuildSite(2),
+                          EntryWriteSite(2));
     WriteEntryPieces(state, 3, {" target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>"});
   }
   WriteEntryPieces(state, 4, {" <i>", ShortAuthor(state.RowAuthor), "</i>:"});

@@ -48,6 +48,15 @@ void WriteFontCell(RunState& state, int line, std::string_view size, std::string
   WriteRecordPieces(state, line, {"<font size=", size, ">", text, "</font>"});
 }
 
+// Line 9 as OrderLine has it, the address written straight from its pieces.
+void WriteOrderLine(RunState& state) {
+  if (state.UserId.empty() || state.RowBookId.empty()) {
+    WriteRecordLine(state, 9, OrderLineText(state, state.PageCell));
+  } else {
+    WriteOrderAddressLine(state, kLinkListChannel, "", "", kSiteOrderLine, RecordWriteSite(9));
+  }
+}
+
 }  // namespace
 
 void WriteLinkListHeader(RunState& state) {
@@ -104,7 +113,7 @@ void WriteLinkListRecord(RunState& state) {
     WriteFontCell(state, 7, "-2", cell);
   }
   WriteRecordLine(state, 8, state.RowOrderNumber);
-  WriteRecordLine(state, 9, OrderLineText(state, cell));
+  WriteOrderLine(state);
   WriteRecordLine(state, 10, state.RowPrice);
   WriteRecordLine(state, 11, "");
 }

@@ -1,5 +1,10 @@
 #include "pages/page_text.h"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/files.h"
+
 #include "state/fixed_values.h"
 #include "text/byte_text.h"
 
@@ -31,12 +36,35 @@ std::string AffiliateClickAddress() {
   return address;
 }
 
+namespace {
+
+constexpr std::size_t kAddressPieces = 10;
+
+std::array<std::string_view, kAddressPieces> OrderAddressPieces(const RunState& state) {
+  return {"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID=", state.RowBookId,
+          "&partner=", AffiliatePartnerId, "&showAlluID=", state.UserId, "&pid=",
+          MarketplacePartnerPid};
+}
+
+}  // namespace
+
 void BuildOrderAddress(const RunState& state, std::string& text, Site site) {
-  JoinLimitedInto(text,
-                  {"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID=",
-                   state.RowBookId, "&partner=", AffiliatePartnerId, "&showAlluID=", state.UserId,
-                   "&pid=", MarketplacePartnerPid},
-                  site);
+  std::array<std::string_view, kAddressPieces> pieces = OrderAddressPieces(state);
+  std::size_t total = 0;
+  for (std::string_view piece : pieces) total += piece.size();
+  if (total > kMaxTextLength) FailTextLimit(site);
+  text.clear();
+  for (std::string_view piece : pieces) text.append(piece);
+}
+
+void WriteOrderAddressLine(RunState& state, int channel, std::string_view lead,
+                           std::string_view quote, Site limit_site, Site write_site) {
+  std::array<std::string_view, kAddressPieces + 3> line;
+  line[0] = lead;
+  line[1] = quote;
+  std::ranges::copy(OrderAddressPieces(state), line.begin() + 2);
+  line.back() = quote;
+  WriteTextPieces(state.Channels, channel, line, limit_site, write_site);
 }
 
 std::string OrderAddress(const RunState& state, Site site) {

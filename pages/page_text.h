@@ -29,5 +29,9 @@ std::string AffiliateClickAddress();
 // BuildOrderAddress puts it into text, replacing what text held.
 void BuildOrderAddress(const RunState& state, std::string& text, Site site);
 std::string OrderAddress(const RunState& state, Site site);
+// Writes lead, then the order address between two quotes, as one line of
+// channel; failure 5 at limit_site when the line passes the text limit.
+void WriteOrderAddressLine(RunState& state, int channel, std::string_view lead,
+                           std::string_view quote, Site limit_site, Site write_site);
 
 #endif  // TOMEDESK_PAGES_PAGE_TEXT_H_

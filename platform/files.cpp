@@ -354,7 +354,7 @@ namespace {
 
 // The line of WriteTextLine and WriteTextPieces: length is the bytes of
 // the pieces together.
-void WriteLinePieces(ChannelTable& table, int channel, std::initializer_list<std::string_view> pieces,
+void WriteLinePieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
                      std::size_t length, Site site) {
   Count(kOpWriteLine, site);
   Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
@@ -388,10 +388,10 @@ void WriteLinePieces(ChannelTable& table, int channel, std::initializer_list<std
 }  // namespace
 
 void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site) {
-  WriteLinePieces(table, channel, {text}, text.size(), site);
+  WriteLinePieces(table, channel, std::span(&text, 1), text.size(), site);
 }
 
-void WriteTextPieces(ChannelTable& table, int channel, std::initializer_list<std::string_view> pieces,
+void WriteTextPieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
                      Site limit_site, Site write_site) {
   std::size_t length = 0;
   for (std::string_view piece : pieces) length += piece.size();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -85,8 +86,13 @@ void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site
 // Writes the pieces one after the other and CR LF as one line, one operation
 // like WriteTextLine. A line past the text limit (32,767 bytes) ends the run
 // with failure 5 at limit_site before the operation: none of it is written.
-void WriteTextPieces(ChannelTable& table, int channel, std::initializer_list<std::string_view> pieces,
+void WriteTextPieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
                      Site limit_site, Site write_site);
+inline void WriteTextPieces(ChannelTable& table, int channel,
+                            std::initializer_list<std::string_view> pieces, Site limit_site,
+                            Site write_site) {
+  WriteTextPieces(table, channel, std::span(pieces.begin(), pieces.size()), limit_site, write_site);
+}
 
 // Hands every buffered byte of the channel to the system.
 void FlushChannel(ChannelTable& table, int channel, Site site);
