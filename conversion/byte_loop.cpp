@@ -17,6 +17,17 @@ constexpr unsigned char kTab = 9;
 constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
 
+constexpr std::string_view kSoldMark = "verkauft";
+
+// The field is "verkauft" in any letter case between blanks. Only a field
+// of the mark's length, or a longer one with a blank at an end, can be:
+// most fields are decided without trimming.
+bool IsSoldMark(std::string_view field) {
+  if (field.size() < kSoldMark.size()) return false;
+  if (field.size() > kSoldMark.size() && field.front() != ' ' && field.back() != ' ') return false;
+  return EqualsLower(TrimBlanks(field), kSoldMark);
+}
+
 // The bytes before the first TAB, LF or CR.
 std::size_t FieldBytesAtFront(std::string_view bytes) {
   std::size_t n = 0;
@@ -80,7 +91,7 @@ void HandleExportByte(RunState& state, unsigned char byte) {
 }
 
 void EndField(RunState& state) {
-  if (EqualsLower(TrimBlanks(state.FieldText), "verkauft")) state.RowSold = true;
+  if (IsSoldMark(state.FieldText)) state.RowSold = true;
   state.FieldNumber = Store32(static_cast<double>(state.FieldNumber) + 1.0, kSiteCountField);
   if (state.RowNumber == 0) {
     HeaderField(state);

@@ -37,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"SoldInAnyColumnAndCase", "Autor\tNotiz\r\nMuster\t  VerKAUFT \r\nBeispiel\tverkauft?\r\n",
                  "Autor\tNotiz\r\nBeispiel\tverkauft?\r\n"},
         KeepCase{"SoldHeader", "Autor\tverkauft\r\nMuster\tx\r\n", "Muster\tx\r\n"},
+        // Blanks at either end go before the field is compared, nothing else.
+        KeepCase{"SoldMarkBetweenBlanks",
+                 "Autor\tNotiz\r\nA\t verkauft\r\nB\tverkauft \r\nC\tVERKAUFT\r\nD\txverkauft\r\n"
+                 "E\tverkauf\r\nF\t verkauft x\r\nG\tverkauftt\r\n",
+                 "Autor\tNotiz\r\nD\txverkauft\r\nE\tverkauf\r\nF\t verkauft x\r\nG\tverkauftt\r\n"},
         KeepCase{"NothingKept", "Autor\tverkauft\r\n\r\n", ""}),
     [](const ::testing::TestParamInfo<KeepCase>& info) { return std::string(info.param.name); });
 
