@@ -148,6 +148,8 @@ inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position,
   WriteByteThroughSystem(c, offset, byte, site);
 }
 
+// The most bytes one step of the byte-run forms takes: one where every byte
+// is counted.
 #ifdef TOMEDESK_FAULT_HOOK
 constexpr std::size_t kBytesPerStep = 1;
 #else
