@@ -62,8 +62,13 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
     std::vector<char*> env;
     for (std::string& e : env_storage) env.push_back(e.data());
     env.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(TOMEDESK_BINARY), nullptr};
-    ::execve(TOMEDESK_BINARY, argv, env.data());
+    // Runs that inject faults need the program with the fault counter; all
+    // others run the program as it ships.
+    bool faulty = false;
+    for (const std::string& e : extra_env) faulty = faulty || e.rfind("TOMEDESK_FAULT", 0) == 0;
+    const char* program = faulty ? TOMEDESK_FAULT_BINARY : TOMEDESK_BINARY;
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    ::execve(program, argv, env.data());
     ::_exit(127);
   }
   ::close(out_pipe[1]);

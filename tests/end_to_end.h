@@ -31,7 +31,8 @@ struct RunResult {
 };
 
 // Runs the program in dir with standard input from /dev/null and standard
-// output into a pipe; extra_env entries are "NAME=value".
+// output into a pipe; extra_env entries are "NAME=value". A run given a
+// TOMEDESK_FAULT... entry runs the test build with the fault counter.
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {});
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
