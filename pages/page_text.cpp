@@ -9,6 +9,10 @@
 #include "text/byte_text.h"
 
 void JoinLimitedInto(std::string& text, std::initializer_list<std::string_view> pieces, Site site) {
+  JoinLimitedInto(text, std::span<const std::string_view>(pieces.begin(), pieces.size()), site);
+}
+
+void JoinLimitedInto(std::string& text, std::span<const std::string_view> pieces, Site site) {
   // The sums of the pieces only grow, so checking the whole length fails
   // exactly when appending them one by one would.
   std::size_t total = 0;
@@ -50,11 +54,7 @@ std::array<std::string_view, kAddressPieces> OrderAddressPieces(const RunState& 
 
 void BuildOrderAddress(const RunState& state, std::string& text, Site site) {
   std::array<std::string_view, kAddressPieces> pieces = OrderAddressPieces(state);
-  std::size_t total = 0;
-  for (std::string_view piece : pieces) total += piece.size();
-  if (total > kMaxTextLength) FailTextLimit(site);
-  text.clear();
-  for (std::string_view piece : pieces) text.append(piece);
+  JoinLimitedInto(text, pieces, site);
 }
 
 void WriteOrderAddressLine(RunState& state, int channel, std::string_view lead,

@@ -2,6 +2,7 @@
 #define TOMEDESK_PAGES_PAGE_TEXT_H_
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site sit
 // The same joined into text, replacing what it held; no piece may be a view
 // of text.
 void JoinLimitedInto(std::string& text, std::initializer_list<std::string_view> pieces, Site site);
+void JoinLimitedInto(std::string& text, std::span<const std::string_view> pieces, Site site);
 
 // The affiliate network's click address, the same in both page headers:
 // "http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1"

@@ -110,8 +110,8 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
 // The bytes each channel buffers.
 constexpr std::size_t kChannelBufferSize = 64 * 1024;
 
-// The one-byte operations run per byte of an export, so the byte that the
-// buffer holds, or that extends what it holds, costs a compare and a load
+// The byte operations run for every byte of an export, so the bytes that
+// the buffer holds, or that extend what it holds, cost a compare and a load
 // or store here; the three functions below do everything else, out of line.
 
 // A fault that a test build injected into a one-byte operation: a failure,
@@ -119,34 +119,6 @@ constexpr std::size_t kChannelBufferSize = 64 * 1024;
 void MeetByteFault(int injected, Operation operation, Site site);
 unsigned char ReadByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Site site);
 void WriteByteThroughSystem(Channel& c, std::int64_t offset, unsigned char byte, Site site);
-
-inline unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site) {
-  if (int injected = CountOperation(kOpReadByte); injected != 0) {
-    MeetByteFault(injected, kOpReadByte, site);
-  }
-  Channel& c = table.Channels[channel];
-  std::int64_t offset = position - 1;
-  if (!c.Dirty && offset >= c.BufferStart &&
-      offset < c.BufferStart + static_cast<std::int64_t>(c.BufferFill)) {
-    return c.Buffer[static_cast<std::size_t>(offset - c.BufferStart)];
-  }
-  return ReadByteThroughSystem(table, c, offset, site);
-}
-
-inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
-                        Site site) {
-  if (int injected = CountOperation(kOpWriteByte); injected != 0) {
-    MeetByteFault(injected, kOpWriteByte, site);
-  }
-  Channel& c = table.Channels[channel];
-  std::int64_t offset = position - 1;
-  if (c.Dirty && offset == c.BufferStart + static_cast<std::int64_t>(c.BufferFill) &&
-      c.BufferFill < kChannelBufferSize) {
-    c.Buffer[c.BufferFill++] = byte;
-    return;
-  }
-  WriteByteThroughSystem(c, offset, byte, site);
-}
 
 // The most bytes one step of the byte-run forms takes: one where every byte
 // is counted.
@@ -193,6 +165,17 @@ inline void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position
     bytes.remove_prefix(count);
     position += static_cast<std::int64_t>(count);
   }
+}
+
+// The one-byte forms are one-byte steps of the run forms.
+inline unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site) {
+  return static_cast<unsigned char>(ReadBufferedBytesAt(table, channel, position, site).front());
+}
+
+inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
+                        Site site) {
+  char text = static_cast<char>(byte);
+  WriteBytesAt(table, channel, position, std::string_view(&text, 1), site);
 }
 
 #endif  // TOMEDESK_PLATFORM_FILES_H_
