@@ -42,12 +42,22 @@ std::string AffiliateClickAddress() {
 
 namespace {
 
-constexpr std::size_t kAddressPieces = 10;
+constexpr std::size_t kAddressPieces = 5;
 
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text.append(piece);
+  return text;
+}
+
+// The fixed parts around the book ID and the user ID, joined once: the
+// address is written for every book, twice.
 std::array<std::string_view, kAddressPieces> OrderAddressPieces(const RunState& state) {
-  return {"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID=", state.RowBookId,
-          "&partner=", AffiliatePartnerId, "&showAlluID=", state.UserId, "&pid=",
-          MarketplacePartnerPid};
+  static const std::string head =
+      Joined({"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID="});
+  static const std::string middle = Joined({"&partner=", AffiliatePartnerId, "&showAlluID="});
+  static const std::string tail = Joined({"&pid=", MarketplacePartnerPid});
+  return {head, state.RowBookId, middle, state.UserId, tail};
 }
 
 }  // namespace

@@ -350,19 +350,12 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
   Attach(c, fd, ChannelMode::kTextOutput, true, kOpOpenTextOutput, site);
 }
 
-namespace {
-
-// The line of WriteTextLine and WriteTextPieces: length is the bytes of
-// the pieces together.
-void WriteLinePieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
-                     std::size_t length, Site site) {
-  Count(kOpWriteLine, site);
+void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
+                            std::size_t length, Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
   if (c.Mode != ChannelMode::kTextOutput) Fail(kFailBadFileName, kOpWriteLine, site);
   std::size_t size = length + 2;
-  if (!c.Regular || c.BufferFill + size > kChannelBufferSize) {
-    WritePendingOrFail(c, kOpWriteLine, site);
-  }
+  WritePendingOrFail(c, kOpWriteLine, site);
   if (!c.Regular || size > kChannelBufferSize) {
     std::string line;
     line.reserve(size);
@@ -373,30 +366,12 @@ void WriteLinePieces(ChannelTable& table, int channel, std::span<const std::stri
     }
     return;
   }
-  unsigned char* out = c.Buffer.get() + c.BufferFill;
-  for (std::string_view piece : pieces) {
-    if (piece.empty()) continue;  // an empty view may have no bytes to point at
-    std::memcpy(out, piece.data(), piece.size());
-    out += piece.size();
-  }
+  unsigned char* out = c.Buffer.get();
+  for (std::string_view piece : pieces) out = CopyPiece(out, piece);
   out[0] = '\r';
   out[1] = '\n';
-  c.BufferFill += size;
+  c.BufferFill = size;
   c.Dirty = true;
-}
-
-}  // namespace
-
-void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site) {
-  WriteLinePieces(table, channel, std::span(&text, 1), text.size(), site);
-}
-
-void WriteTextPieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
-                     Site limit_site, Site write_site) {
-  std::size_t length = 0;
-  for (std::string_view piece : pieces) length += piece.size();
-  if (length > kMaxTextLength) FailTextLimit(limit_site);
-  WriteLinePieces(table, channel, pieces, length, write_site);
 }
 
 void FlushChannel(ChannelTable& table, int channel, Site site) {

@@ -11,6 +11,7 @@
 
 #include "platform/fault_hook.h"
 #include "state/channel_table.h"
+#include "text/byte_text.h"
 #include "text/failure.h"
 
 // The DOS file operations of the program, served on Linux. Every
@@ -82,12 +83,12 @@ std::string ReadTextLine(ChannelTable& table, int channel, Site site);
 void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                     Site site);
 // Writes text followed by CR LF.
-void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site);
+inline void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site);
 // Writes the pieces one after the other and CR LF as one line, one operation
 // like WriteTextLine. A line past the text limit (32,767 bytes) ends the run
 // with failure 5 at limit_site before the operation: none of it is written.
-void WriteTextPieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
-                     Site limit_site, Site write_site);
+inline void WriteTextPieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
+                            Site limit_site, Site write_site);
 inline void WriteTextPieces(ChannelTable& table, int channel,
                             std::initializer_list<std::string_view> pieces, Site limit_site,
                             Site write_site) {
@@ -110,15 +111,20 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
 // The bytes each channel buffers.
 constexpr std::size_t kChannelBufferSize = 64 * 1024;
 
-// The byte operations run for every byte of an export, so the bytes that
-// the buffer holds, or that extend what it holds, cost a compare and a load
-// or store here; the three functions below do everything else, out of line.
+// The byte operations run for every byte of an export and the line
+// operations for every line of the pages, so the bytes that the buffer
+// holds, or that extend what it holds, cost a compare and a copy here; the
+// functions below do everything else, out of line.
 
-// A fault that a test build injected into a one-byte operation: a failure,
-// except an end of file met by a write, which is ignored.
+// A fault that a test build injected into a byte or line operation: a
+// failure, except an end of file met by a write, which is ignored.
 void MeetByteFault(int injected, Operation operation, Site site);
 unsigned char ReadByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Site site);
 void WriteByteThroughSystem(Channel& c, std::int64_t offset, unsigned char byte, Site site);
+// A line that does not fit behind the buffered bytes, or goes to a channel
+// that is not a regular text output: every check, and the write.
+void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
+                            std::size_t length, Site site);
 
 // The most bytes one step of the byte-run forms takes: one where every byte
 // is counted.
@@ -176,6 +182,64 @@ inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position,
                         Site site) {
   char text = static_cast<char>(byte);
   WriteBytesAt(table, channel, position, std::string_view(&text, 1), site);
+}
+
+// Copies a piece without a call: most pieces of a page line are a few bytes,
+// so two overlapping moves of a fixed width do it.
+inline unsigned char* CopyPiece(unsigned char* out, std::string_view piece) {
+  const char* in = piece.data();
+  std::size_t n = piece.size();
+  if (n > 32) {
+    std::memcpy(out, in, n);
+  } else if (n >= 16) {
+    std::memcpy(out, in, 16);
+    std::memcpy(out + n - 16, in + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + n - 8, in + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + n - 4, in + n - 4, 4);
+  } else if (n != 0) {
+    out[0] = static_cast<unsigned char>(in[0]);
+    out[n / 2] = static_cast<unsigned char>(in[n / 2]);
+    out[n - 1] = static_cast<unsigned char>(in[n - 1]);
+  }
+  return out + n;
+}
+
+// length is the bytes of the pieces together.
+inline void WriteLinePieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
+                            std::size_t length, Site site) {
+  if (int injected = CountOperation(kOpWriteLine); injected != 0) {
+    MeetByteFault(injected, kOpWriteLine, site);
+  }
+  if (channel >= 0 && channel < kChannelCount) {
+    Channel& c = table.Channels[channel];
+    std::size_t size = length + 2;
+    if (c.Mode == ChannelMode::kTextOutput && c.Regular && c.BufferFill + size <= kChannelBufferSize) {
+      unsigned char* out = c.Buffer.get() + c.BufferFill;
+      for (std::string_view piece : pieces) out = CopyPiece(out, piece);
+      out[0] = '\r';
+      out[1] = '\n';
+      c.BufferFill += size;
+      c.Dirty = true;
+      return;
+    }
+  }
+  WriteLineThroughSystem(table, channel, pieces, length, site);
+}
+
+inline void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site) {
+  WriteLinePieces(table, channel, std::span(&text, 1), text.size(), site);
+}
+
+inline void WriteTextPieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
+                            Site limit_site, Site write_site) {
+  std::size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
+  if (length > kMaxTextLength) FailTextLimit(limit_site);
+  WriteLinePieces(table, channel, pieces, length, write_site);
 }
 
 #endif  // TOMEDESK_PLATFORM_FILES_H_

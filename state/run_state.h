@@ -30,6 +30,7 @@ enum class ColumnRole {
 
 constexpr int kColumnSlots = 51;     // columns 1 to 50; slot 0 is never used
 constexpr int kCategorySlots = 301;  // categories 1 to 300; slot 0 is never used
+constexpr int kCategoryHints = 1024;
 
 // The twelve run totals of the statistics report, 32-bit values.
 struct RunTotals {
@@ -83,7 +84,9 @@ struct RunState {
   float CategoryEntries = 0;
   std::array<float, kCategorySlots> CategoryNumbers{};
   std::array<float, kCategorySlots> CategoryBookCounts{};
-  int CategoryLastSlot = 0;  // the slot EnterCategory counted last; a guess it checks first
+  // The slot EnterCategory last counted for each whole number below
+  // kCategoryHints; a guess that it checks first.
+  std::array<std::uint16_t, kCategoryHints> CategorySlotHints{};
 
   // The platform side of the run.
   ChannelTable Channels;

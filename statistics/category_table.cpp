@@ -33,13 +33,22 @@ void SortCategories(RunState& state) {
   }
 }
 
+// The hint of a whole number that has one, or -1.
+int HintIndex(float number) {
+  if (!(number >= 0 && number < kCategoryHints)) return -1;
+  auto whole = static_cast<int>(number);
+  return static_cast<float>(whole) == number ? whole : -1;
+}
+
 // The first slot from 1 that holds number, or entries + 1. No two slots
 // hold equal numbers (a number is appended only when no slot holds it, and
-// sorting only moves them), so the slot counted last, when it still holds
-// the number, is that first slot: rows of one category often come together.
+// sorting only moves them), so a hinted slot that still holds the number is
+// that first slot; most categories are small whole numbers.
 int FindCategory(const RunState& state, int entries, float number) {
-  int last = state.CategoryLastSlot;
-  if (last >= 1 && last <= entries && state.CategoryNumbers[last] == number) return last;
+  if (int hint = HintIndex(number); hint >= 0) {
+    int slot = state.CategorySlotHints[static_cast<std::size_t>(hint)];
+    if (slot >= 1 && slot <= entries && state.CategoryNumbers[slot] == number) return slot;
+  }
   int slot = 1;
   while (slot <= entries && state.CategoryNumbers[slot] != number) ++slot;
   return slot;
@@ -57,7 +66,9 @@ void EnterCategory(RunState& state, float CategoryNumber) {
   }
   state.CategoryBookCounts[slot] =
       Store32(static_cast<double>(state.CategoryBookCounts[slot]) + 1, kSiteBookCount);
-  state.CategoryLastSlot = slot;
+  if (int hint = HintIndex(CategoryNumber); hint >= 0) {
+    state.CategorySlotHints[static_cast<std::size_t>(hint)] = static_cast<std::uint16_t>(slot);
+  }
 }
 
 void PrintCategoryTable(RunState& state) {
