@@ -28,8 +28,9 @@ void WriteEntryLine(RunState& state, int line, std::string_view text) {
 }
 
 // An entry line built from row texts, held to the text limit.
-void WriteEntryPieces(RunState& state, int line, std::initializer_list<std::string_view> pieces) {
-  WriteTextPieces(state.Channels, kIndexChannel, pieces, EntryBuildSite(line), EntryWriteSite(line));
+template <typename... Pieces>
+void WriteEntryPieces(RunState& state, int line, const Pieces&... pieces) {
+  WriteLineOf(state.Channels, kIndexChannel, EntryBuildSite(line), EntryWriteSite(line), pieces...);
 }
 
 std::string_view Before(std::string_view text, std::string_view mark) {
@@ -59,23 +60,21 @@ void WriteIndexHeader(RunState& state) {
 void WriteIndexEntry(RunState& state) {
   const std::string& q = state.QuoteChar;
   if (!state.LargePictureBase.empty()) {
-    WriteEntryPieces(state, 1,
-                     {"<a href=", q, state.LargePictureBase, state.RowOrderNumber, ".jpg", q,
-                      " target=", q, "_blank", q, "><font size=1>Bild</font></a>"});
+    WriteEntryPieces(state, 1, "<a href=", q, state.LargePictureBase, state.RowOrderNumber, ".jpg", q,
+                     " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
   }
   if (state.RowBookId.empty()) {
     WriteEntryLine(state, 3, state.RowOrderNumber);
   } else {
-    WriteOrderAddressLine(state, kIndexChannel, "<a href=", q, EntryBuildSite(2),
-                          EntryWriteSite(2));
-    WriteEntryPieces(state, 3, {" target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>"});
+    WriteLinkedOrderAddressLine(state, kIndexChannel, EntryBuildSite(2), EntryWriteSite(2));
+    WriteEntryPieces(state, 3, " target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>");
   }
-  WriteEntryPieces(state, 4, {" <i>", ShortAuthor(state.RowAuthor), "</i>:"});
-  WriteEntryPieces(state, 5, {" <b>", ShortTitle(state.RowTitle), "</b>"});
+  WriteEntryPieces(state, 4, " <i>", ShortAuthor(state.RowAuthor), "</i>:");
+  WriteEntryPieces(state, 5, " <b>", ShortTitle(state.RowTitle), "</b>");
   if (state.RowYear.empty()) {
     WriteEntryLine(state, 6, "<br>");
   } else {
-    WriteEntryPieces(state, 6, {" (", state.RowYear, ")<br>"});
+    WriteEntryPieces(state, 6, " (", state.RowYear, ")<br>");
   }
 }
 

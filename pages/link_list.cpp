@@ -39,13 +39,14 @@ void WriteRecordLine(RunState& state, int line, std::string_view text) {
 }
 
 // A record line built from row texts, held to the text limit.
-void WriteRecordPieces(RunState& state, int line, std::initializer_list<std::string_view> pieces) {
-  WriteTextPieces(state.Channels, kLinkListChannel, pieces, RecordBuildSite(line),
-                  RecordWriteSite(line));
+template <typename... Pieces>
+void WriteRecordPieces(RunState& state, int line, const Pieces&... pieces) {
+  WriteLineOf(state.Channels, kLinkListChannel, RecordBuildSite(line), RecordWriteSite(line), pieces...);
 }
 
-void WriteFontCell(RunState& state, int line, std::string_view size, std::string_view text) {
-  WriteRecordPieces(state, line, {"<font size=", size, ">", text, "</font>"});
+template <std::size_t N>
+void WriteFontCell(RunState& state, int line, const char (&size)[N], std::string_view text) {
+  WriteRecordPieces(state, line, "<font size=", size, ">", text, "</font>");
 }
 
 // Line 9 as OrderLine has it, the address written straight from its pieces.
@@ -53,7 +54,7 @@ void WriteOrderLine(RunState& state) {
   if (state.UserId.empty() || state.RowBookId.empty()) {
     WriteRecordLine(state, 9, OrderLineText(state, state.PageCell));
   } else {
-    WriteOrderAddressLine(state, kLinkListChannel, "", "", kSiteOrderLine, RecordWriteSite(9));
+    WriteOrderAddressLine(state, kLinkListChannel, kSiteOrderLine, RecordWriteSite(9));
   }
 }
 
@@ -85,10 +86,9 @@ void WriteLinkListHeader(RunState& state) {
 void WriteLinkListRecord(RunState& state) {
   const std::string& q = state.QuoteChar;
   if (HasThumbnails(state)) {
-    WriteRecordPieces(state, 1,
-                      {"<img src=", q, state.SmallPictureBase, state.RowOrderNumber, ".jpg", q,
-                       " alt=", q, state.RowAuthor, ": ", state.RowTitle, q, ">"});
-    WriteRecordPieces(state, 2, {state.LargePictureBase, state.RowOrderNumber, ".jpg"});
+    WriteRecordPieces(state, 1, "<img src=", q, state.SmallPictureBase, state.RowOrderNumber, ".jpg",
+                      q, " alt=", q, state.RowAuthor, ": ", state.RowTitle, q, ">");
+    WriteRecordPieces(state, 2, state.LargePictureBase, state.RowOrderNumber, ".jpg");
   }
   WriteFontCell(state, 3, "-1", state.RowAuthor);
   WriteFontCell(state, 4, "-1", state.RowTitle);

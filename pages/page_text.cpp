@@ -67,14 +67,16 @@ void BuildOrderAddress(const RunState& state, std::string& text, Site site) {
   JoinLimitedInto(text, pieces, site);
 }
 
-void WriteOrderAddressLine(RunState& state, int channel, std::string_view lead,
-                           std::string_view quote, Site limit_site, Site write_site) {
-  std::array<std::string_view, kAddressPieces + 3> line;
-  line[0] = lead;
-  line[1] = quote;
-  std::ranges::copy(OrderAddressPieces(state), line.begin() + 2);
-  line.back() = quote;
-  WriteTextPieces(state.Channels, channel, line, limit_site, write_site);
+void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site) {
+  auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(state);
+  WriteLineOf(state.Channels, channel, limit_site, write_site, head, book_id, middle, user_id, tail);
+}
+
+void WriteLinkedOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site) {
+  auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(state);
+  const std::string& q = state.QuoteChar;
+  WriteLineOf(state.Channels, channel, limit_site, write_site, "<a href=", q, head, book_id, middle,
+              user_id, tail, q);
 }
 
 std::string OrderAddress(const RunState& state, Site site) {

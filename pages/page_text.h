@@ -31,9 +31,11 @@ std::string AffiliateClickAddress();
 // BuildOrderAddress puts it into text, replacing what text held.
 void BuildOrderAddress(const RunState& state, std::string& text, Site site);
 std::string OrderAddress(const RunState& state, Site site);
-// Writes lead, then the order address between two quotes, as one line of
-// channel; failure 5 at limit_site when the line passes the text limit.
-void WriteOrderAddressLine(RunState& state, int channel, std::string_view lead,
-                           std::string_view quote, Site limit_site, Site write_site);
+// Writes the order address as one line of channel; failure 5 at limit_site
+// when the line passes the text limit.
+void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site);
+// The same as the start of a link: "<a href=", then the address between
+// two QuoteChar.
+void WriteLinkedOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site);
 
 #endif  // TOMEDESK_PAGES_PAGE_TEXT_H_

@@ -186,11 +186,14 @@ inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position,
 
 // Copies a piece without a call: most pieces of a page line are a few bytes,
 // so two overlapping moves of a fixed width do it.
-inline unsigned char* CopyPiece(unsigned char* out, std::string_view piece) {
+[[gnu::always_inline]] inline unsigned char* CopyPiece(unsigned char* out, std::string_view piece) {
   const char* in = piece.data();
   std::size_t n = piece.size();
-  if (n > 32) {
+  if (n > 64) {
     std::memcpy(out, in, n);
+  } else if (n > 32) {
+    std::memcpy(out, in, 32);
+    std::memcpy(out + n - 32, in + n - 32, 32);
   } else if (n >= 16) {
     std::memcpy(out, in, 16);
     std::memcpy(out + n - 16, in + n - 16, 16);
@@ -208,26 +211,64 @@ inline unsigned char* CopyPiece(unsigned char* out, std::string_view piece) {
   return out + n;
 }
 
-// length is the bytes of the pieces together.
-inline void WriteLinePieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
-                            std::size_t length, Site site) {
+// Counts a line operation in a test build, then reserves room for a line
+// of size bytes behind the buffered ones and puts its CR LF in place. The
+// line's bytes go to the room returned; nullptr when the line must take the
+// way through the system.
+inline unsigned char* BufferedLineRoom(ChannelTable& table, int channel, std::size_t size, Site site) {
   if (int injected = CountOperation(kOpWriteLine); injected != 0) {
     MeetByteFault(injected, kOpWriteLine, site);
   }
-  if (channel >= 0 && channel < kChannelCount) {
-    Channel& c = table.Channels[channel];
-    std::size_t size = length + 2;
-    if (c.Mode == ChannelMode::kTextOutput && c.Regular && c.BufferFill + size <= kChannelBufferSize) {
-      unsigned char* out = c.Buffer.get() + c.BufferFill;
-      for (std::string_view piece : pieces) out = CopyPiece(out, piece);
-      out[0] = '\r';
-      out[1] = '\n';
-      c.BufferFill += size;
-      c.Dirty = true;
-      return;
-    }
+  if (channel < 0 || channel >= kChannelCount) return nullptr;
+  Channel& c = table.Channels[channel];
+  if (c.Mode != ChannelMode::kTextOutput || !c.Regular || c.BufferFill + size > kChannelBufferSize) {
+    return nullptr;
+  }
+  unsigned char* room = c.Buffer.get() + c.BufferFill;
+  room[size - 2] = '\r';
+  room[size - 1] = '\n';
+  c.BufferFill += size;
+  c.Dirty = true;
+  return room;
+}
+
+// length is the bytes of the pieces together.
+inline void WriteLinePieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
+                            std::size_t length, Site site) {
+  if (unsigned char* out = BufferedLineRoom(table, channel, length + 2, site)) {
+    for (std::string_view piece : pieces) out = CopyPiece(out, piece);
+    return;
   }
   WriteLineThroughSystem(table, channel, pieces, length, site);
+}
+
+// The pieces of WriteLineOf: a string literal, whose length the compiler
+// knows, or any text.
+template <std::size_t N>
+constexpr std::size_t PieceSize(const char (&)[N]) {
+  return N - 1;
+}
+inline std::size_t PieceSize(std::string_view piece) { return piece.size(); }
+
+template <std::size_t N>
+[[gnu::always_inline]] inline unsigned char* CopyPiece(unsigned char* out, const char (&literal)[N]) {
+  std::memcpy(out, literal, N - 1);
+  return out + N - 1;
+}
+
+// WriteTextPieces with the pieces as arguments: each piece is copied by
+// code of its own, so a literal costs a few fixed moves.
+template <typename... Pieces>
+inline void WriteLineOf(ChannelTable& table, int channel, Site limit_site, Site write_site,
+                        const Pieces&... pieces) {
+  std::size_t length = (PieceSize(pieces) + ...);
+  if (length > kMaxTextLength) FailTextLimit(limit_site);
+  if (unsigned char* out = BufferedLineRoom(table, channel, length + 2, write_site)) {
+    ((out = CopyPiece(out, pieces)), ...);
+    return;
+  }
+  const std::string_view views[] = {std::string_view(pieces)...};
+  WriteLineThroughSystem(table, channel, views, length, write_site);
 }
 
 inline void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site) {

@@ -72,6 +72,32 @@ TEST(FormatWithPictureTest, RoundsTheExpansionOfTheBinaryValue) {
   }
 }
 
+// Whole numbers in a field without grouping are laid out from their digits
+// alone; the layout must be the one of every other value.
+TEST(FormatWithPictureTest, WholeNumbers) {
+  const PictureCase cases[] = {
+      {"####. ", 0, false, 3, "0. "},
+      {"####. ", -0.0, false, 3, "0. "},
+      {"####. ", 9999, false, 0, "9999. "},
+      {"####. ", -999, false, 0, "-999. "},
+      {"####. ", -9999, false, 0, "%-9999. "},  // the sign is one position too many
+      {"####. ", 10000, false, 0, "%10000. "},
+      {"####. ", 99999, false, 0, "%99999. "},
+      {"####. ", 12345678, false, 0, "%12345678. "},
+      {"####. ", 123456789, false, 0, "%1E+08 "},  // 5 positions too wide
+      {"###############.## %", 123, false, 12, "123.00 %"},
+      {"###############.## %", 999999999999999, true, 0, "999999999999999.00 %"},
+      {"###############.## %", 1e15, true, 0, "%1000000000000000.00 %"},
+      {"#", 0, false, 0, "0"},
+      {".##", 0, false, 0, ".00"},
+      {".##", 3, false, 0, "%3.00"},
+      {"##", 7, true, 1, "7"},
+  };
+  for (const PictureCase& c : cases) {
+    EXPECT_EQ(Format(c), Blanks(c.blanks) + c.then) << c.picture << " with " << c.value;
+  }
+}
+
 TEST(FormatWithPictureTest, FieldWithoutFreePositionHasNoLeadingZero) {
   EXPECT_EQ(FormatWithPicture(".##", 0.05f), ".05");
   EXPECT_EQ(FormatWithPicture("#.##", -0.5f), "-.50");
