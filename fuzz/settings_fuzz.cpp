@@ -1,6 +1,6 @@
 // The settings reader on arbitrary bytes. Three readings must agree: the
-// file read by the program, the same file behind 64 KiB of leading blanks
-// (so a line end can fall on the edge of the read buffer), and the lines
+// file read by the program, the same file behind a read buffer's worth of
+// leading blanks (so a line end can fall on the edge of the buffer), and the lines
 // split here by the text-line rules and handed to ProcessSettingsLine. The
 // kept settings always have the form the rest of the program relies on.
 
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // than the rest.
   if (size > 0 && data[0] % 16 == 0) {
     std::size_t edge = data[0] / 16;
-    std::string padded(65536 - edge, ' ');
+    std::string padded(kChannelBufferSize - edge, ' ');
     padded.append(bytes);
     if (!(ReadFromFile(folder, padded) == from_file)) std::abort();
   }

@@ -109,7 +109,7 @@ void CloseAllQuietly(ChannelTable& table);
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site);
 
 // The bytes each channel buffers.
-constexpr std::size_t kChannelBufferSize = 64 * 1024;
+constexpr std::size_t kChannelBufferSize = 256 * 1024;
 
 // The byte operations run for every byte of an export and the line
 // operations for every line of the pages, so the bytes that the buffer

@@ -123,11 +123,13 @@ bool ExactDecimalValue(const DecimalText& number, double& value) {
 // ScanDecimal takes them (blanks skipped), without an exponent, up to 15
 // significant digits and 22 decimal places, ended by the end of the text or
 // a byte that marks neither an exponent nor a type. For these the value is
-// the one ExactDecimalValue gives, and nothing can fail; every other text
-// returns false and takes the full path.
+// the one ExactDecimalValue gives, and nothing can fail. A text without
+// digits that does not start with "&" reads as 0 here too, as it does on
+// the full path. Every other text returns false and takes the full path.
 bool ReadPlainDecimal(std::string_view text, double& value) {
   std::size_t i = 0;
   while (i < text.size() && IsBlankByte(text[i])) ++i;
+  bool base_number = i < text.size() && text[i] == '&';
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -152,7 +154,11 @@ bool ReadPlainDecimal(std::string_view text, double& value) {
       break;
     }
   }
-  if (!any_digit || decimals > kExactScale) return false;
+  if (!any_digit) {
+    value = 0.0;
+    return !base_number;
+  }
+  if (decimals > kExactScale) return false;
   if (i < text.size()) {
     char mark = text[i];
     if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd' || mark == '%' || mark == '&') {
