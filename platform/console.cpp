@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kFlushThreshold = 64 * 1024;
+constexpr std::size_t kFlushThreshold = 256 * 1024;
 
 // Code page 850 bytes 128 to 255 as UTF-8, the way a DOS console shows them.
 constexpr std::array<const char*, 128> kCodePage850 = {
