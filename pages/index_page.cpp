@@ -13,25 +13,12 @@ constexpr Site kSiteEntryBuild = 0x3220;
 constexpr Site kSiteEntryWrite = 0x3240;
 constexpr Site kSiteFooterWrite = 0x3260;
 
+// The header lines are fixed texts: nothing of them is built.
+constexpr PageBlock kHeaderLines{kIndexChannel, kSiteHeaderWrite, kSiteHeaderWrite};
+constexpr PageBlock kEntryLines{kIndexChannel, kSiteEntryBuild, kSiteEntryWrite};
+
 // Character 20, counted from 1.
 constexpr std::size_t kFirstTitleCut = 19;
-
-void WriteHeaderLine(RunState& state, int line, std::string_view text) {
-  WriteTextLine(state.Channels, kIndexChannel, text, static_cast<Site>(kSiteHeaderWrite + line));
-}
-
-Site EntryBuildSite(int line) { return static_cast<Site>(kSiteEntryBuild + line); }
-Site EntryWriteSite(int line) { return static_cast<Site>(kSiteEntryWrite + line); }
-
-void WriteEntryLine(RunState& state, int line, std::string_view text) {
-  WriteTextLine(state.Channels, kIndexChannel, text, EntryWriteSite(line));
-}
-
-// An entry line built from row texts, held to the text limit.
-template <typename... Pieces>
-void WriteEntryPieces(RunState& state, int line, const Pieces&... pieces) {
-  WriteLineOf(state.Channels, kIndexChannel, EntryBuildSite(line), EntryWriteSite(line), pieces...);
-}
 
 std::string_view Before(std::string_view text, std::string_view mark) {
   return text.substr(0, text.find(mark));
@@ -41,40 +28,40 @@ std::string_view Before(std::string_view text, std::string_view mark) {
 
 void WriteIndexHeader(RunState& state) {
   const std::string& q = state.QuoteChar;
-  WriteHeaderLine(state, 1, "<p align=justify>Sie finden auf dieser Seite einen Kurzzugriff");
-  WriteHeaderLine(state, 2, "&uuml;ber die Bestellnummer");
-  WriteHeaderLine(state, 3,
-                  "(<b><small>danach sortiert und mit Klick darauf bestellbar</small></b>)");
-  WriteHeaderLine(state, 4, "auf meine bei");
-  WriteHeaderLine(state, 5,
-                  "<a href=" + q + AffiliateClickAddress() + q + " target=" + q + "_blank" + q +
-                      ">" + std::string(MarketplaceDomain) +
-                      "</a> angebotenen B&uuml;cher.<p>");
-  WriteHeaderLine(state, 6, "<p align=justify>Alternativ k&ouml;nnen Sie auch einen Blick in");
-  WriteHeaderLine(state, 7,
-                  "die bebilderte <a href=" + q + "http://www." + std::string(MakerDomain) +
-                      "/booklink.html" + q + ">Tabelle</a>");
-  WriteHeaderLine(state, 8, "werfen. Der Aufruf der Tabelle dauert aber sehr lange!</p>");
+  WriteBlockLine(state, kHeaderLines, 1, "<p align=justify>Sie finden auf dieser Seite einen Kurzzugriff");
+  WriteBlockLine(state, kHeaderLines, 2, "&uuml;ber die Bestellnummer");
+  WriteBlockLine(state, kHeaderLines, 3,
+                 "(<b><small>danach sortiert und mit Klick darauf bestellbar</small></b>)");
+  WriteBlockLine(state, kHeaderLines, 4, "auf meine bei");
+  WriteBlockLine(state, kHeaderLines, 5,
+                 "<a href=" + q + AffiliateClickAddress() + q + " target=" + q + "_blank" + q +
+                     ">" + std::string(MarketplaceDomain) +
+                     "</a> angebotenen B&uuml;cher.<p>");
+  WriteBlockLine(state, kHeaderLines, 6, "<p align=justify>Alternativ k&ouml;nnen Sie auch einen Blick in");
+  WriteBlockLine(state, kHeaderLines, 7,
+                 "die bebilderte <a href=" + q + "http://www." + std::string(MakerDomain) +
+                     "/booklink.html" + q + ">Tabelle</a>");
+  WriteBlockLine(state, kHeaderLines, 8, "werfen. Der Aufruf der Tabelle dauert aber sehr lange!</p>");
 }
 
 void WriteIndexEntry(RunState& state) {
   const std::string& q = state.QuoteChar;
   if (!state.LargePictureBase.empty()) {
-    WriteEntryPieces(state, 1, "<a href=", q, state.LargePictureBase, state.RowOrderNumber, ".jpg", q,
-                     " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
+    WriteBlockPieces(state, kEntryLines, 1, "<a href=", q, state.LargePictureBase, state.RowOrderNumber,
+                     ".jpg", q, " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
   }
   if (state.RowBookId.empty()) {
-    WriteEntryLine(state, 3, state.RowOrderNumber);
+    WriteBlockLine(state, kEntryLines, 3, state.RowOrderNumber);
   } else {
-    WriteLinkedOrderAddressLine(state, kIndexChannel, EntryBuildSite(2), EntryWriteSite(2));
-    WriteEntryPieces(state, 3, " target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>");
+    WriteLinkedOrderAddressLine(state, kEntryLines, 2);
+    WriteBlockPieces(state, kEntryLines, 3, " target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>");
   }
-  WriteEntryPieces(state, 4, " <i>", ShortAuthor(state.RowAuthor), "</i>:");
-  WriteEntryPieces(state, 5, " <b>", ShortTitle(state.RowTitle), "</b>");
+  WriteBlockPieces(state, kEntryLines, 4, " <i>", ShortAuthor(state.RowAuthor), "</i>:");
+  WriteBlockPieces(state, kEntryLines, 5, " <b>", ShortTitle(state.RowTitle), "</b>");
   if (state.RowYear.empty()) {
-    WriteEntryLine(state, 6, "<br>");
+    WriteBlockLine(state, kEntryLines, 6, "<br>");
   } else {
-    WriteEntryPieces(state, 6, " (", state.RowYear, ")<br>");
+    WriteBlockPieces(state, kEntryLines, 6, " (", state.RowYear, ")<br>");
   }
 }
 

@@ -22,39 +22,26 @@ constexpr Site kSiteCondition = 0x3164;
 constexpr Site kSiteValues = 0x3165;
 constexpr Site kSiteOrderLine = 0x3166;
 
+// The header lines are fixed texts: nothing of them is built.
+constexpr PageBlock kHeaderLines{kLinkListChannel, kSiteHeaderWrite, kSiteHeaderWrite};
+constexpr PageBlock kRecordLines{kLinkListChannel, kSiteRecordBuild, kSiteRecordWrite};
+
 constexpr std::string_view kNoUserId = "Keine User-ID in tomedesk.inp angegeben (User=)";
 constexpr std::string_view kNoBookId = "Keine Buch-ID in der Excel-Tabelle angegeben (ID)";
 
 bool HasThumbnails(const RunState& state) { return !state.SmallPictureBase.empty(); }
 
-void WriteHeaderLine(RunState& state, int line, std::string_view text) {
-  WriteTextLine(state.Channels, kLinkListChannel, text, static_cast<Site>(kSiteHeaderWrite + line));
-}
-
-Site RecordBuildSite(int line) { return static_cast<Site>(kSiteRecordBuild + line); }
-Site RecordWriteSite(int line) { return static_cast<Site>(kSiteRecordWrite + line); }
-
-void WriteRecordLine(RunState& state, int line, std::string_view text) {
-  WriteTextLine(state.Channels, kLinkListChannel, text, RecordWriteSite(line));
-}
-
-// A record line built from row texts, held to the text limit.
-template <typename... Pieces>
-void WriteRecordPieces(RunState& state, int line, const Pieces&... pieces) {
-  WriteLineOf(state.Channels, kLinkListChannel, RecordBuildSite(line), RecordWriteSite(line), pieces...);
-}
-
 template <std::size_t N>
 void WriteFontCell(RunState& state, int line, const char (&size)[N], std::string_view text) {
-  WriteRecordPieces(state, line, "<font size=", size, ">", text, "</font>");
+  WriteBlockPieces(state, kRecordLines, line, "<font size=", size, ">", text, "</font>");
 }
 
 // Line 9 as OrderLine has it, the address written straight from its pieces.
 void WriteOrderLine(RunState& state) {
   if (state.UserId.empty() || state.RowBookId.empty()) {
-    WriteRecordLine(state, 9, OrderLineText(state, state.PageCell));
+    WriteBlockLine(state, kRecordLines, 9, OrderLineText(state, state.PageCell));
   } else {
-    WriteOrderAddressLine(state, kLinkListChannel, kSiteOrderLine, RecordWriteSite(9));
+    WriteOrderAddressLine(state, kLinkListChannel, kSiteOrderLine, kRecordLines.WriteSite(9));
   }
 }
 
@@ -65,57 +52,57 @@ void WriteLinkListHeader(RunState& state) {
   std::string first = "Meine B&uuml;cher bei <a href=" + q + AffiliateClickAddress() + q +
                       " target=" + q + "_blank" + q + ">www." + std::string(MarketplaceDomain) +
                       "</a>:";
-  WriteHeaderLine(state, 1, first);
-  WriteHeaderLine(state, 2, "");
-  WriteHeaderLine(state, 3, "Definition.");
+  WriteBlockLine(state, kHeaderLines, 1, first);
+  WriteBlockLine(state, kHeaderLines, 2, "");
+  WriteBlockLine(state, kHeaderLines, 3, "Definition.");
   if (HasThumbnails(state)) {
-    WriteHeaderLine(state, 4, "Thumb {50}");
-    WriteHeaderLine(state, 5, "=http");
+    WriteBlockLine(state, kHeaderLines, 4, "Thumb {50}");
+    WriteBlockLine(state, kHeaderLines, 5, "=http");
   }
-  WriteHeaderLine(state, 6, "Autor");
-  WriteHeaderLine(state, 7, "Titel");
-  WriteHeaderLine(state, 8, "Publikation");
-  WriteHeaderLine(state, 9, "Zustand");
-  WriteHeaderLine(state, 10, "Werte");
-  WriteHeaderLine(state, 11, "Best.-Nr.");
-  WriteHeaderLine(state, 12, "=http");
-  WriteHeaderLine(state, 13, "Preis {40}");
-  WriteHeaderLine(state, 14, "");
+  WriteBlockLine(state, kHeaderLines, 6, "Autor");
+  WriteBlockLine(state, kHeaderLines, 7, "Titel");
+  WriteBlockLine(state, kHeaderLines, 8, "Publikation");
+  WriteBlockLine(state, kHeaderLines, 9, "Zustand");
+  WriteBlockLine(state, kHeaderLines, 10, "Werte");
+  WriteBlockLine(state, kHeaderLines, 11, "Best.-Nr.");
+  WriteBlockLine(state, kHeaderLines, 12, "=http");
+  WriteBlockLine(state, kHeaderLines, 13, "Preis {40}");
+  WriteBlockLine(state, kHeaderLines, 14, "");
 }
 
 void WriteLinkListRecord(RunState& state) {
   const std::string& q = state.QuoteChar;
   if (HasThumbnails(state)) {
-    WriteRecordPieces(state, 1, "<img src=", q, state.SmallPictureBase, state.RowOrderNumber, ".jpg",
-                      q, " alt=", q, state.RowAuthor, ": ", state.RowTitle, q, ">");
-    WriteRecordPieces(state, 2, state.LargePictureBase, state.RowOrderNumber, ".jpg");
+    WriteBlockPieces(state, kRecordLines, 1, "<img src=", q, state.SmallPictureBase, state.RowOrderNumber,
+                     ".jpg", q, " alt=", q, state.RowAuthor, ": ", state.RowTitle, q, ">");
+    WriteBlockPieces(state, kRecordLines, 2, state.LargePictureBase, state.RowOrderNumber, ".jpg");
   }
   WriteFontCell(state, 3, "-1", state.RowAuthor);
   WriteFontCell(state, 4, "-1", state.RowTitle);
   std::string& cell = state.PageCell;
   BuildPublicationText(state, cell);
   if (IsBlank(cell)) {
-    WriteRecordLine(state, 5, "&nbsp;");
+    WriteBlockLine(state, kRecordLines, 5, "&nbsp;");
   } else {
     WriteFontCell(state, 5, "-1", cell);
   }
   BuildConditionText(state, cell);
   if (IsBlank(cell)) {
-    WriteRecordLine(state, 6, "&nbsp;");
+    WriteBlockLine(state, kRecordLines, 6, "&nbsp;");
   } else {
     WriteFontCell(state, 6, "-2", cell);
   }
   // Unlike the two cells above, a cell of blanks alone is still written here.
   BuildValuesText(state, cell);
   if (cell.empty()) {
-    WriteRecordLine(state, 7, "&nbsp;");
+    WriteBlockLine(state, kRecordLines, 7, "&nbsp;");
   } else {
     WriteFontCell(state, 7, "-2", cell);
   }
-  WriteRecordLine(state, 8, state.RowOrderNumber);
+  WriteBlockLine(state, kRecordLines, 8, state.RowOrderNumber);
   WriteOrderLine(state);
-  WriteRecordLine(state, 10, state.RowPrice);
-  WriteRecordLine(state, 11, "");
+  WriteBlockLine(state, kRecordLines, 10, state.RowPrice);
+  WriteBlockLine(state, kRecordLines, 11, "");
 }
 
 void JoinPiece(std::string& text, std::string_view piece, Site site) {

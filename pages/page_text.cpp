@@ -29,6 +29,10 @@ std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site sit
   return text;
 }
 
+void WriteBlockLine(RunState& state, const PageBlock& block, int line, std::string_view text) {
+  WriteTextLine(state.Channels, block.Channel, text, block.WriteSite(line));
+}
+
 std::string AffiliateClickAddress() {
   std::string address = "http://";
   address += AffiliateHost;
@@ -72,11 +76,10 @@ void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site w
   WriteLineOf(state.Channels, channel, limit_site, write_site, head, book_id, middle, user_id, tail);
 }
 
-void WriteLinkedOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site) {
+void WriteLinkedOrderAddressLine(RunState& state, const PageBlock& block, int line) {
   auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(state);
   const std::string& q = state.QuoteChar;
-  WriteLineOf(state.Channels, channel, limit_site, write_site, "<a href=", q, head, book_id, middle,
-              user_id, tail, q);
+  WriteBlockPieces(state, block, line, "<a href=", q, head, book_id, middle, user_id, tail, q);
 }
 
 std::string OrderAddress(const RunState& state, Site site) {

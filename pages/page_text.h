@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "state/run_state.h"
 #include "text/failure.h"
 
@@ -21,6 +22,25 @@ std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site sit
 void JoinLimitedInto(std::string& text, std::initializer_list<std::string_view> pieces, Site site);
 void JoinLimitedInto(std::string& text, std::span<const std::string_view> pieces, Site site);
 
+// A block of numbered lines of one page file: line n is built (held to the
+// text limit) at Build + n and written at Write + n.
+struct PageBlock {
+  int Channel;
+  Site Build;
+  Site Write;
+  Site BuildSite(int line) const { return static_cast<Site>(Build + line); }
+  Site WriteSite(int line) const { return static_cast<Site>(Write + line); }
+};
+
+// Line n of the block as one text.
+void WriteBlockLine(RunState& state, const PageBlock& block, int line, std::string_view text);
+
+// Line n of the block from its pieces, as WriteLineOf takes them.
+template <typename... Pieces>
+void WriteBlockPieces(RunState& state, const PageBlock& block, int line, const Pieces&... pieces) {
+  WriteLineOf(state.Channels, block.Channel, block.BuildSite(line), block.WriteSite(line), pieces...);
+}
+
 // The affiliate network's click address, the same in both page headers:
 // "http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1"
 std::string AffiliateClickAddress();
@@ -34,8 +54,8 @@ std::string OrderAddress(const RunState& state, Site site);
 // Writes the order address as one line of channel; failure 5 at limit_site
 // when the line passes the text limit.
 void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site);
-// The same as the start of a link: "<a href=", then the address between
-// two QuoteChar.
-void WriteLinkedOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site);
+// The same as the start of a link, as line n of block: "<a href=", then the
+// address between two QuoteChar.
+void WriteLinkedOrderAddressLine(RunState& state, const PageBlock& block, int line);
 
 #endif  // TOMEDESK_PAGES_PAGE_TEXT_H_

@@ -1,8 +1,6 @@
 #include "text/number_text.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 
 #include "text/decimal_digits.h"
 
@@ -63,47 +61,8 @@ std::string ExponentialField(const Picture& picture, DecimalDigits x, char lette
   return out;
 }
 
-// A whole value below 10^15 is its own 16-digit expansion, so in a field
-// without grouping its text follows from its digits alone: the lead (blanks,
-// or the "%" of a field too wide by 1 to 4 positions), the sign, the digits
-// ("0" for zero when there is room), the point and zero decimals. The
-// running number of every listed book takes this way.
-bool FormatWhole(const Picture& picture, double value, std::string& out) {
-  double magnitude = std::fabs(value);
-  if (picture.Grouping || !(magnitude < 1e15) || magnitude != std::floor(magnitude)) return false;
-  constexpr int kMaxLead = 64;
-  if (picture.IntegerPositions > kMaxLead || picture.Decimals > kMaxLead) return false;
-  char text[kMaxLead + 20 + kMaxLead + 2];
-  char digits[16];
-  int count = 0;
-  if (magnitude != 0) {
-    count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr - digits);
-  }
-  bool negative = value < 0;
-  int width = picture.IntegerPositions;
-  int needed = count + (negative ? 1 : 0);
-  if (needed > width + 4) return false;
-  bool leading_zero = count == 0 && width - needed >= 1;
-  int lead = needed <= width ? width - needed - (leading_zero ? 1 : 0) : 1;
-  char* p = text;
-  for (int i = 0; i < lead; ++i) *p++ = ' ';
-  if (needed > width) text[0] = '%';
-  if (negative) *p++ = '-';
-  if (leading_zero) *p++ = '0';
-  for (int i = 0; i < count; ++i) *p++ = digits[i];
-  if (picture.HasPoint) {
-    *p++ = '.';
-    for (int j = 0; j < picture.Decimals; ++j) *p++ = '0';
-  }
-  out.reserve(static_cast<std::size_t>(p - text) + picture.Literal.size());
-  out.assign(text, static_cast<std::size_t>(p - text));
-  out.append(picture.Literal);
-  return true;
-}
-
 std::string FormatFinite(std::string_view picture_text, double value, char letter) {
   Picture picture = ParsePicture(picture_text);
-  if (std::string whole; FormatWhole(picture, value, whole)) return whole;
   DecimalDigits x = ExpandDigits(value);
   int places = x.Count + x.Exponent;  // P: integer digits, 0 or less below 1
   if (IsZero(x) || places + picture.Decimals < 0) {

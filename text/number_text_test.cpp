@@ -72,8 +72,8 @@ TEST(FormatWithPictureTest, RoundsTheExpansionOfTheBinaryValue) {
   }
 }
 
-// Whole numbers in a field without grouping are laid out from their digits
-// alone; the layout must be the one of every other value.
+// Whole numbers at the edges of a field: zero, the widest that fits, one
+// position too wide, and the exponential fallback.
 TEST(FormatWithPictureTest, WholeNumbers) {
   const PictureCase cases[] = {
       {"####. ", 0, false, 3, "0. "},
