@@ -6,12 +6,9 @@
 // does it, and rows fed field by field without any file.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +16,7 @@
 #include "conversion/byte_loop.h"
 #include "platform/files.h"
 #include "state/run_state.h"
+#include "tests/test_files.h"
 #include "text/failure.h"
 
 // Sites of the test's own file operations, outside every program range.
@@ -58,32 +56,21 @@ inline void StartDataRows(RunState& state) {
 class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "conversion_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
     // The page files are open through every export of a run; a listed
     // book is written to them at its CR.
     OpenTextOutput(state_.Channels, kIndexChannel, PathOf("bookindx.htm"), NameKind::kFixed, kTestSite);
     OpenTextOutput(state_.Channels, kLinkListChannel, PathOf("booklink.lin"), NameKind::kFixed, kTestSite);
   }
 
-  void TearDown() override {
-    CloseAllQuietly(state_.Channels);
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
+  void TearDown() override { CloseAllQuietly(state_.Channels); }
 
-  std::string PathOf(std::string_view name) const { return (directory_ / name).string(); }
+  std::string PathOf(std::string_view name) const { return (directory_.Path / name).string(); }
 
   void WriteFile(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    test_files::WriteFile(PathOf(name), bytes);
   }
 
-  std::string ReadFile(std::string_view name) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string ReadFile(std::string_view name) const { return test_files::ReadFile(PathOf(name)); }
 
   // Writes the export and opens it and a new upload file as the input
   // list does, with the counters of the byte loop set for a new export.
@@ -116,7 +103,7 @@ class ExportTest : public ::testing::Test {
   }
 
   RunState state_;
-  std::filesystem::path directory_;
+  test_files::TempDir directory_;
   std::string upload_name_;
 };
 

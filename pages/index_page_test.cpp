@@ -6,29 +6,15 @@
 #include <utility>
 
 #include "pages/test_support.h"
+#include "tests/expected_pages.h"
 #include "text/failure.h"
 
 namespace {
 
+using expected_pages::kIndexFooter;
+using expected_pages::kIndexHeader;
 using test_support::Lines;
 using test_support::PageFiles;
-
-const std::string kHeader = Lines({
-    "<p align=justify>Sie finden auf dieser Seite einen Kurzzugriff",
-    "&uuml;ber die Bestellnummer",
-    "(<b><small>danach sortiert und mit Klick darauf bestellbar</small></b>)",
-    "auf meine bei",
-    "<a href=\"http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1\" "
-    "target=\"_blank\">folioplatz.example</a> angebotenen B&uuml;cher.<p>",
-    "<p align=justify>Alternativ k&ouml;nnen Sie auch einen Blick in",
-    "die bebilderte <a href=\"http://www.tomedesk.example/booklink.html\">Tabelle</a>",
-    "werfen. Der Aufruf der Tabelle dauert aber sehr lange!</p>",
-});
-
-const std::string kFooter = Lines({
-    "<p align=justify><font size=1>Diese Tabelle wurde mit <a "
-    "href=\"http://www.tomedesk.example/software/tomedes.html\">TomeDesk</a> 1.22 erzeugt.</p>",
-});
 
 TEST(ShortAuthorTest, CutsAtCommaThenAtUnd) {
   const std::pair<const char*, const char*> cases[] = {
@@ -81,7 +67,7 @@ TEST_F(IndexFileTest, HeaderThenFooterWhenNoBookIsListed) {
   WriteIndexHeader(state_);
   WriteIndexFooter(state_);
   files.Close(state_);
-  EXPECT_EQ(files.Index(), kHeader + kFooter);
+  EXPECT_EQ(files.Index(), kIndexHeader + kIndexFooter);
 }
 
 TEST_F(IndexFileTest, SampleBookEntry) {

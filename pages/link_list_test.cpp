@@ -5,17 +5,15 @@
 #include <string>
 
 #include "pages/test_support.h"
+#include "tests/expected_pages.h"
 #include "platform/files.h"
 #include "text/failure.h"
 
 namespace {
 
+using expected_pages::kLinkListTitle;
 using test_support::Lines;
 using test_support::PageFiles;
-
-const std::string kHeaderFirstLine =
-    "Meine B&uuml;cher bei <a href=\"http://partner.klicknetz.example/click.asp?ref=48213"
-    "&site=5127&type=text&tnb=1\" target=\"_blank\">www.folioplatz.example</a>:";
 
 const std::string kOrderAddress =
     "http://www.folioplatz.example/index.php3?target=kontakt&buchID=873402&partner=48213"
@@ -185,7 +183,7 @@ class LinkListFileTest : public ::testing::Test {
 
 TEST_F(LinkListFileTest, SampleBookWithThumbnails) {
   EXPECT_EQ(Write(true, true),
-            Lines({kHeaderFirstLine, "", "Definition.", "Thumb {50}", "=http", "Autor", "Titel",
+            Lines({kLinkListTitle, "", "Definition.", "Thumb {50}", "=http", "Autor", "Titel",
                    "Publikation", "Zustand", "Werte", "Best.-Nr.", "=http", "Preis {40}", "",
                    "<img src=\"http://bilder.example/klein/4711.jpg\" alt=\"Muster, Anna: Alte "
                    "Landkarten Mitteleuropas - Eine Einfuehrung in die Kartografie\">",
@@ -213,7 +211,7 @@ TEST_F(LinkListFileTest, WithoutSmallPicturesNoThumbnailColumns) {
   state_.RowAuthor.clear();
   state_.RowPrice.clear();
   EXPECT_EQ(Write(true, true),
-            Lines({kHeaderFirstLine, "", "Definition.", "Autor", "Titel", "Publikation",
+            Lines({kLinkListTitle, "", "Definition.", "Autor", "Titel", "Publikation",
                    "Zustand", "Werte", "Best.-Nr.", "=http", "Preis {40}", "",
                    "<font size=-1></font>",
                    "<font size=-1>Alte Landkarten Mitteleuropas - Eine Einfuehrung in die "
@@ -223,7 +221,7 @@ TEST_F(LinkListFileTest, WithoutSmallPicturesNoThumbnailColumns) {
 
 TEST_F(LinkListFileTest, HeaderAloneWhenNoBookIsListed) {
   std::string file = Write(true, false);
-  EXPECT_EQ(file, Lines({kHeaderFirstLine, "", "Definition.", "Thumb {50}", "=http", "Autor",
+  EXPECT_EQ(file, Lines({kLinkListTitle, "", "Definition.", "Thumb {50}", "=http", "Autor",
                          "Titel", "Publikation", "Zustand", "Werte", "Best.-Nr.", "=http",
                          "Preis {40}", ""}));
 }

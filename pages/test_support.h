@@ -9,37 +9,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/files.h"
 #include "state/run_state.h"
+#include "tests/test_files.h"
 
 namespace test_support {
 
 constexpr Site kTestSite = 0x3FF0;
 
-inline std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A new empty directory, removed with everything in it when the value goes.
-struct TempDirectory {
-  std::filesystem::path Path;
-  TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tomedesk-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    Path = pattern;
-  }
-  ~TempDirectory() { std::filesystem::remove_all(Path); }
-  TempDirectory(const TempDirectory&) = delete;
-  TempDirectory& operator=(const TempDirectory&) = delete;
-};
+using test_files::Lines;
+using test_files::TempDir;
 
 // Runs `run` with standard output sent to a temporary file and returns
 // every byte the console printed meanwhile.
@@ -76,7 +60,7 @@ std::string CaptureConsole(RunState& state, Run run) {
 // Both page files open for text output in a fresh directory, as the run
 // driver opens them; Close() hands back what each file holds.
 struct PageFiles {
-  TempDirectory Directory;
+  TempDir Directory;
   std::filesystem::path IndexPath = Directory.Path / "bookindx.htm";
   std::filesystem::path LinkListPath = Directory.Path / "booklink.lin";
 
@@ -89,8 +73,8 @@ struct PageFiles {
     CloseChannel(state.Channels, kIndexChannel, kTestSite);
     CloseChannel(state.Channels, kLinkListChannel, kTestSite);
   }
-  std::string Index() const { return ReadFileBytes(IndexPath); }
-  std::string LinkList() const { return ReadFileBytes(LinkListPath); }
+  std::string Index() const { return test_files::ReadFile(IndexPath); }
+  std::string LinkList() const { return test_files::ReadFile(LinkListPath); }
 };
 
 // The run constants as the driver sets them.
@@ -124,13 +108,6 @@ inline void SetSampleBook(RunState& state) {
   state.RowFormat = "240x170x30 mm (BxHxT)";
   state.RowBookId = "873402";
   state.RowPrice = "12.50";
-}
-
-// Lines joined with CR LF after each.
-inline std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
 }
 
 }  // namespace test_support

@@ -15,6 +15,7 @@
 
 #include "platform/fault_hook.h"
 #include "platform/file_names.h"
+#include "tests/test_files.h"
 #include "text/byte_text.h"
 
 namespace {
@@ -33,25 +34,17 @@ std::optional<int> FailureNumber(const std::function<void()>& action) {
 class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tomedesk-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     saved_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    std::filesystem::current_path(dir_.Path);
   }
   void TearDown() override {
     CloseAllQuietly(table_);
     std::filesystem::current_path(saved_);
-    std::filesystem::remove_all(dir_);
   }
-  static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::filesystem::path dir_, saved_;
+  static void Write(const std::string& name, const std::string& bytes) { test_files::WriteFile(name, bytes); }
+  static std::string Read(const std::string& name) { return test_files::ReadFile(name); }
+  test_files::TempDir dir_;
+  std::filesystem::path saved_;
   ChannelTable table_;
 };
 
@@ -248,9 +241,8 @@ TEST_F(FilesTest, ReadOnlyFileOpensForReadingAlone) {
 TEST(FileNamesTest, BackslashesBecomeSlashesAndCaseIsFoundComponentByComponent) {
   EXPECT_EQ(SystemName("..\\daten\\juni.txt"), "../daten/juni.txt");
   EXPECT_EQ(SystemName("C:export.txt"), "C:export.txt");
-  std::string pattern = (std::filesystem::temp_directory_path() / "tomedesk-names-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  std::filesystem::path root = pattern;
+  test_files::TempDir folder;
+  const std::filesystem::path& root = folder.Path;
   std::filesystem::create_directories(root / "Lager" / "Herbst");
   std::ofstream(root / "Lager" / "Herbst" / "Liste.TXT") << "x";
   EXPECT_EQ(ResolveCaseBlind((root / "LAGER/herbst/liste.txt").string()),
@@ -261,7 +253,6 @@ TEST(FileNamesTest, BackslashesBecomeSlashesAndCaseIsFoundComponentByComponent) 
   std::ofstream(root / "Lager" / "NEU.txt") << "x";
   // Two candidates: no unique match, the name stays as written.
   EXPECT_EQ(ResolveCaseBlind((root / "Lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -24,23 +22,6 @@ std::string ReadAllFrom(int fd) {
 }
 
 }  // namespace
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tomedesk-e2e-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  Path = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  // Read-only files and folders left by a test must not stop the cleanup.
-  for (auto it = std::filesystem::recursive_directory_iterator(Path, ignored);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-  }
-  std::filesystem::remove_all(Path, ignored);
-}
 
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env) {
   int out_pipe[2], err_pipe[2];
@@ -87,20 +68,6 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
   return result;
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir) {
   std::map<std::string, std::string> files;
   std::error_code ignored;
@@ -111,15 +78,6 @@ std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir) {
     }
   }
   return files;
-}
-
-std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (std::string_view line : lines) {
-    out.append(line);
-    out.append("\r\n");
-  }
-  return out;
 }
 
 std::string Banner() {

@@ -8,20 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/test_files.h"
+
 // Runs of the built program in fresh temporary directories, with every
 // byte it prints and every file it leaves.
 
 namespace e2e {
 
-// A fresh directory under the system's temporary folder, removed again
-// when the object goes.
-struct TempDir {
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::filesystem::path Path;
-};
+using test_files::Lines;
+using test_files::ReadFile;
+using test_files::TempDir;
+using test_files::WriteFile;
 
 struct RunResult {
   std::string Console;                         // standard output, byte for byte
@@ -35,12 +32,7 @@ struct RunResult {
 // TOMEDESK_FAULT... entry runs the test build with the fault counter.
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {});
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes);
-std::string ReadFile(const std::filesystem::path& path);
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir);
-
-// Lines joined with CR LF, each line ended.
-std::string Lines(std::initializer_list<std::string_view> lines);
 
 // The three banner lines every run begins with.
 std::string Banner();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/end_to_end.h"
+#include "tests/expected_pages.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ using e2e::Lines;
 using e2e::RunIn;
 using e2e::TempDir;
 using e2e::WriteFile;
+using expected_pages::kIndexFooter;
+using expected_pages::kIndexHeader;
+using expected_pages::kLinkListTitle;
 
 std::string Row(std::initializer_list<std::string_view> fields) {
   std::string row;
@@ -85,27 +89,6 @@ TEST(WorkedExampleTest, FourRowExportGivesOneUploadRowTwoBooksAndTheReport) {
   EXPECT_EQ(run.Console, expected);
   EXPECT_EQ(run.ExitCode, 0);
 }
-
-const std::string kIndexHeader = Lines({
-    "<p align=justify>Sie finden auf dieser Seite einen Kurzzugriff",
-    "&uuml;ber die Bestellnummer",
-    "(<b><small>danach sortiert und mit Klick darauf bestellbar</small></b>)",
-    "auf meine bei",
-    "<a href=\"http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1\" "
-    "target=\"_blank\">folioplatz.example</a> angebotenen B&uuml;cher.<p>",
-    "<p align=justify>Alternativ k&ouml;nnen Sie auch einen Blick in",
-    "die bebilderte <a href=\"http://www.tomedesk.example/booklink.html\">Tabelle</a>",
-    "werfen. Der Aufruf der Tabelle dauert aber sehr lange!</p>",
-});
-
-const std::string kIndexFooter = Lines({
-    "<p align=justify><font size=1>Diese Tabelle wurde mit <a "
-    "href=\"http://www.tomedesk.example/software/tomedes.html\">TomeDesk</a> 1.22 erzeugt.</p>",
-});
-
-const std::string kLinkListTitle =
-    "Meine B&uuml;cher bei <a href=\"http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1\" "
-    "target=\"_blank\">www.folioplatz.example</a>:";
 
 const char kTitle[] = "Alte Landkarten Mitteleuropas - Eine Einfuehrung in die Kartografie";
 
