@@ -46,6 +46,24 @@ void WriteOut(ConsoleState& console, const char* data, std::size_t size) {
   }
 }
 
+// Waits for the bytes handed over; a refusal breaks the console.
+void Settle(ConsoleState& console) {
+  if (!console.Handed) return;
+  console.Handed = false;
+  if (AwaitWritten(console.Writer, 0) != 0) console.Broken = true;
+}
+
+void HandOver(ConsoleState& console) {
+  Settle(console);
+  if (console.Broken) return console.Pending.clear();
+  console.Pending.swap(console.Spare);
+  HandToWriter(console.Writer, 0, STDOUT_FILENO, reinterpret_cast<const unsigned char*>(console.Spare.data()),
+               console.Spare.size(), -1);
+  console.Handed = true;
+  console.Pending.clear();
+  console.Pending.reserve(kFlushThreshold * 2);
+}
+
 void Queue(ConsoleState& console, std::string_view bytes) {
   if (console.Broken) return;
   if (!console.Terminal) {
@@ -59,7 +77,9 @@ void Queue(ConsoleState& console, std::string_view bytes) {
       }
     }
   }
-  if (console.Pending.size() >= kFlushThreshold) FlushConsole(console);
+  if (console.Pending.size() < kFlushThreshold) return;
+  if (console.Terminal) return FlushConsole(console);
+  HandOver(console);
 }
 
 void Emit(ConsoleState& console, std::string_view bytes) {
@@ -106,6 +126,7 @@ void PrintLineEnd(ConsoleState& console) {
 void PrintRaw(ConsoleState& console, std::string_view bytes) { Emit(console, bytes); }
 
 void FlushConsole(ConsoleState& console) {
+  Settle(console);
   if (!console.Pending.empty()) WriteOut(console, console.Pending.data(), console.Pending.size());
   console.Pending.clear();
 }

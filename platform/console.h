@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/write_behind.h"
+
 // The console of an 80-column DOS window on standard output. Every line
 // end is CR LF. On a terminal the window is cleared with ESC [H ESC [2J
 // and every byte is shown through code page 850 as UTF-8; redirected,
@@ -14,6 +16,11 @@ struct ConsoleState {
   bool Terminal = false;     // standard output is a terminal
   bool Broken = false;       // a write failed: output is dropped from now on
   std::string Pending;       // bytes not yet handed to the system
+  // Redirected, a full Pending goes to a writer thread and the console
+  // goes on in Spare; the two swap at every hand-over.
+  std::string Spare;
+  bool Handed = false;       // the writer thread has Spare, or its result is unread
+  WriteBehindThread Writer;
 };
 
 constexpr int kConsoleWidth = 80;

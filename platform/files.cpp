@@ -9,6 +9,7 @@
 
 #include "platform/fault_hook.h"
 #include "platform/file_names.h"
+#include "platform/write_behind.h"
 #include "text/byte_text.h"
 
 namespace {
@@ -135,26 +136,6 @@ void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation opera
   c.AtPhysicalEnd = false;
 }
 
-// Writes size bytes at offset (or at the end for offset < 0); false with
-// errno set when the system refuses.
-bool WriteAll(int fd, const unsigned char* data, std::size_t size, std::int64_t offset) {
-  while (size > 0) {
-    ssize_t n = offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-    if (offset >= 0) offset += n;
-  }
-  return true;
-}
-
 // Hands the pending bytes of c to the system; false with errno on refusal.
 bool WritePending(Channel& c) {
   if (!c.Dirty || c.BufferFill == 0) {
@@ -173,13 +154,63 @@ void WritePendingOrFail(Channel& c, Operation operation, Site site) {
   if (!WritePending(c)) FailWithError(errno, "", operation, site);
 }
 
+static_assert(kWriteBehindSlots >= kChannelCount);
+
+int ChannelNumber(const ChannelTable& table, const Channel& c) {
+  return static_cast<int>(&c - table.Channels.data());
+}
+
+// Waits until the buffer that c handed over is written: 0, or the errno of
+// the refusal.
+int Settle(ChannelTable& table, Channel& c) {
+  if (!c.Handed) return 0;
+  c.Handed = false;
+  return AwaitWritten(table.Writer, ChannelNumber(table, c));
+}
+
+// A refused write leaves a gap in its file, so nothing of the channel is
+// written after it: the bytes it holds are dropped.
+bool SettleOrDrop(ChannelTable& table, Channel& c, int& error) {
+  error = Settle(table, c);
+  if (error == 0) return true;
+  c.Dirty = false;
+  c.BufferFill = 0;
+  return false;
+}
+
+void SettleOrFail(ChannelTable& table, Channel& c, Operation operation, Site site) {
+  if (int error; !SettleOrDrop(table, c, error)) FailWithError(error, "", operation, site);
+}
+
+// The pending bytes of a regular file go to the writer thread; the channel
+// goes on in an empty buffer. A refusal of the buffer handed over before
+// fails here.
+void HandOverOrFail(ChannelTable& table, Channel& c, Operation operation, Site site) {
+  SettleOrFail(table, c, operation, site);
+  if (!c.Regular || !c.Dirty || c.BufferFill == 0) return WritePendingOrFail(c, operation, site);
+  if (!c.Spare) c.Spare = std::make_unique<unsigned char[]>(kChannelBufferSize);
+  c.Buffer.swap(c.Spare);
+  std::int64_t offset = c.Mode == ChannelMode::kRandom ? c.BufferStart : -1;
+  HandToWriter(table.Writer, ChannelNumber(table, c), c.Descriptor, c.Spare.get(), c.BufferFill, offset);
+  c.Handed = true;
+  c.Dirty = false;
+  c.BufferFill = 0;
+}
+
+// Everything the channel holds reaches the system now.
+void WriteOutOrFail(ChannelTable& table, Channel& c, Operation operation, Site site) {
+  SettleOrFail(table, c, operation, site);
+  WritePendingOrFail(c, operation, site);
+}
+
 // Before a file's length or bytes are read, every channel that writes the
 // same file hands over what it holds, so a file open twice reads as DOS
 // would show it.
 void WriteOutSameFile(ChannelTable& table, const Channel& reader, Operation operation, Site site) {
   for (Channel& c : table.Channels) {
-    if (c.Mode != ChannelMode::kClosed && c.Dirty && c.Device == reader.Device && c.Inode == reader.Inode) {
-      WritePendingOrFail(c, operation, site);
+    if (c.Mode != ChannelMode::kClosed && (c.Dirty || c.Handed) && c.Device == reader.Device &&
+        c.Inode == reader.Inode) {
+      WriteOutOrFail(table, c, operation, site);
     }
   }
 }
@@ -235,11 +266,12 @@ unsigned char ReadByteThroughSystem(ChannelTable& table, Channel& c, std::int64_
   return c.Buffer[0];
 }
 
-void WriteByteThroughSystem(Channel& c, std::int64_t offset, unsigned char byte, Site site) {
+void WriteByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, unsigned char byte,
+                            Site site) {
   if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpWriteByte, site);
   if (!c.Writable) FailWithError(EBADF, "", kOpWriteByte, site);
   if (offset < 0) Fail(kFailIllegalCall, kOpWriteByte, site);
-  WritePendingOrFail(c, kOpWriteByte, site);
+  HandOverOrFail(table, c, kOpWriteByte, site);
   if (!c.Regular) {
     if (!WriteAll(c.Descriptor, &byte, 1, offset)) FailWithError(errno, "", kOpWriteByte, site);
     return;
@@ -355,7 +387,7 @@ void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const st
   Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
   if (c.Mode != ChannelMode::kTextOutput) Fail(kFailBadFileName, kOpWriteLine, site);
   std::size_t size = length + 2;
-  WritePendingOrFail(c, kOpWriteLine, site);
+  HandOverOrFail(table, c, kOpWriteLine, site);
   if (!c.Regular || size > kChannelBufferSize) {
     std::string line;
     line.reserve(size);
@@ -378,15 +410,19 @@ void FlushChannel(ChannelTable& table, int channel, Site site) {
   Count(kOpFlush, site);
   Channel& c = ChannelAt(table, channel, kOpFlush, site);
   if (c.Mode == ChannelMode::kClosed) return;
-  WritePendingOrFail(c, kOpFlush, site);
+  WriteOutOrFail(table, c, kOpFlush, site);
 }
 
 void CloseChannel(ChannelTable& table, int channel, Site site) {
   Count(kOpClose, site);
   Channel& c = ChannelAt(table, channel, kOpClose, site);
   if (c.Mode == ChannelMode::kClosed) return;
-  bool written = WritePending(c);
-  int write_error = errno;
+  int write_error = 0;
+  bool written = SettleOrDrop(table, c, write_error);
+  if (written && !WritePending(c)) {
+    written = false;
+    write_error = errno;
+  }
   int fd = c.Descriptor;
   ResetChannel(c);
   bool closed = ::close(fd) == 0 || errno == EINTR;
@@ -404,7 +440,8 @@ void CloseAllChannels(ChannelTable& table, Site site) {
 void CloseAllQuietly(ChannelTable& table) {
   for (Channel& c : table.Channels) {
     if (c.Mode == ChannelMode::kClosed) continue;
-    WritePending(c);
+    int error;
+    if (SettleOrDrop(table, c, error)) WritePending(c);
     int fd = c.Descriptor;
     ResetChannel(c);
     ::close(fd);

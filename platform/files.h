@@ -120,7 +120,8 @@ constexpr std::size_t kChannelBufferSize = 256 * 1024;
 // failure, except an end of file met by a write, which is ignored.
 void MeetByteFault(int injected, Operation operation, Site site);
 unsigned char ReadByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Site site);
-void WriteByteThroughSystem(Channel& c, std::int64_t offset, unsigned char byte, Site site);
+void WriteByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, unsigned char byte,
+                            Site site);
 // A line that does not fit behind the buffered bytes, or goes to a channel
 // that is not a regular text output: every check, and the write.
 void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
@@ -166,7 +167,7 @@ inline void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position
       std::memcpy(c.Buffer.get() + c.BufferFill, bytes.data(), count);
       c.BufferFill += count;
     } else {
-      WriteByteThroughSystem(c, offset, static_cast<unsigned char>(bytes[0]), site);
+      WriteByteThroughSystem(table, c, offset, static_cast<unsigned char>(bytes[0]), site);
     }
     bytes.remove_prefix(count);
     position += static_cast<std::int64_t>(count);

@@ -2,6 +2,8 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +124,77 @@ TEST_F(FilesTest, ByteRunsWriteWhatTheOneByteWritesWrite) {
   expected.replace(9, 3, "XYZ");
   EXPECT_EQ(Read("runs.txt"), expected);
   EXPECT_EQ(Read("bytes.txt"), expected);
+}
+
+// Full buffers are written while the run goes on. Two files written in
+// turn, one of them read back half-way through a second channel: every byte
+// arrives in order, and the reader sees all that was written before it.
+TEST_F(FilesTest, FullBuffersReachTheirFilesInOrder) {
+  const std::string bytes = PatternBytes(3 * kChannelBufferSize + 77);
+  OpenTextOutput(table_, 7, "seite.htm", NameKind::kFixed, kSite);
+  OpenRandom(table_, 2, "upload.txt", NameKind::kListed, kSite);
+  std::string lines;
+  std::size_t done = 0;
+  for (std::size_t length = 1; done < bytes.size(); length = length % 5000 * 7 + 3) {
+    std::string_view piece = std::string_view(bytes).substr(done, length);
+    WriteTextLine(table_, 7, piece, kSite);
+    lines.append(piece).append("\r\n");
+    WriteBytesAt(table_, 2, static_cast<std::int64_t>(done) + 1, piece, kSite);
+    done += piece.size();
+    if (lines.size() > 2 * kChannelBufferSize && lines.size() < 2 * kChannelBufferSize + 8000) {
+      OpenRandom(table_, 1, "seite.htm", NameKind::kListed, kSite);
+      ASSERT_EQ(FileLength(table_, 1, kSite), static_cast<std::int64_t>(lines.size()));
+      ASSERT_EQ(ReadByteAt(table_, 1, 1, kSite), static_cast<unsigned char>(lines[0]));
+      ASSERT_EQ(ReadByteAt(table_, 1, static_cast<std::int64_t>(lines.size()), kSite), '\n');
+      CloseChannel(table_, 1, kSite);
+    }
+  }
+  CloseAllChannels(table_, kSite);
+  EXPECT_EQ(Read("seite.htm"), lines);
+  EXPECT_EQ(Read("upload.txt"), bytes);
+}
+
+// A file that may grow to a limit only: the write that passes it is refused
+// while the run has gone on, so the refusal ends the run at a later write
+// or at the close. The file keeps exactly the bytes up to the limit, and
+// nothing of what came after the refused write is added later.
+TEST_F(FilesTest, ARefusedFullBufferEndsTheRunAndTheFileKeepsWhatWasWritten) {
+  constexpr rlim_t kLimit = kChannelBufferSize + 4321;
+  const std::string bytes = PatternBytes(5 * kChannelBufferSize);
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = saved;
+  limited.rlim_cur = kLimit;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  for (int channel : {7, 2}) {
+    std::string name = channel == 7 ? "seite.htm" : "upload.txt";
+    std::optional<int> failure = FailureNumber([&] {
+      if (channel == 7) {
+        OpenTextOutput(table_, 7, name, NameKind::kFixed, kSite);
+        for (std::size_t at = 0; at < bytes.size(); at += 998) {
+          WriteTextLine(table_, 7, std::string_view(bytes).substr(at, 998), kSite);
+        }
+      } else {
+        OpenRandom(table_, 2, name, NameKind::kListed, kSite);
+        WriteBytesAt(table_, 2, 1, bytes, kSite);
+      }
+      CloseChannel(table_, channel, kSite);
+    });
+    CloseAllQuietly(table_);
+    EXPECT_EQ(failure, kFailDeviceIo) << name;
+    std::string expected;
+    if (channel == 7) {
+      for (std::size_t at = 0; expected.size() < kLimit; at += 998) {
+        expected.append(std::string_view(bytes).substr(at, 998)).append("\r\n");
+      }
+    } else {
+      expected = bytes;
+    }
+    EXPECT_EQ(Read(name), expected.substr(0, kLimit)) << name;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, old_handler);
 }
 
 TEST_F(FilesTest, TextLinesFollowTheLineRules) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/write_behind.h"
+
 // The numbered file channels of a run. The number tells which file a
 // channel holds:
 constexpr int kExportChannel = 1;     // the current export (first the settings file)
@@ -33,11 +35,16 @@ struct Channel {
   std::size_t BufferFill = 0;    // bytes valid (reading) or pending (writing)
   std::size_t ReadIndex = 0;     // text input: next byte of Buffer
   bool Dirty = false;            // Buffer holds bytes not yet written
+  // A full buffer of a regular file goes to the writer thread and the
+  // channel goes on in Spare; the two swap at every hand-over.
+  std::unique_ptr<unsigned char[]> Spare;
+  bool Handed = false;           // the writer thread has Spare, or its result is unread
   bool AtPhysicalEnd = false;    // text input: nothing after the buffer
 };
 
 struct ChannelTable {
   std::array<Channel, kChannelCount> Channels;
+  WriteBehindThread Writer;  // writes the full buffers of regular files
 };
 
 #endif  // TOMEDESK_STATE_CHANNEL_TABLE_H_
