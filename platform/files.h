@@ -25,7 +25,10 @@
 //
 // Bytes are buffered underneath the one-byte and one-line operations;
 // every byte written before a failure is in its file once the failure
-// report has closed the channels.
+// report has closed the channels. A full buffer of a regular file is
+// written by a thread of its own while the run goes on; when the system
+// refuses it, the run ends at the channel's next hand-over, flush, close or
+// read of the same file, and nothing of the channel is written after it.
 
 constexpr Operation kOpOpenRandom = 0x0001;
 constexpr Operation kOpFileLength = 0x0002;

@@ -154,6 +154,16 @@ TEST_F(FilesTest, FullBuffersReachTheirFilesInOrder) {
   EXPECT_EQ(Read("upload.txt"), bytes);
 }
 
+// The failure report closes without looking at refusals; what the writer
+// thread still has reaches the file all the same.
+TEST_F(FilesTest, TheQuietCloseWritesWhatTheWriterThreadHas) {
+  const std::string bytes = PatternBytes(2 * kChannelBufferSize + 5);
+  OpenRandom(table_, 2, "upload.txt", NameKind::kListed, kSite);
+  WriteBytesAt(table_, 2, 1, bytes, kSite);
+  CloseAllQuietly(table_);
+  EXPECT_EQ(Read("upload.txt"), bytes);
+}
+
 // A file that may grow to a limit only: the write that passes it is refused
 // while the run has gone on, so the refusal ends the run at a later write
 // or at the close. The file keeps exactly the bytes up to the limit, and
