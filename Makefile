@@ -4,11 +4,12 @@ BUILD ?= build
 
 .PHONY: demo test bench fuzz fuzz-build fuzz-check clean
 
-# Builds the program and runs it on a fresh copy of the demo data inside
-# the build folder (a run writes and deletes files in its directory).
+# Builds the program as it ships (a Release build optimised by the profile of
+# a training run, cmake/profiled_build.cmake) and runs it on a fresh copy of
+# the demo data inside the build folder (a run writes and deletes files in
+# its directory).
 demo:
-	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DTOMEDESK_TESTS=OFF
-	cmake --build $(BUILD)/release -j $(JOBS)
+	cmake -DBUILD=$(BUILD)/release -DJOBS=$(JOBS) -P cmake/profiled_build.cmake
 	rm -rf $(BUILD)/demo && mkdir -p $(BUILD)/demo && cp -R examples/demo/. $(BUILD)/demo/
 	cd $(BUILD)/demo && ../release/tomedesk
 	@echo

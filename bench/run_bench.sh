@@ -42,12 +42,13 @@ for tool in "$mawk" "$gnu_time"; do
   fi
 done
 
+# The program as it ships: a Release build optimised by a training run's
+# profile (cmake/profiled_build.cmake).
 build_programs() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOMEDESK_TESTS=OFF \
-    -DTOMEDESK_BENCH=ON >/dev/null
-  local targets=(tomedesk generate_export)
-  [[ -f $root/bench/number_bench.cpp ]] && targets+=(number_bench)
-  cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
+  local targets="tomedesk;generate_export"
+  [[ -f $root/bench/number_bench.cpp ]] && targets+=";number_bench"
+  cmake -DBUILD="$build" -DJOBS="$jobs" -DOPTIONS=-DTOMEDESK_BENCH=ON -DTARGETS="$targets" \
+    -P "$root/cmake/profiled_build.cmake" >/dev/null
 }
 
 # The "zustand" value of a folder's settings, as the mawk script takes it.

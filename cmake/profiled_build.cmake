@@ -1,0 +1,54 @@
+# Builds the program as it ships, optimised by a profile, in one folder:
+#
+#   cmake -DBUILD=<folder> [-DOPTIONS=<cache options, ;-separated>]
+#         [-DTARGETS=<targets, ;-separated>] [-DJOBS=<n>] -P cmake/profiled_build.cmake
+#
+# With GCC it first builds a program that counts its branches and lets it
+# convert a generated 5 MB export (other invented books than the
+# benchmark's); then the program is compiled again knowing which way the
+# branches of the byte loop and the page lines went, which takes about a
+# sixth off a run. With another compiler the folder gets a plain Release
+# build.
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+if(NOT BUILD)
+  message(FATAL_ERROR "BUILD names the build folder")
+endif()
+get_filename_component(build ${BUILD} ABSOLUTE)
+if(NOT TARGETS)
+  set(TARGETS tomedesk)
+endif()
+if(NOT JOBS)
+  cmake_host_system_information(RESULT JOBS QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+
+function(run)
+  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGV " " command)
+    message(FATAL_ERROR "failed (${status}): ${command}")
+  endif()
+endfunction()
+
+function(configure step)
+  run(${CMAKE_COMMAND} -S ${root} -B ${build} -DCMAKE_BUILD_TYPE=Release -DTOMEDESK_TESTS=OFF
+      -DTOMEDESK_PROFILE=${step} ${OPTIONS})
+endfunction()
+
+configure(generate)
+file(READ ${build}/profile_step.txt step)
+if(step STREQUAL "generate")
+  run(${CMAKE_COMMAND} --build ${build} -j ${JOBS} --target tomedesk generate_export)
+  set(counts ${build}/profile)
+  set(training ${build}/profile-training)
+  file(REMOVE_RECURSE ${counts} ${training})
+  run(${build}/generate_export --seed=7 ${training} 5000000)
+  execute_process(COMMAND ${build}/tomedesk WORKING_DIRECTORY ${training}
+                  OUTPUT_FILE ${training}/console.txt RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the training run failed (${status})")
+  endif()
+  file(REMOVE_RECURSE ${training})
+  configure(use)
+endif()
+run(${CMAKE_COMMAND} --build ${build} -j ${JOBS} --target ${TARGETS})
