@@ -16,18 +16,21 @@ demo:
 	@echo "The outputs of the demo run are in $(BUILD)/demo"
 
 # Builds and runs the whole suite, once plainly and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and keeps the fuzz
-# targets alive in between.
+# AddressSanitizer and UndefinedBehaviorSanitizer; in between, checks that
+# the program as it ships writes what the tested one writes, and keeps the
+# fuzz targets alive.
 test:
 	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMEDESK_FAULT_HOOK=ON
 	cmake --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+	cmake -DBUILD=$(BUILD)/release -DJOBS=$(JOBS) -DTARGETS="tomedesk;generate_export" -P cmake/profiled_build.cmake
+	sh tests/release_matches_tested.sh $(BUILD)/test/tomedesk $(BUILD)/release/tomedesk $(BUILD)/release/generate_export
 	$(MAKE) fuzz-check
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DTOMEDESK_SANITIZE=ON -DTOMEDESK_FAULT_HOOK=ON
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
 
-# Speed and memory of a Release build against the copy limit and a mawk
+# Speed and memory of the program as it ships against the copy limit and a mawk
 # script (bench/run_bench.sh); not part of the tests.
 bench:
 	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/run_bench.sh
