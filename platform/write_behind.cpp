@@ -6,6 +6,7 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 struct WriteBehind {
@@ -22,6 +23,7 @@ struct WriteBehind {
   std::condition_variable Queued, Written;
   std::array<Job, kWriteBehindSlots> Jobs;
   bool Stopping = false;
+  bool Inline = false;  // no thread could be started: each write is done at once
   std::thread Thread;
 };
 
@@ -82,7 +84,16 @@ void HandToWriter(WriteBehindThread& writer, int slot, int fd, const unsigned ch
                   std::size_t size, std::int64_t offset) {
   if (!writer) {
     writer.reset(new WriteBehind);
-    writer->Thread = std::thread(RunWriter, std::ref(*writer));
+    try {
+      writer->Thread = std::thread(RunWriter, std::ref(*writer));
+    } catch (const std::system_error&) {
+      writer->Inline = true;
+    }
+  }
+  if (writer->Inline) {
+    int error = WriteAll(fd, bytes, size, offset) ? 0 : errno;
+    writer->Jobs[slot] = {fd, bytes, size, offset, false, false, error};
+    return;
   }
   {
     std::lock_guard lock(writer->Lock);
@@ -105,6 +116,6 @@ void WriteBehindStop::operator()(WriteBehind* writer) const {
     writer->Stopping = true;
   }
   writer->Queued.notify_one();
-  writer->Thread.join();
+  if (writer->Thread.joinable()) writer->Thread.join();
   delete writer;
 }

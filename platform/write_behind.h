@@ -23,7 +23,8 @@ constexpr int kWriteBehindSlots = 10;  // as many as file channels
 bool WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset);
 
 // Hands bytes to the thread, starting it on first use. The slot must have
-// nothing handed over; the bytes stay untouched until AwaitWritten.
+// nothing handed over; the bytes stay untouched until AwaitWritten. Where
+// the system gives no thread, the bytes are written at once.
 void HandToWriter(WriteBehindThread& writer, int slot, int fd, const unsigned char* bytes,
                   std::size_t size, std::int64_t offset);
 // Waits until the slot's bytes are written: 0, or the errno of the refusal.
