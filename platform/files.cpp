@@ -389,6 +389,7 @@ void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const st
   std::size_t size = length + 2;
   HandOverOrFail(table, c, kOpWriteLine, site);
   if (!c.Regular || size > kChannelBufferSize) {
+    SettleOrFail(table, c, kOpWriteLine, site);  // a buffer handed over goes first
     std::string line;
     line.reserve(size);
     for (std::string_view piece : pieces) line.append(piece);
