@@ -23,25 +23,8 @@ void JoinLimitedInto(std::string& text, std::span<const std::string_view> pieces
   for (std::string_view piece : pieces) text.append(piece);
 }
 
-std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site site) {
-  std::string text;
-  JoinLimitedInto(text, pieces, site);
-  return text;
-}
-
 void WriteBlockLine(RunState& state, const PageBlock& block, int line, std::string_view text) {
   WriteTextLine(state.Channels, block.Channel, text, block.WriteSite(line));
-}
-
-std::string AffiliateClickAddress() {
-  std::string address = "http://";
-  address += AffiliateHost;
-  address += "/click.asp?ref=";
-  address += AffiliatePartnerId;
-  address += "&site=";
-  address += AffiliateSiteId;
-  address += "&type=text&tnb=1";
-  return address;
 }
 
 namespace {
@@ -66,6 +49,11 @@ std::array<std::string_view, kAddressPieces> OrderAddressPieces(const RunState& 
 
 }  // namespace
 
+std::string AffiliateClickAddress() {
+  return Joined({"http://", AffiliateHost, "/click.asp?ref=", AffiliatePartnerId, "&site=", AffiliateSiteId,
+                 "&type=text&tnb=1"});
+}
+
 void BuildOrderAddress(const RunState& state, std::string& text, Site site) {
   std::array<std::string_view, kAddressPieces> pieces = OrderAddressPieces(state);
   JoinLimitedInto(text, pieces, site);
@@ -80,10 +68,4 @@ void WriteLinkedOrderAddressLine(RunState& state, const PageBlock& block, int li
   auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(state);
   const std::string& q = state.QuoteChar;
   WriteBlockPieces(state, block, line, "<a href=", q, head, book_id, middle, user_id, tail, q);
-}
-
-std::string OrderAddress(const RunState& state, Site site) {
-  std::string text;
-  BuildOrderAddress(state, text, site);
-  return text;
 }

@@ -14,11 +14,9 @@
 // go in byte for byte: nothing is escaped, on purpose, so that a seller can
 // put markup into a title.
 
-// The pieces joined in order. A line or cell built from row texts is held
-// to the text limit: past 32,767 bytes the run ends with failure 5 at site.
-std::string JoinLimited(std::initializer_list<std::string_view> pieces, Site site);
-// The same joined into text, replacing what it held; no piece may be a view
-// of text.
+// The pieces joined into text, replacing what it held; no piece may be a
+// view of text. A line or cell built from row texts is held to the text
+// limit: past 32,767 bytes the run ends with failure 5 at site.
 void JoinLimitedInto(std::string& text, std::initializer_list<std::string_view> pieces, Site site);
 void JoinLimitedInto(std::string& text, std::span<const std::string_view> pieces, Site site);
 
@@ -50,7 +48,6 @@ std::string AffiliateClickAddress();
 // "&partner=48213&showAlluID=" UserId "&pid=60934". Failure 5 at site.
 // BuildOrderAddress puts it into text, replacing what text held.
 void BuildOrderAddress(const RunState& state, std::string& text, Site site);
-std::string OrderAddress(const RunState& state, Site site);
 // Writes the order address as one line of channel; failure 5 at limit_site
 // when the line passes the text limit.
 void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site);

@@ -34,15 +34,9 @@ constexpr std::array<const char*, 128> kCodePage850 = {
 };
 
 void WriteOut(ConsoleState& console, const char* data, std::size_t size) {
-  while (size > 0 && !console.Broken) {
-    ssize_t written = ::write(STDOUT_FILENO, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      console.Broken = true;  // nothing more can reach the console
-      return;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
+  // A failed write means nothing more can reach the console.
+  if (!console.Broken && !WriteAll(STDOUT_FILENO, reinterpret_cast<const unsigned char*>(data), size, -1)) {
+    console.Broken = true;
   }
 }
 

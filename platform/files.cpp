@@ -136,6 +136,10 @@ void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation opera
   c.AtPhysicalEnd = false;
 }
 
+// Where the pending bytes of c go: a random channel's at their position, a
+// text output's at the descriptor's own.
+std::int64_t PendingOffset(const Channel& c) { return c.Mode == ChannelMode::kRandom ? c.BufferStart : -1; }
+
 // Hands the pending bytes of c to the system; false with errno on refusal.
 bool WritePending(Channel& c) {
   if (!c.Dirty || c.BufferFill == 0) {
@@ -143,8 +147,7 @@ bool WritePending(Channel& c) {
     c.BufferFill = 0;
     return true;
   }
-  std::int64_t offset = c.Mode == ChannelMode::kRandom ? c.BufferStart : -1;
-  bool ok = WriteAll(c.Descriptor, c.Buffer.get(), c.BufferFill, offset);
+  bool ok = WriteAll(c.Descriptor, c.Buffer.get(), c.BufferFill, PendingOffset(c));
   c.Dirty = false;
   c.BufferFill = 0;
   return ok;
@@ -190,8 +193,8 @@ void HandOverOrFail(ChannelTable& table, Channel& c, Operation operation, Site s
   if (!c.Regular || !c.Dirty || c.BufferFill == 0) return WritePendingOrFail(c, operation, site);
   if (!c.Spare) c.Spare = std::make_unique<unsigned char[]>(kChannelBufferSize);
   c.Buffer.swap(c.Spare);
-  std::int64_t offset = c.Mode == ChannelMode::kRandom ? c.BufferStart : -1;
-  HandToWriter(table.Writer, ChannelNumber(table, c), c.Descriptor, c.Spare.get(), c.BufferFill, offset);
+  HandToWriter(table.Writer, ChannelNumber(table, c), c.Descriptor, c.Spare.get(), c.BufferFill,
+               PendingOffset(c));
   c.Handed = true;
   c.Dirty = false;
   c.BufferFill = 0;
@@ -387,9 +390,9 @@ void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const st
   Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
   if (c.Mode != ChannelMode::kTextOutput) Fail(kFailBadFileName, kOpWriteLine, site);
   std::size_t size = length + 2;
-  HandOverOrFail(table, c, kOpWriteLine, site);
   if (!c.Regular || size > kChannelBufferSize) {
-    SettleOrFail(table, c, kOpWriteLine, site);  // a buffer handed over goes first
+    // Written straight through: everything before it reaches the file first.
+    WriteOutOrFail(table, c, kOpWriteLine, site);
     std::string line;
     line.reserve(size);
     for (std::string_view piece : pieces) line.append(piece);
@@ -399,6 +402,7 @@ void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const st
     }
     return;
   }
+  HandOverOrFail(table, c, kOpWriteLine, site);
   unsigned char* out = c.Buffer.get();
   for (std::string_view piece : pieces) out = CopyPiece(out, piece);
   out[0] = '\r';

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,15 +87,12 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
 // Writes text followed by CR LF.
 inline void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site);
 // Writes the pieces one after the other and CR LF as one line, one operation
-// like WriteTextLine. A line past the text limit (32,767 bytes) ends the run
-// with failure 5 at limit_site before the operation: none of it is written.
-inline void WriteTextPieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
-                            Site limit_site, Site write_site);
-inline void WriteTextPieces(ChannelTable& table, int channel,
-                            std::initializer_list<std::string_view> pieces, Site limit_site,
-                            Site write_site) {
-  WriteTextPieces(table, channel, std::span(pieces.begin(), pieces.size()), limit_site, write_site);
-}
+// like WriteTextLine. A piece is a string literal or any text. A line past
+// the text limit (32,767 bytes) ends the run with failure 5 at limit_site
+// before the operation: none of it is written.
+template <typename... Pieces>
+inline void WriteLineOf(ChannelTable& table, int channel, Site limit_site, Site write_site,
+                        const Pieces&... pieces);
 
 // Hands every buffered byte of the channel to the system.
 void FlushChannel(ChannelTable& table, int channel, Site site);
@@ -260,8 +256,8 @@ template <std::size_t N>
   return out + N - 1;
 }
 
-// WriteTextPieces with the pieces as arguments: each piece is copied by
-// code of its own, so a literal costs a few fixed moves.
+// Each piece is copied by code of its own, so a literal costs a few fixed
+// moves.
 template <typename... Pieces>
 inline void WriteLineOf(ChannelTable& table, int channel, Site limit_site, Site write_site,
                         const Pieces&... pieces) {
@@ -277,14 +273,6 @@ inline void WriteLineOf(ChannelTable& table, int channel, Site limit_site, Site 
 
 inline void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site) {
   WriteLinePieces(table, channel, std::span(&text, 1), text.size(), site);
-}
-
-inline void WriteTextPieces(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
-                            Site limit_site, Site write_site) {
-  std::size_t length = 0;
-  for (std::string_view piece : pieces) length += piece.size();
-  if (length > kMaxTextLength) FailTextLimit(limit_site);
-  WriteLinePieces(table, channel, pieces, length, write_site);
 }
 
 #endif  // TOMEDESK_PLATFORM_FILES_H_

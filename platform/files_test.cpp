@@ -229,8 +229,8 @@ constexpr Site kLimitSite = 0xF102;
 TEST_F(FilesTest, TextPiecesAreJoinedIntoOneLine) {
   OpenTextOutput(table_, 7, "p.htm", NameKind::kFixed, kSite);
   std::string row = "Muster";
-  WriteTextPieces(table_, 7, {"<i>", row, "", std::string_view(), "</i>:"}, kLimitSite, kSite);
-  WriteTextPieces(table_, 7, {}, kLimitSite, kSite);
+  WriteLineOf(table_, 7, kLimitSite, kSite, "<i>", row, "", std::string_view(), "</i>:");
+  WriteLineOf(table_, 7, kLimitSite, kSite, "");
   WriteTextLine(table_, 7, "zwei", kSite);
   CloseChannel(table_, 7, kSite);
   EXPECT_EQ(Read("p.htm"), "<i>Muster</i>:\r\n\r\nzwei\r\n");
@@ -241,9 +241,9 @@ TEST_F(FilesTest, TextPiecesAreJoinedIntoOneLine) {
 TEST_F(FilesTest, TextPiecesPastTheTextLimitAreFailure5AtTheLimitSite) {
   OpenTextOutput(table_, 8, "l.lin", NameKind::kFixed, kSite);
   std::string half(kMaxTextLength / 2, 'a');
-  WriteTextPieces(table_, 8, {half, "b", half}, kLimitSite, kSite);
+  WriteLineOf(table_, 8, kLimitSite, kSite, half, "b", half);
   try {
-    WriteTextPieces(table_, 8, {half, "bc", half}, kLimitSite, kSite);
+    WriteLineOf(table_, 8, kLimitSite, kSite, half, "bc", half);
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.Number, kFailIllegalCall);
@@ -260,7 +260,7 @@ TEST_F(FilesTest, TextPiecesGoStraightThroughToAPipe) {
   int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   OpenTextOutput(table_, 7, "pipe", NameKind::kFixed, kSite);
-  WriteTextPieces(table_, 7, {"ein", "", "s"}, kLimitSite, kSite);
+  WriteLineOf(table_, 7, kLimitSite, kSite, "ein", "", "s");
   char bytes[16];
   ssize_t n = ::read(reader, bytes, sizeof bytes);
   ::close(reader);
@@ -273,15 +273,15 @@ TEST_F(FilesTest, TextPiecesGoStraightThroughToAPipe) {
 TEST_F(FilesTest, TextPiecesAreOneOperationAndAPassedLimitNone) {
   OpenTextOutput(table_, 7, "p.htm", NameKind::kFixed, kSite);
   ResetOperationCount();
-  WriteTextPieces(table_, 7, {"a", "b", "c"}, kLimitSite, kSite);
+  WriteLineOf(table_, 7, kLimitSite, kSite, "a", "b", "c");
   EXPECT_EQ(OperationCount(), 1);
   std::string too_long(kMaxTextLength, 'x');
-  EXPECT_EQ(FailureNumber([&] { WriteTextPieces(table_, 7, {too_long, "y"}, kLimitSite, kSite); }),
+  EXPECT_EQ(FailureNumber([&] { WriteLineOf(table_, 7, kLimitSite, kSite, too_long, "y"); }),
             kFailIllegalCall);
   EXPECT_EQ(OperationCount(), 1);
   SetFaultPlan({2, ENOSPC, false});
   try {
-    WriteTextPieces(table_, 7, {"d", "e"}, kLimitSite, kSite);
+    WriteLineOf(table_, 7, kLimitSite, kSite, "d", "e");
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.Number, kFailDiskFull);

@@ -16,14 +16,10 @@ namespace {
 constexpr Site kSiteAllPriceRead = 0x4001;
 constexpr Site kSiteAllPrice = 0x4002;
 constexpr Site kSiteAllWeight = 0x4004;
-constexpr Site kSiteSoldWeight = 0x4012;
-constexpr Site kSiteSoldCount = 0x4013;
-constexpr Site kSiteSoldPrice = 0x4015;
-constexpr Site kSiteSoldVolume = 0x4016;
-constexpr Site kSiteOfferedWeight = 0x4022;
-constexpr Site kSiteOfferedCount = 0x4023;
-constexpr Site kSiteOfferedPrice = 0x4025;
-constexpr Site kSiteOfferedVolume = 0x4026;
+// The sums of the sold books and of the books on offer: weight at base + 2,
+// count + 3, price + 5, volume + 6.
+constexpr Site kSiteSoldSums = 0x4010;
+constexpr Site kSiteOfferedSums = 0x4020;
 // The report's computed values: kSiteReportValue + 3 * (line - 1) + group,
 // group 0 all books, 1 sold, 2 on offer.
 constexpr Site kSiteReportValue = 0x4100;
@@ -40,10 +36,13 @@ float AddNumber(float total, double number, Site site) {
   return Store32(static_cast<double>(total) + number, site);
 }
 
-float AddOne(float total, Site site) { return Store32(static_cast<double>(total) + 1, site); }
-
-float AddVolume(float total, float volume, Site site) {
-  return Store32(static_cast<double>(total) + static_cast<double>(volume), site);
+// One group's four sums, in this order, each stored where it is taken.
+void AddToGroup(float& weight, float& count, float& price, float& volume, const RowAmounts& row,
+                float row_volume, Site base) {
+  weight = AddNumber(weight, row.Weight, static_cast<Site>(base + 2));
+  count = AddNumber(count, 1, static_cast<Site>(base + 3));
+  price = AddNumber(price, row.Price, static_cast<Site>(base + 5));
+  volume = AddNumber(volume, row_volume, static_cast<Site>(base + 6));
 }
 
 Site ValueSite(int line, int group) {
@@ -152,18 +151,13 @@ RowAmounts AddToAllBooks(RunState& state, double weight) {
 
 void AddToSoldBooks(RunState& state, const RowAmounts& row) {
   RunTotals& t = state.Totals;
-  t.WeightSold = AddNumber(t.WeightSold, row.Weight, kSiteSoldWeight);
-  t.CountSold = AddOne(t.CountSold, kSiteSoldCount);
-  t.PriceSold = AddNumber(t.PriceSold, row.Price, kSiteSoldPrice);
-  t.VolumeSold = AddVolume(t.VolumeSold, state.RowVolume, kSiteSoldVolume);
+  AddToGroup(t.WeightSold, t.CountSold, t.PriceSold, t.VolumeSold, row, state.RowVolume, kSiteSoldSums);
 }
 
 void AddToBooksOnOffer(RunState& state, const RowAmounts& row) {
   RunTotals& t = state.Totals;
-  t.WeightOffered = AddNumber(t.WeightOffered, row.Weight, kSiteOfferedWeight);
-  t.CountOffered = AddOne(t.CountOffered, kSiteOfferedCount);
-  t.PriceOffered = AddNumber(t.PriceOffered, row.Price, kSiteOfferedPrice);
-  t.VolumeOffered = AddVolume(t.VolumeOffered, state.RowVolume, kSiteOfferedVolume);
+  AddToGroup(t.WeightOffered, t.CountOffered, t.PriceOffered, t.VolumeOffered, row, state.RowVolume,
+             kSiteOfferedSums);
 }
 
 void PrintStockReport(RunState& state) {

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@ namespace {
 
 using e2e::Banner;
 using e2e::Lines;
+using e2e::MaskLocation;
 using e2e::RunIn;
 using e2e::TempDir;
 using e2e::WriteFile;
@@ -22,13 +22,6 @@ const std::string kSettingsStop =
 std::string ListStop(const std::string& list_name) {
   return Lines({"", "Die Datei " + list_name + " (aus Datei= in tomedesk.inp) existiert nicht.",
                 "Bitte anlegen (Anleitung lesen!).", "Stop!"});
-}
-
-// The location differs from build to build of the call sites; the tests
-// look at its form only.
-std::string MaskLocation(const std::string& console) {
-  static const std::regex location(" an Adresse [0-9A-F]{4}:[0-9A-F]{4}\r\n");
-  return std::regex_replace(console, location, " an Adresse SSSS:OOOO\r\n");
 }
 
 std::string Report(const std::string& message) {

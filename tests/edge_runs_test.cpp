@@ -1,7 +1,6 @@
 // Whole runs at the edges: a failure in the middle of a record, and a
 // category table wider than the console.
 
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@ namespace {
 
 using e2e::Banner;
 using e2e::Lines;
+using e2e::MaskLocation;
 using e2e::RunIn;
 using e2e::TempDir;
 using e2e::WriteFile;
@@ -24,10 +24,10 @@ TEST(EdgeRunTest, ConditionWithoutANameCutsTheRecordAfterItsPublicationLine) {
             "Bestell-Nr\tAutor\tTitel\tVerlag\tZustand\r\n"
             "1\tA\tT\tV\t5 - 100 g\r\n");
   e2e::RunResult run = RunIn(dir.Path);
-  std::string console = std::regex_replace(run.Console, std::regex("[0-9A-F]{4}:[0-9A-F]{4}"), "SSSS:OOOO");
-  EXPECT_EQ(console, Banner() + Lines({"Datei zu verarbeiten: liste.txt", "UserID bei folioplatz: 1", "",
-                                       "Datei: e.txt", "Ausgabedatei: 00001.txt", "   1. 1 T", "",
-                                       "Index au\xE1" "erhalb des Bereichs in Modul TOMEDESK an Adresse SSSS:OOOO"}));
+  EXPECT_EQ(MaskLocation(run.Console),
+            Banner() + Lines({"Datei zu verarbeiten: liste.txt", "UserID bei folioplatz: 1", "", "Datei: e.txt",
+                              "Ausgabedatei: 00001.txt", "   1. 1 T", "",
+                              "Index au\xE1" "erhalb des Bereichs in Modul TOMEDESK an Adresse SSSS:OOOO"}));
   const std::string& links = run.Files.at("booklink.lin");
   EXPECT_EQ(links.substr(links.find("Preis {40}\r\n\r\n") + 14),
             Lines({"<font size=-1>A</font>", "<font size=-1>T</font>", "<font size=-1>V</font>"}));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <regex>
 #include <stdexcept>
 
 extern char** environ;
@@ -83,6 +84,11 @@ std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir) {
 std::string Banner() {
   return Lines({"TOMEDESK - Textdatei zum Hochladen bei www.folioplatz.example ergaenzen.",
                 "Version 1.22 vom 13. Januar 2004.", "Siehe auch http://www.tomedesk.example/software"});
+}
+
+std::string MaskLocation(const std::string& console) {
+  static const std::regex location(" an Adresse [0-9A-F]{4}:[0-9A-F]{4}\r\n");
+  return std::regex_replace(console, location, " an Adresse SSSS:OOOO\r\n");
 }
 
 }  // namespace e2e

@@ -37,6 +37,10 @@ std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir);
 // The three banner lines every run begins with.
 std::string Banner();
 
+// The failure report's location differs from build to build of the call
+// sites; the tests look at its form only: " an Adresse SSSS:OOOO".
+std::string MaskLocation(const std::string& console);
+
 }  // namespace e2e
 
 #endif  // TOMEDESK_TESTS_END_TO_END_H_

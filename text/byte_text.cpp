@@ -3,7 +3,6 @@
 namespace {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 }  // namespace
 
@@ -16,12 +15,6 @@ void CheckLimit(const std::string& text, Site site) {
 std::string LowerCase(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = Lower(c);
-  return out;
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Upper(c);
   return out;
 }
 

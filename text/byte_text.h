@@ -33,7 +33,6 @@ inline void AppendLimited(std::string& text, char byte, Site site) {
 void CheckLimit(const std::string& text, Site site);
 
 std::string LowerCase(std::string_view text);  // "AutOR" -> "autor"
-std::string UpperCase(std::string_view text);  // "id" -> "ID"
 
 // Case-blind equality for A-Z/a-z only: EqualsLower("VerKAUFT", "verkauft").
 // lower_word must be lower case already.

@@ -22,11 +22,12 @@ constexpr std::array<Wide, kMaxPow5 + 1> MakePow5() {
 
 constexpr std::array<Wide, kMaxPow5 + 1> kPow5 = MakePow5();
 
+// value below 10^19 as exactly 19 digits, with leading zeros.
 void WritePadded19(std::uint64_t value, char* out) {
-  for (int i = 18; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
+  char digits[19];
+  auto length = static_cast<std::size_t>(std::to_chars(digits, digits + 19, value).ptr - digits);
+  std::memset(out, '0', 19 - length);
+  std::memcpy(out + 19 - length, digits, length);
 }
 
 int WriteWide(Wide value, char* out) {
