@@ -16,6 +16,8 @@ set(TOMEDESK_CORE_SOURCES
   platform/fault_hook.cpp
   platform/file_names.cpp
   platform/files.cpp
+  platform/folder_listing.cpp
+  platform/folder_lock.cpp
   platform/write_behind.cpp
   statistics/category_table.cpp
   statistics/run_totals.cpp

@@ -33,7 +33,8 @@ constexpr Site kSiteFlushIndex = 0x1316;
 constexpr Site kSiteFlushLinkList = 0x1317;
 
 bool StopWhenListMissing(RunState& state) {
-  OpenRandom(state.Channels, kListChannel, state.ListFileName, NameKind::kListed, kSiteOpenListTest);
+  OpenForPresenceTest(state.Channels, kListChannel, state.ListFileName, NameKind::kListed,
+                      kSiteOpenListTest);
   if (FileLength(state.Channels, kListChannel, kSiteListLength) != 0) return false;
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
@@ -45,13 +46,16 @@ bool StopWhenListMissing(RunState& state) {
 }
 
 // The presence test of an export; a missing one was created by the test
-// and goes again, an empty one is deleted. True when it has bytes.
+// and goes again, an empty one is deleted. A link to nothing counts as
+// missing and stays as it is. True when it has bytes.
 bool ExportHasBytes(RunState& state) {
-  OpenRandom(state.Channels, kExportChannel, state.ExportFileName, NameKind::kListed,
-             kSiteOpenExportTest);
+  bool file_there = OpenForPresenceTest(state.Channels, kExportChannel, state.ExportFileName,
+                                        NameKind::kListed, kSiteOpenExportTest);
   if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
-  DeleteFile(state.Channels, state.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
+  if (file_there) {
+    DeleteFile(state.Channels, state.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
+  }
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "pages/link_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "state/fixed_values.h"
 #include "statistics/category_table.h"
 #include "statistics/run_totals.h"
@@ -41,8 +42,11 @@ void PrintBanner(RunState& state) {
 }
 
 // The presence test of "tomedesk.inp"; a missing file is left behind empty.
+// From here to its end the run holds the folder's lock.
 bool StopWhenSettingsMissing(RunState& state) {
-  OpenRandom(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettingsTest);
+  OpenForPresenceTest(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed,
+                      kSiteOpenSettingsTest);
+  LockFolder(state.Channels, kExportChannel, kSiteOpenSettingsTest);
   if (FileLength(state.Channels, kExportChannel, kSiteSettingsLength) != 0) return false;
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");

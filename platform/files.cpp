@@ -12,11 +12,6 @@
 #include "platform/write_behind.h"
 #include "text/byte_text.h"
 
-namespace {
-
-// The failure number of an operating-system error. ENOENT depends on
-// whether the directory part exists: a missing directory is 76, a missing
-// file 53.
 int FailureNumberOf(int error, const std::string& path) {
   switch (error) {
     case ENOENT:
@@ -42,6 +37,8 @@ int FailureNumberOf(int error, const std::string& path) {
       return kFailDeviceIo;
   }
 }
+
+namespace {
 
 [[noreturn]] void FailWithError(int error, const std::string& path, Operation operation, Site site) {
   Fail(FailureNumberOf(error, path), operation, site);
@@ -76,10 +73,11 @@ struct NamedFile {
   struct stat Info {};
 };
 
-NamedFile LookUp(std::string_view dos_name, Operation operation, Site site) {
+NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
   if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
+  if (dos_name.size() > kLongestName) Fail(kFailBadName, operation, site);
   NamedFile file;
-  file.Path = ResolveCaseBlind(SystemName(dos_name));
+  file.Path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
   file.Exists = ::stat(file.Path.c_str(), &file.Info) == 0;
   if (!file.Exists && errno != ENOENT) FailWithError(errno, file.Path, operation, site);
   return file;
@@ -89,6 +87,12 @@ void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, S
   if (kind == NameKind::kListed && file.Exists && !S_ISREG(file.Info.st_mode)) {
     Fail(kFailAccess, operation, site);
   }
+}
+
+// A name that is a symbolic link to nothing.
+bool DanglingLink(const NamedFile& file) {
+  struct stat info;
+  return !file.Exists && ::lstat(file.Path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 bool OwnerMayWrite(const NamedFile& file) { return (file.Info.st_mode & S_IWUSR) != 0; }
@@ -112,6 +116,19 @@ int OpenDescriptor(const std::string& path, int flags) {
     int status = ::fcntl(fd, F_GETFL);
     if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
   }
+  return fd;
+}
+
+// Opens with O_CREAT. A file that the open creates gets the owner-write bit
+// whatever the umask, so that the next run may write and delete it; the
+// umask changes for the open of a file that the lookup did not find, and no
+// other thread of the program creates files meanwhile.
+int OpenOrCreate(const NamedFile& file, int flags) {
+  if (file.Exists) return OpenDescriptor(file.Path, flags | O_CREAT);
+  mode_t umask = ::umask(0);
+  ::umask(umask & ~S_IWUSR);
+  int fd = OpenDescriptor(file.Path, flags | O_CREAT);
+  ::umask(umask);  // never fails, leaves errno alone
   return fd;
 }
 
@@ -285,21 +302,40 @@ void WriteByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset
   c.Dirty = true;
 }
 
-void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
+namespace {
+
+// The channel of a presence test that found a link to nothing: it reads as
+// an empty file, and nothing is created.
+void AttachEmptyStandIn(Channel& c, int injected, Site site) {
+  if (injected != 0) FailWithError(injected, "", kOpOpenRandom, site);
+  int fd = OpenDescriptor("/dev/null", O_RDONLY);
+  if (fd < 0) FailWithError(errno, "", kOpOpenRandom, site);
+  Attach(c, fd, ChannelMode::kRandom, false, kOpOpenRandom, site);
+}
+
+// OpenRandom, or with presence_test the presence test, which gives a
+// dangling link the stand-in and false.
+bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site,
+                       bool presence_test) {
   Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
   int injected = CountOperation(kOpOpenRandom);
   if (injected == kFaultShortRead) injected = 0;  // an open reads nothing
-  NamedFile file = LookUp(name, kOpOpenRandom, site);
+  NamedFile file = LookUp(table, name, kOpOpenRandom, site);
   RequireRegular(file, kind, kOpOpenRandom, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
+  if (presence_test && DanglingLink(file)) {
+    AttachEmptyStandIn(c, injected, site);
+    return false;
+  }
   // A read-only file (owner-write bit off) opens for reading alone, also
   // for root, as the DOS attribute would have it.
   bool writable = !file.Exists || OwnerMayWrite(file);
   int fd = -1;
   int error = injected;
   if (writable && injected == 0) {
-    fd = OpenDescriptor(file.Path, O_RDWR | O_CREAT);
+    fd = OpenOrCreate(file, O_RDWR);
     if (fd < 0) error = errno;
+    if (fd >= 0 && !file.Exists) NoteCreated(table.Listings, file.Path);
   }
   bool refused = error == EACCES || error == EPERM || error == EROFS;
   if (fd < 0 && (!writable || refused)) {
@@ -315,6 +351,18 @@ void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKin
   }
   if (fd < 0) FailWithError(error, file.Path, kOpOpenRandom, site);
   Attach(c, fd, ChannelMode::kRandom, writable, kOpOpenRandom, site);
+  return true;
+}
+
+}  // namespace
+
+void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
+  OpenRandomChannel(table, channel, name, kind, site, false);
+}
+
+bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                         Site site) {
+  return OpenRandomChannel(table, channel, name, kind, site, true);
 }
 
 std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
@@ -330,7 +378,7 @@ void OpenTextInput(ChannelTable& table, int channel, std::string_view name, Name
                    Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenTextInput, site);
   Count(kOpOpenTextInput, site);
-  NamedFile file = LookUp(name, kOpOpenTextInput, site);
+  NamedFile file = LookUp(table, name, kOpOpenTextInput, site);
   RequireRegular(file, kind, kOpOpenTextInput, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenTextInput, site);
   int fd = OpenDescriptor(file.Path, O_RDONLY);
@@ -372,7 +420,7 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
                     Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenTextOutput, site);
   Count(kOpOpenTextOutput, site);
-  NamedFile file = LookUp(name, kOpOpenTextOutput, site);
+  NamedFile file = LookUp(table, name, kOpOpenTextOutput, site);
   RequireRegular(file, kind, kOpOpenTextOutput, site);
   if (HeldOpen(table, file) || c.Mode != ChannelMode::kClosed) {
     Fail(kFailAlreadyOpen, kOpOpenTextOutput, site);
@@ -380,8 +428,9 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
   if (file.Exists && S_ISREG(file.Info.st_mode) && !OwnerMayWrite(file)) {
     Fail(kFailAccess, kOpOpenTextOutput, site);
   }
-  int fd = OpenDescriptor(file.Path, O_WRONLY | O_CREAT | O_TRUNC);
+  int fd = OpenOrCreate(file, O_WRONLY | O_TRUNC);
   if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextOutput, site);
+  if (!file.Exists) NoteCreated(table.Listings, file.Path);
   Attach(c, fd, ChannelMode::kTextOutput, true, kOpOpenTextOutput, site);
 }
 
@@ -455,10 +504,11 @@ void CloseAllQuietly(ChannelTable& table) {
 
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site) {
   Count(kOpDelete, site);
-  NamedFile file = LookUp(name, kOpDelete, site);
+  NamedFile file = LookUp(table, name, kOpDelete, site);
   if (!file.Exists) FailWithError(ENOENT, file.Path, kOpDelete, site);
   RequireRegular(file, kind, kOpDelete, site);
   if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
   if (!OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
   if (::unlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
+  NoteDeleted(table.Listings, file.Path);
 }

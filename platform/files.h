@@ -21,6 +21,8 @@
 // Names are used as written, except that every backslash becomes "/".
 // A name that does not exist as written is looked up component by
 // component without regard to the case of A-Z; a unique match is used.
+// A name longer than 4,096 bytes is failure 64. A file that the run creates
+// gets the name as written and the owner-write bit whatever the umask.
 //
 // Bytes are buffered underneath the one-byte and one-line operations;
 // every byte written before a failure is in its file once the failure
@@ -40,6 +42,12 @@ constexpr Operation kOpWriteLine = 0x0008;
 constexpr Operation kOpFlush = 0x0009;
 constexpr Operation kOpClose = 0x000A;
 constexpr Operation kOpDelete = 0x000B;
+constexpr Operation kOpLock = 0x000C;  // the lock of the run's folder (platform/folder_lock.h)
+
+// The failure number of an operating-system error; path is the name that
+// the refused call was given (ENOENT is 76 when its folder is missing, 53
+// when the file alone is).
+int FailureNumberOf(int error, const std::string& path);
 
 // Where a name comes from. A name from the settings or the list (the list
 // file, the exports, their upload files) must be a regular file: a
@@ -51,6 +59,13 @@ enum class NameKind { kFixed, kListed };
 // and writing, or reading alone when the file is read-only. A file that
 // the run already holds open may be opened again.
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site);
+// The presence test of a name: OpenRandom, except that it never creates a
+// file through a symbolic link. A name that is a link to nothing counts as
+// missing, yet neither the link nor its target is created: the channel then
+// reads as an empty file, and the result is false, since there is no file
+// of the name to delete. True when a file of the name exists afterwards.
+bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                         Site site);
 std::int64_t FileLength(ChannelTable& table, int channel, Site site);
 // Positions count from 1. A read past the end is failure 62.
 inline unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site);

@@ -328,14 +328,16 @@ TEST(FileNamesTest, BackslashesBecomeSlashesAndCaseIsFoundComponentByComponent) 
   const std::filesystem::path& root = folder.Path;
   std::filesystem::create_directories(root / "Lager" / "Herbst");
   std::ofstream(root / "Lager" / "Herbst" / "Liste.TXT") << "x";
-  EXPECT_EQ(ResolveCaseBlind((root / "LAGER/herbst/liste.txt").string()),
+  FolderListings listings;
+  EXPECT_EQ(ResolveCaseBlind(listings, (root / "LAGER/herbst/liste.txt").string()),
             (root / "Lager/Herbst/Liste.TXT").string());
   // A name that exists nowhere keeps its missing part as written.
-  EXPECT_EQ(ResolveCaseBlind((root / "lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
+  EXPECT_EQ(ResolveCaseBlind(listings, (root / "lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
   std::ofstream(root / "Lager" / "neu.TXT") << "x";
   std::ofstream(root / "Lager" / "NEU.txt") << "x";
   // Two candidates: no unique match, the name stays as written.
-  EXPECT_EQ(ResolveCaseBlind((root / "Lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
+  FolderListings fresh;
+  EXPECT_EQ(ResolveCaseBlind(fresh, (root / "Lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/folder_listing.h"
+#include "platform/folder_lock.h"
 #include "platform/write_behind.h"
 
 // The numbered file channels of a run. The number tells which file a
@@ -43,8 +45,12 @@ struct Channel {
 };
 
 struct ChannelTable {
+  // The lock that keeps a second run out of the folder; declared first, so
+  // that it goes last, after the writer thread has written everything.
+  FolderLock Lock;
   std::array<Channel, kChannelCount> Channels;
   WriteBehindThread Writer;  // writes the full buffers of regular files
+  FolderListings Listings;   // the folders that case-blind lookups have read
 };
 
 #endif  // TOMEDESK_STATE_CHANNEL_TABLE_H_
