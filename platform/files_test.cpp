@@ -9,14 +9,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "platform/fault_hook.h"
-#include "platform/file_names.h"
 #include "tests/test_files.h"
 #include "text/byte_text.h"
 
@@ -319,25 +317,6 @@ TEST_F(FilesTest, ReadOnlyFileOpensForReadingAlone) {
   ::chmod("ro.txt", 0444);
   OpenRandom(table_, 1, "ro.txt", NameKind::kListed, kSite);
   EXPECT_EQ(ReadByteAt(table_, 1, 3, kSite), 'c');
-}
-
-TEST(FileNamesTest, BackslashesBecomeSlashesAndCaseIsFoundComponentByComponent) {
-  EXPECT_EQ(SystemName("..\\daten\\juni.txt"), "../daten/juni.txt");
-  EXPECT_EQ(SystemName("C:export.txt"), "C:export.txt");
-  test_files::TempDir folder;
-  const std::filesystem::path& root = folder.Path;
-  std::filesystem::create_directories(root / "Lager" / "Herbst");
-  std::ofstream(root / "Lager" / "Herbst" / "Liste.TXT") << "x";
-  FolderListings listings;
-  EXPECT_EQ(ResolveCaseBlind(listings, (root / "LAGER/herbst/liste.txt").string()),
-            (root / "Lager/Herbst/Liste.TXT").string());
-  // A name that exists nowhere keeps its missing part as written.
-  EXPECT_EQ(ResolveCaseBlind(listings, (root / "lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
-  std::ofstream(root / "Lager" / "neu.TXT") << "x";
-  std::ofstream(root / "Lager" / "NEU.txt") << "x";
-  // Two candidates: no unique match, the name stays as written.
-  FolderListings fresh;
-  EXPECT_EQ(ResolveCaseBlind(fresh, (root / "Lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ std::string OperationName(const std::string& operation) {
       {"0001", "open-random"}, {"0002", "length"},     {"0003", "read-byte"},
       {"0004", "write-byte"},  {"0005", "open-text"},  {"0006", "read-line"},
       {"0007", "create-text"}, {"0008", "write-line"}, {"0009", "flush"},
-      {"000A", "close"},       {"000B", "delete"}};
+      {"000A", "close"},       {"000B", "delete"},     {"000C", "lock"}};
   auto found = names.find(operation);
   return found == names.end() ? operation : found->second;
 }
