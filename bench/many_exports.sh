@@ -12,20 +12,14 @@
 set -euo pipefail
 export LC_ALL=C
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build_root=${BUILD:-build}
-[[ $build_root = /* ]] || build_root=$root/$build_root
-build=$build_root/bench
-jobs=${JOBS:-$(nproc)}
+source "$(dirname "$0")/shipped_build.sh"
 counts=("$@")
 ((${#counts[@]})) || counts=(16000)
 
 if [[ -n ${PROGRAM:-} ]]; then
   program=$(readlink -f "$PROGRAM")
 else
-  # The same configuration as bench/run_bench.sh, so the two share the folder.
-  cmake -DBUILD="$build" -DJOBS="$jobs" -DOPTIONS=-DTOMEDESK_BENCH=ON -DTARGETS=tomedesk \
-    -P "$root/cmake/profiled_build.cmake" >/dev/null
+  build_shipped tomedesk
   program=$build/tomedesk
 fi
 

@@ -19,14 +19,10 @@
 set -euo pipefail
 export LC_ALL=C
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build_root=${BUILD:-build}
-[[ $build_root = /* ]] || build_root=$root/$build_root
-build=$build_root/bench
+source "$(dirname "$0")/shipped_build.sh"
 runs=${RUNS:-5}
 big_bytes=${BIG_BYTES:-50000000}
 small_bytes=${SMALL_BYTES:-2000000}
-jobs=${JOBS:-$(nproc)}
 huge=0
 [[ ${1:-} == --huge ]] && huge=1
 
@@ -42,13 +38,10 @@ for tool in "$mawk" "$gnu_time"; do
   fi
 done
 
-# The program as it ships: a Release build optimised by a training run's
-# profile (cmake/profiled_build.cmake).
 build_programs() {
   local targets="tomedesk;generate_export"
   [[ -f $root/bench/number_bench.cpp ]] && targets+=";number_bench"
-  cmake -DBUILD="$build" -DJOBS="$jobs" -DOPTIONS=-DTOMEDESK_BENCH=ON -DTARGETS="$targets" \
-    -P "$root/cmake/profiled_build.cmake" >/dev/null
+  build_shipped "$targets"
 }
 
 # The "zustand" value of a folder's settings, as the mawk script takes it.
