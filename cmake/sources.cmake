@@ -16,6 +16,7 @@ set(TOMEDESK_CORE_SOURCES
   platform/fault_hook.cpp
   platform/file_names.cpp
   platform/files.cpp
+  platform/key_wait.cpp
   platform/terminal_view.cpp
   platform/write_behind.cpp
   statistics/category_table.cpp

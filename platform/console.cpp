@@ -1,9 +1,6 @@
 #include "platform/console.h"
 
-#include <errno.h>
 #include <signal.h>
-#include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,21 +115,4 @@ void FlushConsole(ConsoleState& console) {
 
 bool StandardStreamsAreTerminals() {
   return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
-}
-
-void WaitForKey() {
-  struct timespec pause = {0, 200 * 1000 * 1000};
-  ::nanosleep(&pause, nullptr);
-  struct termios saved;
-  if (::tcgetattr(STDIN_FILENO, &saved) != 0) return;
-  struct termios raw = saved;
-  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  ::tcflush(STDIN_FILENO, TCIFLUSH);
-  char key;
-  while (::read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
-  }
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }

@@ -53,6 +53,9 @@ void FlushConsole(ConsoleState& console);
 bool StandardStreamsAreTerminals();
 // Prompt-less wait for one key: a short pause, typed-ahead keys dropped,
 // then one key read without echo. Only called when both are terminals.
+// A signal that ends the program during the wait (Ctrl-C, SIGTERM, SIGHUP)
+// restores the terminal's modes first and then ends it as its default
+// action does (platform/key_wait.cpp).
 void WaitForKey();
 
 #endif  // TOMEDESK_PLATFORM_CONSOLE_H_
