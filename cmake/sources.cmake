@@ -17,6 +17,7 @@ set(TOMEDESK_CORE_SOURCES
   platform/file_names.cpp
   platform/files.cpp
   platform/key_wait.cpp
+  platform/standard_streams.cpp
   platform/terminal_view.cpp
   platform/write_behind.cpp
   statistics/category_table.cpp
