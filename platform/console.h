@@ -11,8 +11,9 @@
 // end is CR LF. On a terminal the window is cleared with ESC [H ESC [2J
 // and every byte is shown through code page 850 as UTF-8, control codes
 // as their DOS glyphs, except that a text from an export that is UTF-8 is
-// shown as such; redirected, the bytes pass unchanged. A console write that fails (a closed pipe, a
-// full disk) drops all later console output; the run goes on.
+// shown as such; redirected, the bytes pass unchanged. A console write
+// that fails (a closed pipe, a full disk) drops all later console output;
+// the run goes on.
 struct ConsoleState {
   int Column = 0;            // bytes printed since the last line end
   bool Terminal = false;     // standard output is a terminal
