@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -70,6 +71,9 @@ void StartOnTerminal(TerminalRun& run, const std::filesystem::path& dir, bool in
     ::close(run.Terminal);
     if (::login_tty(program_side) != 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
     if (!input_from_terminal) ::dup2(::open("/dev/null", O_RDONLY), STDIN_FILENO);
+    // A run ended by SIGQUIT leaves no core file behind.
+    const struct rlimit no_core = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
     ::execl(TOMEDESK_BINARY, TOMEDESK_BINARY, static_cast<char*>(nullptr));
     ::_exit(127);
   }
