@@ -18,6 +18,9 @@ set(TOMEDESK_CORE_SOURCES
   platform/files.cpp
   platform/folder_listing.cpp
   platform/folder_lock.cpp
+  platform/key_wait.cpp
+  platform/standard_streams.cpp
+  platform/terminal_view.cpp
   platform/write_behind.cpp
   statistics/category_table.cpp
   statistics/run_totals.cpp

@@ -4,9 +4,11 @@
 
 #include "driver/run.h"
 #include "platform/fault_hook.h"
+#include "platform/standard_streams.h"
 
 // Arguments are ignored: everything a run needs comes from "tomedesk.inp".
 int main() {
+  OpenClosedStandardStreams();
 #ifdef TOMEDESK_FAULT_HOOK
   LoadFaultPlanFromEnvironment();
 #endif

@@ -48,7 +48,8 @@ void ListBook(RunState& state) {
 
 void PrintBookLine(RunState& state) {
   PrintField(state.Console, FormatWithPicture("####. ", state.Totals.CountOffered));
-  PrintText(state.Console, state.RowOrderNumber);
+  PrintExportText(state.Console, state.RowOrderNumber);
   PrintText(state.Console, " ");
-  PrintTextLine(state.Console, std::string_view(state.RowTitle).substr(0, kTitleColumns));
+  PrintExportText(state.Console, state.RowTitle, kTitleColumns);
+  PrintLineEnd(state.Console);
 }
