@@ -22,12 +22,25 @@ if(tomedesk_profile_step STREQUAL "generate")
   add_compile_options(-fprofile-generate -fprofile-dir=${TOMEDESK_PROFILE_DIR} -fprofile-update=prefer-atomic)
   add_link_options(-fprofile-generate)
 elseif(tomedesk_profile_step STREQUAL "use")
-  # Code the training run did not reach is optimised as without a profile,
-  # and a profile older than the code (a rebuild by hand after an edit) is
-  # only a hint: its complaints stay warnings under the project's -Werror.
-  # The same code builds with -Werror and no profile in every test build.
+  # Code the training run did not reach is optimised as without a profile.
   add_compile_options(-fprofile-use -fprofile-dir=${TOMEDESK_PROFILE_DIR} -fprofile-partial-training
-                      -Wno-missing-profile -Wno-error=coverage-mismatch)
+                      -Wno-missing-profile)
+  # A profile older than the code (a rebuild by hand after an edit) is only
+  # a hint: its complaints stay warnings. Some have no option of their own,
+  # and the project's -Werror comes after the options above, so -Wno-error
+  # is put after it once the project has made its targets. The same code
+  # builds with -Werror and no profile in every test build.
+  cmake_language(DEFER CALL tomedesk_profile_complaints_warn)
 elseif(NOT tomedesk_profile_step STREQUAL "")
   message(FATAL_ERROR "TOMEDESK_PROFILE is generate, use or empty, not ${TOMEDESK_PROFILE}")
 endif()
+
+function(tomedesk_profile_complaints_warn)
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY)$")
+      target_compile_options(${target} PRIVATE -Wno-error)
+    endif()
+  endforeach()
+endfunction()
