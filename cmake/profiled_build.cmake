@@ -41,14 +41,14 @@ function(configure step)
 endfunction()
 
 # One digest of everything the program and the export generator could be
-# compiled from (the tests left out), and of the options: a training run
-# counts the branches of exactly this code.
+# compiled from (the tests and the fuzz targets left out), and of the
+# options: a training run counts the branches of exactly this code.
 function(sources_digest into)
-  file(GLOB inputs ${root}/CMakeLists.txt ${root}/cmake/*.cmake ${root}/*/*.cpp ${root}/*/*.h)
-  list(FILTER inputs EXCLUDE REGEX "_test\\.cpp$")
+  file(GLOB inputs RELATIVE ${root} ${root}/CMakeLists.txt ${root}/cmake/*.cmake ${root}/*/*.cpp ${root}/*/*.h)
+  list(FILTER inputs EXCLUDE REGEX "^(tests|fuzz)/|_test\\.cpp$")
   set(listing "${OPTIONS}\n")
   foreach(input ${inputs})
-    file(SHA256 ${input} digest)
+    file(SHA256 ${root}/${input} digest)
     string(APPEND listing "${input} ${digest}\n")
   endforeach()
   string(SHA256 digest "${listing}")
