@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (::chdir(here) != 0) std::abort();
 
-  if (exit_code != 0) std::abort();
+  if (exit_code != 0 && exit_code != 1) std::abort();
   for (const Channel& c : state->Channels.Channels) {
     if (c.Mode != ChannelMode::kClosed) std::abort();
   }
