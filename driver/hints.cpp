@@ -181,7 +181,11 @@ void AddSettingsHints(const RunHints& hints, std::string_view folder, std::vecto
                                "(h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft "
                                "\u00FCber alle Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar)"));
   }
-  for (const NotedLine& line : hints.UnknownKeys) out.push_back(UnknownKeyHint(line));
+  for (const NotedLine& line : hints.UnknownKeys.First) out.push_back(UnknownKeyHint(line));
+  if (hints.UnknownKeys.More > 0) {
+    out.push_back(std::string(kPrefix) + "tomedesk.inp hat " + std::to_string(hints.UnknownKeys.More) +
+                  " weitere Zeilen mit unbekanntem Schl\u00FCssel.");
+  }
   if (hints.DroppedLarge) {
     out.push_back(DroppedPictureHint(*hints.DroppedLarge, "gross", "jeder Link auf die gro\u00DFen Bilder"));
   }
@@ -202,7 +206,12 @@ void AddListHints(const RunHints& hints, std::string_view folder, std::vector<st
     out.push_back(LineFeedHint(hints.ListName, hints.List,
                                "(alle Namen gelten als ein einziger Name, und keine Exportdatei wird gefunden)"));
   }
-  for (const NotedLine& line : hints.SkippedExports) out.push_back(SkippedExportHint(hints.ListName, line));
+  for (const NotedLine& line : hints.SkippedExports.First) out.push_back(SkippedExportHint(hints.ListName, line));
+  if (hints.SkippedExports.More > 0) {
+    out.push_back(std::string(kPrefix) + ShownText(hints.ListName) + " nennt " +
+                  std::to_string(hints.SkippedExports.More) +
+                  " weitere Exportdateien, die fehlen oder leer sind und \u00FCbergangen werden.");
+  }
 }
 
 }  // namespace

@@ -70,6 +70,17 @@ TEST(ChooseHintsTest, AnExportEndedByAFailureCountsOnlyItsLineFeeds) {
   EXPECT_EQ(ChooseHints(hints, "/daten")[0].rfind("tomedesk: e.txt hat LF-Zeilenenden ohne CR", 0), 0u);
 }
 
+// A settings file of many slips gets ten hints and a count of the rest.
+TEST(ChooseHintsTest, NamesTenLinesOfAKindAndCountsTheRest) {
+  RunHints hints;
+  hints.SettingsRead = true;
+  for (int line = 1; line <= 13; ++line) NoteLine(hints.UnknownKeys, line, "farbe=rot", "farbe");
+  std::vector<std::string> chosen = ChooseHints(hints, "/daten");
+  ASSERT_EQ(chosen.size(), 11u);
+  EXPECT_EQ(chosen[9].rfind("tomedesk: tomedesk.inp Zeile 10: ", 0), 0u);
+  EXPECT_EQ(chosen[10], "tomedesk: tomedesk.inp hat 3 weitere Zeilen mit unbekanntem Schl\u00FCssel.");
+}
+
 TEST(ChooseHintsTest, CommandsQuoteNamesTheShellWouldSplit) {
   RunHints hints;
   hints.SettingsRead = true;

@@ -53,7 +53,7 @@ bool ExportHasBytes(RunState& state) {
   if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
   DeleteFile(state.Channels, state.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
-  state.Hints.SkippedExports.push_back({state.Hints.List.Lines, state.ExportFileName, ""});
+  NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.ExportFileName);
   return false;
 }
 
@@ -103,7 +103,7 @@ std::string UploadFileName(std::string_view export_name, float counter) {
 }
 
 ListOutcome ProcessInputList(RunState& state) {
-  state.Hints.ListName = state.ListFileName;
+  state.Hints.ListName = Noted(state.ListFileName);
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
   OpenTextInput(state.Channels, kListChannel, state.ListFileName, NameKind::kListed, kSiteOpenList);

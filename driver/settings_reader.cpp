@@ -34,7 +34,7 @@ void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, const std::st
   if (kept) {
     dropped.reset();
   } else if (!value.empty()) {
-    dropped = NotedLine{file.Lines, line, ""};
+    dropped = NotedLine{file.Lines, Noted(line), ""};
   }
 }
 
@@ -61,7 +61,7 @@ void ApplySetting(RunState& state, const std::string& key, const std::string& va
     state.UserId = value;
     PrintTextLine(console, "UserID bei folioplatz: " + state.UserId);
   } else {
-    hints.UnknownKeys.push_back({hints.Settings.Lines, line, key});
+    NoteLine(hints.UnknownKeys, hints.Settings.Lines, line, key);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/failure.h"
@@ -13,19 +14,41 @@
 // changes what the run does; the parts that read a file note what they
 // see as they read it anyway.
 
+// Lines and names have no length limit; a hint shows the first 60
+// characters, so the first kNotedBytes bytes are kept. Hints name at most
+// kLinesNamed lines of one kind and count the rest.
+constexpr std::size_t kNotedBytes = 256;
+constexpr std::size_t kLinesNamed = 10;
+
+inline std::string Noted(std::string_view text) { return std::string(text.substr(0, kNotedBytes)); }
+
 // A line of a file read by lines, as read.
 struct NotedLine {
-  int Number = 0;     // from 1
+  std::int64_t Number = 0;  // from 1
   std::string Text;
-  std::string Key;    // a settings line: its key as the reader took it
+  std::string Key;          // a settings line: its key as the reader took it
 };
+
+struct NotedLines {
+  std::vector<NotedLine> First;  // at most kLinesNamed
+  std::int64_t More = 0;
+};
+
+inline void NoteLine(NotedLines& lines, std::int64_t number, std::string_view text,
+                     std::string_view key = {}) {
+  if (lines.First.size() == kLinesNamed) {
+    ++lines.More;
+    return;
+  }
+  lines.First.push_back({number, Noted(text), Noted(key)});
+}
 
 // A text file read by lines: how many lines, and which held an LF, which
 // ends no line there.
 struct LineFileHints {
-  int Lines = 0;
-  int LinesWithLineFeed = 0;
-  int FirstLineWithLineFeed = 0;  // 0 while none
+  std::int64_t Lines = 0;
+  std::int64_t LinesWithLineFeed = 0;
+  std::int64_t FirstLineWithLineFeed = 0;  // 0 while none
 };
 
 // An export whose line ends are not CR LF.
@@ -46,7 +69,7 @@ struct RunHints {
   // The settings file.
   bool SettingsRead = false;  // the reader ran: the file was there and not empty
   LineFileHints Settings;
-  std::vector<NotedLine> UnknownKeys;  // lines with "=" whose key is none of the five
+  NotedLines UnknownKeys;  // lines with "=" whose key is none of the five
   // A gross= or klein= value that does not begin with "http://": the line,
   // kept only while no later line of the same key set a value.
   std::optional<NotedLine> DroppedLarge, DroppedSmall;
@@ -55,7 +78,7 @@ struct RunHints {
   std::string ListName;
   bool ListLeftEmpty = false;  // "Stop!": missing (now created empty) or empty
   LineFileHints List;
-  std::vector<NotedLine> SkippedExports;  // listed, missing or empty: the list line
+  NotedLines SkippedExports;  // listed, missing or empty: the list line
 
   // The export being converted: its name, its CR and LF bytes so far.
   bool Converting = false;
@@ -82,7 +105,9 @@ inline void NoteLineRead(LineFileHints& file, const std::string& line) {
 
 // A counted row of the export being converted whose price field had no comma.
 inline void NotePriceWithoutComma(RunHints& hints, const std::string& order_number) {
-  if (hints.FirstPrices.size() < kPricesNamed) hints.FirstPrices.push_back({hints.ExportName, order_number});
+  if (hints.FirstPrices.size() < kPricesNamed) {
+    hints.FirstPrices.push_back({hints.ExportName, Noted(order_number)});
+  }
   ++hints.PricesWithoutComma;
   hints.RowPriceWithoutComma = false;  // a second CR in the row counts it once
 }
@@ -90,7 +115,7 @@ inline void NotePriceWithoutComma(RunHints& hints, const std::string& order_numb
 // The byte loop is about to read the export.
 inline void NoteExportStart(RunHints& hints, const std::string& export_name) {
   hints.Converting = true;
-  hints.ExportName = export_name;
+  hints.ExportName = Noted(export_name);
   hints.CarriageReturns = 0;
   hints.LineFeeds = 0;
 }
