@@ -163,7 +163,7 @@ std::string PricesHint(const RunHints& hints) {
   }
   auto named = static_cast<std::int64_t>(hints.FirstPrices.size());
   if (count > named) hint += " und " + std::to_string(count - named) + " weitere";
-  return hint + "; schreiben Sie Preise mit Dezimalkomma (12,50 statt 12.50).";
+  return hint + "; schreiben Sie Preise mit Dezimalkomma (12,50 statt 12.50 oder 12).";
 }
 
 void AddSettingsHints(const RunHints& hints, std::string_view folder, std::vector<std::string>& out) {

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kCompleted,
                  "tomedesk: 7 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in booklink.lin: "
                  "Bestell-Nr. 1 (e.txt), 2 (e.txt), 3 (e.txt), 4 (e.txt), 5 (e.txt) und 2 weitere; schreiben Sie "
-                 "Preise mit Dezimalkomma (12,50 statt 12.50).\n"},
+                 "Preise mit Dezimalkomma (12,50 statt 12.50 oder 12).\n"},
         // A row that is not counted (no order number) shows its price
         // nowhere.
         HintCase{"PriceOfARowThatIsNotCounted",
