@@ -21,27 +21,31 @@ constexpr std::array<std::string_view, 5> kKnownKeys = {"zustand", "datei", "gro
 constexpr std::string_view kPrefix = "tomedesk: ";
 
 // The bytes of a valid UTF-8 sequence of more than one byte that starts
-// text, or 0.
+// text, or 0; also 0 for the C1 controls U+0080 to U+009F, which a
+// terminal would act on.
 std::size_t Utf8SequenceLength(std::string_view text) {
   auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || text.size() < length || lead > 0xF4) return 0;
+  std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || text.size() < length) return 0;
   for (std::size_t i = 1; i < length; ++i) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
   }
   auto second = static_cast<unsigned char>(text[1]);
-  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+  if ((lead == 0xC2 && second < 0xA0) || (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
       (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-    return 0;  // overlong, a surrogate, or past U+10FFFF
+    return 0;  // a C1 control, overlong, a surrogate, or past U+10FFFF
   }
   return length;
 }
 
 std::string Escaped(unsigned char byte) {
   switch (byte) {
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\t': return "\\t";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
     default: {
       char text[8];
       std::snprintf(text, sizeof text, "\\x%02X", byte);
@@ -98,9 +102,11 @@ std::string LineFeedHint(std::string_view name, const LineFileHints& file, std::
     hint += one_line;
   } else {
     hint += " hat in Zeile " + std::to_string(file.FirstLineWithLineFeed);
-    if (file.LinesWithLineFeed > 1) hint += " und " + std::to_string(file.LinesWithLineFeed - 1) + " weiteren";
-    hint += " LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, geh\u00F6rt noch "
-            "zu dieser Zeile";
+    if (file.LinesWithLineFeed > 1)
+      hint += " und " + std::to_string(file.LinesWithLineFeed - 1) + " weiteren";
+    hint +=
+        " LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, geh\u00F6rt noch "
+        "zu dieser Zeile";
   }
   hint += ". Abhilfe: unix2dos " + CommandName(name);
   hint += kLineEndCure;
@@ -121,9 +127,10 @@ std::string UnknownKeyHint(const NotedLine& line) {
 }
 
 std::string DroppedPictureHint(const NotedLine& line, std::string_view key, std::string_view loss) {
-  return std::string(kPrefix) + "tomedesk.inp Zeile " + std::to_string(line.Number) + ": " + Quoted(line.Text) +
-         " beginnt nicht mit http:// und wird verworfen, damit fehlt " + std::string(loss) + "; tragen Sie bei " +
-         std::string(key) + "= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an).";
+  return std::string(kPrefix) + "tomedesk.inp Zeile " + std::to_string(line.Number) + ": " +
+         Quoted(line.Text) + " beginnt nicht mit http:// und wird verworfen, damit fehlt " +
+         std::string(loss) + "; tragen Sie bei " + std::string(key) +
+         "= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an).";
 }
 
 std::string SkippedExportHint(std::string_view list_name, const NotedLine& line) {
@@ -169,17 +176,19 @@ std::string PricesHint(const RunHints& hints) {
 void AddSettingsHints(const RunHints& hints, std::string_view folder, std::vector<std::string>& out) {
   if (!hints.SettingsRead) {
     if (!hints.Failure) {
-      out.push_back(std::string(kPrefix) + "tomedesk.inp fehlte oder war leer; jetzt liegt eine leere "
-                    "tomedesk.inp in " + ShownText(folder, 200) +
+      out.push_back(std::string(kPrefix) +
+                    "tomedesk.inp fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in " +
+                    ShownText(folder, 200) +
                     ". Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens "
                     "datei= mit dem Namen Ihrer Listendatei ein (siehe man tomedesk).");
     }
     return;
   }
   if (hints.Settings.LinesWithLineFeed > 0) {
-    out.push_back(LineFeedHint("tomedesk.inp", hints.Settings,
-                               "(h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft "
-                               "\u00FCber alle Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar)"));
+    out.push_back(
+        LineFeedHint("tomedesk.inp", hints.Settings,
+                     "(h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft "
+                     "\u00FCber alle Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar)"));
   }
   for (const NotedLine& line : hints.UnknownKeys.First) out.push_back(UnknownKeyHint(line));
   if (hints.UnknownKeys.More > 0) {
@@ -197,16 +206,19 @@ void AddSettingsHints(const RunHints& hints, std::string_view folder, std::vecto
 
 void AddListHints(const RunHints& hints, std::string_view folder, std::vector<std::string>& out) {
   if (hints.ListLeftEmpty) {
-    out.push_back(std::string(kPrefix) + "die Listendatei " + ShownText(hints.ListName) +
-                  " (aus datei= in tomedesk.inp) fehlte oder war leer und liegt jetzt leer in " +
-                  ShownText(folder, 200) +
-                  "; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am Zeilenende.");
+    out.push_back(
+        std::string(kPrefix) + "die Listendatei " + ShownText(hints.ListName) +
+        " (aus datei= in tomedesk.inp) fehlte oder war leer und liegt jetzt leer in " +
+        ShownText(folder, 200) +
+        "; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am Zeilenende.");
   }
   if (hints.List.LinesWithLineFeed > 0) {
-    out.push_back(LineFeedHint(hints.ListName, hints.List,
-                               "(alle Namen gelten als ein einziger Name, und keine Exportdatei wird gefunden)"));
+    out.push_back(
+        LineFeedHint(hints.ListName, hints.List,
+                     "(alle Namen gelten als ein einziger Name, und keine Exportdatei wird gefunden)"));
   }
-  for (const NotedLine& line : hints.SkippedExports.First) out.push_back(SkippedExportHint(hints.ListName, line));
+  for (const NotedLine& line : hints.SkippedExports.First)
+    out.push_back(SkippedExportHint(hints.ListName, line));
   if (hints.SkippedExports.More > 0) {
     out.push_back(std::string(kPrefix) + ShownText(hints.ListName) + " nennt " +
                   std::to_string(hints.SkippedExports.More) +
@@ -265,10 +277,10 @@ std::vector<std::string> ChooseHints(const RunHints& hints, std::string_view fol
   if (hints.PricesWithoutComma > 0) out.push_back(PricesHint(hints));
   if (hints.Failure && hints.Failure->Number == kFailAlreadyOpen &&
       hints.Failure->FailedOperation == kLockOperation) {
-    out.push_back(std::string(kPrefix) + "ein anderer tomedesk-Lauf arbeitet gerade in " +
-                  ShownText(folder, 200) +
-                  " (er h\u00E4lt die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie dann "
-                  "erneut.");
+    out.push_back(
+        std::string(kPrefix) + "ein anderer tomedesk-Lauf arbeitet gerade in " + ShownText(folder, 200) +
+        " (er h\u00E4lt die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie dann "
+        "erneut.");
   }
   return out;
 }

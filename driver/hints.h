@@ -20,8 +20,8 @@ std::vector<std::string> ChooseHints(const RunHints& hints, std::string_view fol
 void PrintHints(const std::vector<std::string>& hints);
 
 // A text from a file as a hint shows it: valid UTF-8 as it is, control
-// bytes and bytes that are no UTF-8 as escapes, at most limit characters
-// and then "…".
+// bytes (C1 controls included) and bytes that are no UTF-8 as escapes, at
+// most limit characters and then "…".
 //   ShownText("a.txt\nb.txt") -> "a.txt\\nb.txt"
 //   ShownText("B\x81" "cher") -> "B\\x81cher"
 std::string ShownText(std::string_view bytes, std::size_t limit = 60);

@@ -1,16 +1,24 @@
 #include "driver/hints.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
 TEST(LikelyKeyTest, FindsTheKnownKeyASlipMeans) {
   const std::pair<std::string, std::string> cases[] = {
-      {"zustnad", "zustand"}, {"user ", "user"},   {"datei\t", "datei"}, {"datei   ", "datei"},
-      {"dattei", "datei"},    {"gros", "gross"},   {"kleine", "klein"},  {"usr", "user"},
-      {"farbe", ""},          {"bilder", ""},      {"", ""},
+      {"zustnad", "zustand"},
+      {"user ", "user"},
+      {"datei\t", "datei"},
+      {"datei   ", "datei"},
+      {"dattei", "datei"},
+      {"gros", "gross"},
+      {"kleine", "klein"},
+      {"usr", "user"},
+      {"farbe", ""},
+      {"bilder", ""},
+      {"", ""},
   };
   for (const auto& [key, likely] : cases) EXPECT_EQ(LikelyKey(key), likely) << key;
 }
@@ -19,11 +27,17 @@ TEST(ShownTextTest, ShowsUtf8AsItIsAndEscapesTheRest) {
   const std::pair<std::string, std::string> cases[] = {
       {"a.txt\nb.txt", "a.txt\\nb.txt"},
       {"a\tb\r", "a\\tb\\r"},
-      {"B\x81" "cher", "B\\x81cher"},
+      {"B\x81"
+       "cher",
+       "B\\x81cher"},
       {"M\xC3\xB6rder", "M\xC3\xB6rder"},
-      {"\xC3", "\\xC3"},              // a sequence cut off
+      {"\xC3", "\\xC3"},                    // a sequence cut off
       {"\xE0\x80\x80", "\\xE0\\x80\\x80"},  // an overlong form
       {"\x1b[2J\x7f", "\\x1B[2J\\x7F"},
+      {"\xC2\x9B"
+       "2J",
+       "\\xC2\\x9B2J"},  // a C1 control
+      {"\xC2\xA0", "\xC2\xA0"},
   };
   for (const auto& [bytes, shown] : cases) EXPECT_EQ(ShownText(bytes), shown) << bytes;
   EXPECT_EQ(ShownText(std::string(70, 'x'), 60), std::string(60, 'x') + "\u2026");
@@ -41,10 +55,11 @@ TEST(ChooseHintsTest, ARunWithNothingToSayHasNoHints) {
 TEST(ChooseHintsTest, AFolderLockHeldByAnotherRunIsNamed) {
   RunHints hints;
   hints.Failure = RunFailure{kFailAlreadyOpen, 0x000C, 0x1001};
-  EXPECT_EQ(ChooseHints(hints, "/daten"),
-            std::vector<std::string>{"tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in /daten (er h\u00E4lt "
-                                     "die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie dann "
-                                     "erneut."});
+  EXPECT_EQ(
+      ChooseHints(hints, "/daten"),
+      std::vector<std::string>{"tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in /daten (er h\u00E4lt "
+                               "die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie dann "
+                               "erneut."});
   hints.Failure = RunFailure{kFailAlreadyOpen, 0x000B, 0x130F};
   hints.SettingsRead = true;
   EXPECT_TRUE(ChooseHints(hints, "/daten").empty());

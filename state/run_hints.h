@@ -26,7 +26,7 @@ inline std::string Noted(std::string_view text) { return std::string(text.substr
 struct NotedLine {
   std::int64_t Number = 0;  // from 1
   std::string Text;
-  std::string Key;          // a settings line: its key as the reader took it
+  std::string Key;  // a settings line: its key as the reader took it
 };
 
 struct NotedLines {

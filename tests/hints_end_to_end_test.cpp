@@ -3,14 +3,13 @@
 // --help and --version. The console and the files are the ones the other
 // tests fix; here they are only checked to be free of hints.
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/end_to_end.h"
 
@@ -66,7 +65,8 @@ std::string SpreadsheetCure() {
 std::string ExportLfHint(const std::string& name) {
   return "tomedesk: " + name +
          " hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, und kein Buch wird "
-         "gelistet. Abhilfe: unix2dos " + name + SpreadsheetCure();
+         "gelistet. Abhilfe: unix2dos " +
+         name + SpreadsheetCure();
 }
 
 std::string SkippedHint(int line, const std::string& shown) {
@@ -77,8 +77,8 @@ std::string SkippedHint(int line, const std::string& shown) {
 
 std::string PictureHint(int line, const std::string& text, const std::string& key, const std::string& loss) {
   return "tomedesk: tomedesk.inp Zeile " + std::to_string(line) + ": \u201E" + text +
-         "\u201C beginnt nicht mit http:// und wird verworfen, damit fehlt " + loss + "; tragen Sie bei " + key +
-         "= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an).\n";
+         "\u201C beginnt nicht mit http:// und wird verworfen, damit fehlt " + loss + "; tragen Sie bei " +
+         key + "= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an).\n";
 }
 
 std::string PriceRows(int count, const std::string& price) {
@@ -107,101 +107,152 @@ TEST_P(HintTest, PrintsItsHintsOnStandardErrorAtTheEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Slips, HintTest,
     testing::Values(
-        HintCase{"NothingToSay", {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},
-                 0, kCompleted, ""},
-        HintCase{"SettingsMissing", {}, 0, kStop,
-                 "tomedesk: tomedesk.inp fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in @. Starten "
-                 "Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen "
-                 "Ihrer Listendatei ein (siehe man tomedesk).\n"},
-        HintCase{"ListMissing", {{"tomedesk.inp", kSettings}}, 0, kStop,
-                 "tomedesk: die Listendatei liste.txt (aus datei= in tomedesk.inp) fehlte oder war leer und liegt "
-                 "jetzt leer in @; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am "
-                 "Zeilenende.\n"},
+        HintCase{"NothingToSay",
+                 {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},
+                 0,
+                 kCompleted,
+                 ""},
+        HintCase{
+            "SettingsMissing",
+            {},
+            0,
+            kStop,
+            "tomedesk: tomedesk.inp fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in @. Starten "
+            "Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem "
+            "Namen Ihrer Listendatei ein (siehe man tomedesk).\n"},
+        HintCase{
+            "ListMissing",
+            {{"tomedesk.inp", kSettings}},
+            0,
+            kStop,
+            "tomedesk: die Listendatei liste.txt (aus datei= in tomedesk.inp) fehlte oder war leer und liegt "
+            "jetzt leer in @; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am "
+            "Zeilenende.\n"},
         // The whole file is one comment line: no datei=, failure 52.
-        HintCase{"SettingsWithLineFeedsOnly", {{"tomedesk.inp", "' Einstellungen\ndatei=liste.txt\nuser=77\n"}}, 1,
-                 kReportEnd,
-                 "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-                 "(h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft \u00FCber alle "
-                 "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar)" +
-                     LineEndCure("tomedesk.inp")},
+        HintCase{
+            "SettingsWithLineFeedsOnly",
+            {{"tomedesk.inp", "' Einstellungen\ndatei=liste.txt\nuser=77\n"}},
+            1,
+            kReportEnd,
+            "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
+            "(h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft \u00FCber alle "
+            "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar)" +
+                LineEndCure("tomedesk.inp")},
         HintCase{"SettingsLineWithALineFeed",
-                 {{"tomedesk.inp", "datei=liste.txt\r\nuser=77\nzustand=Gut\r\n"}, {"liste.txt", "e.txt\r\n"},
+                 {{"tomedesk.inp", "datei=liste.txt\r\nuser=77\nzustand=Gut\r\n"},
+                  {"liste.txt", "e.txt\r\n"},
                   {"e.txt", kBook}},
-                 0, kCompleted,
+                 0,
+                 kCompleted,
                  "tomedesk: tomedesk.inp hat in Zeile 2 LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, "
                  "was danach steht, geh\u00F6rt noch zu dieser Zeile" +
                      LineEndCure("tomedesk.inp")},
         HintCase{"ListWithLineFeedsOnly",
-                 {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\n"}, {"e.txt", kBook}}, 0, kCompleted,
+                 {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\n"}, {"e.txt", kBook}},
+                 0,
+                 kCompleted,
                  "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
                  "Namen gelten als ein einziger Name, und keine Exportdatei wird gefunden)" +
                      LineEndCure("liste.txt") + SkippedHint(1, "e.txt\\n")},
         HintCase{"ExportWithLineFeedsOnly",
-                 {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", Replaced(kBook, "\r\n", "\n")}},
-                 0, kCompleted, ExportLfHint("e.txt")},
-        HintCase{"ExportWithCarriageReturnsOnly",
-                 {{"tomedesk.inp", kSettings}, {"liste.txt", "lager\\e.txt\r\n"},
-                  {"lager/e.txt", Replaced(kBook, "\r\n", "\r")}},
-                 0, kCompleted,
-                 "tomedesk: lager\\e.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei "
-                 "bleibt leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix "
-                 "lager/e.txt && unix2dos lager/e.txt" +
-                     SpreadsheetCure()},
+                 {{"tomedesk.inp", kSettings},
+                  {"liste.txt", "e.txt\r\n"},
+                  {"e.txt", Replaced(kBook, "\r\n", "\n")}},
+                 0,
+                 kCompleted,
+                 ExportLfHint("e.txt")},
+        HintCase{
+            "ExportWithCarriageReturnsOnly",
+            {{"tomedesk.inp", kSettings},
+             {"liste.txt", "lager\\e.txt\r\n"},
+             {"lager/e.txt", Replaced(kBook, "\r\n", "\r")}},
+            0,
+            kCompleted,
+            "tomedesk: lager\\e.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei "
+            "bleibt leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix "
+            "lager/e.txt && unix2dos lager/e.txt" +
+                SpreadsheetCure()},
         // One column and LF ends: the field never ends and passes the
         // text limit; the hint still comes.
         HintCase{"ExportWithLineFeedsThatEndsTheRun",
-                 {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", "Autor\n" + [] {
-                    std::string rows;
-                    for (int i = 0; i < 6000; ++i) rows += "Muster\n";
-                    return rows;
-                  }()}},
-                 1, kReportEnd, ExportLfHint("e.txt")},
-        HintCase{"KeyWithATypo",
-                 {{"tomedesk.inp", "zustnad=Gut\r\n" + kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}}, 0,
-                 kCompleted,
-                 "tomedesk: tomedesk.inp Zeile 1: \u201Ezustnad=Gut\u201C wird \u00FCbergangen: der Schl\u00FCssel "
-                 "\u201Ezustnad\u201C ist unbekannt; gemeint ist wohl \u201Ezustand=\u201C.\n"},
+                 {{"tomedesk.inp", kSettings},
+                  {"liste.txt", "e.txt\r\n"},
+                  {"e.txt", "Autor\n" +
+                                [] {
+                                  std::string rows;
+                                  for (int i = 0; i < 6000; ++i) rows += "Muster\n";
+                                  return rows;
+                                }()}},
+                 1,
+                 kReportEnd,
+                 ExportLfHint("e.txt")},
+        HintCase{
+            "KeyWithATypo",
+            {{"tomedesk.inp", "zustnad=Gut\r\n" + kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},
+            0,
+            kCompleted,
+            "tomedesk: tomedesk.inp Zeile 1: \u201Ezustnad=Gut\u201C wird \u00FCbergangen: der Schl\u00FCssel "
+            "\u201Ezustnad\u201C ist unbekannt; gemeint ist wohl \u201Ezustand=\u201C.\n"},
         HintCase{"BlankBeforeTheEqualsSign",
-                 {{"tomedesk.inp", "datei=liste.txt\r\nuser =77\r\n"}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},
-                 0, kCompleted,
-                 "tomedesk: tomedesk.inp Zeile 2: \u201Euser =77\u201C wird \u00FCbergangen: Leerzeichen oder Tabs "
-                 "vor dem = machen den Schl\u00FCssel unbekannt; gemeint ist wohl \u201Euser=\u201C.\n"},
-        HintCase{"KeyLikeNoKnownOne",
-                 {{"tomedesk.inp", kSettings + "farbe=rot\r\n"}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}}, 0,
-                 kCompleted,
-                 "tomedesk: tomedesk.inp Zeile 3: \u201Efarbe=rot\u201C wird \u00FCbergangen: der Schl\u00FCssel "
-                 "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user.\n"},
-        HintCase{"HttpsPictureFolders",
-                 {{"tomedesk.inp", kSettings + "gross=https://b.example/g\r\nklein=https://b.example/k\r\n"},
+                 {{"tomedesk.inp", "datei=liste.txt\r\nuser =77\r\n"},
                   {"liste.txt", "e.txt\r\n"},
                   {"e.txt", kBook}},
-                 0, kCompleted,
-                 PictureHint(3, "gross=https://b.example/g", "gross", "jeder Link auf die gro\u00DFen Bilder") +
-                     PictureHint(4, "klein=https://b.example/k", "klein",
-                                 "jedes Vorschaubild mit der Spalte Thumb in booklink.lin")},
+                 0,
+                 kCompleted,
+                 "tomedesk: tomedesk.inp Zeile 2: \u201Euser =77\u201C wird \u00FCbergangen: Leerzeichen oder Tabs "
+                 "vor dem = machen den Schl\u00FCssel unbekannt; gemeint ist wohl \u201Euser=\u201C.\n"},
+        HintCase{
+            "KeyLikeNoKnownOne",
+            {{"tomedesk.inp", kSettings + "farbe=rot\r\n"}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},
+            0,
+            kCompleted,
+            "tomedesk: tomedesk.inp Zeile 3: \u201Efarbe=rot\u201C wird \u00FCbergangen: der Schl\u00FCssel "
+            "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user.\n"},
+        HintCase{
+            "HttpsPictureFolders",
+            {{"tomedesk.inp", kSettings + "gross=https://b.example/g\r\nklein=https://b.example/k\r\n"},
+             {"liste.txt", "e.txt\r\n"},
+             {"e.txt", kBook}},
+            0,
+            kCompleted,
+            PictureHint(3, "gross=https://b.example/g", "gross", "jeder Link auf die gro\u00DFen Bilder") +
+                PictureHint(4, "klein=https://b.example/k", "klein",
+                            "jedes Vorschaubild mit der Spalte Thumb in booklink.lin")},
         // A later line that sets the folder mends the drop; an empty value
         // leaves the thumbnails out on purpose.
         HintCase{"PictureFolderSetAfterADrop",
-                 {{"tomedesk.inp", kSettings + "gross=https://b.example/g\r\ngross=http://b.example/g\r\nklein=\r\n"},
+                 {{"tomedesk.inp",
+                   kSettings + "gross=https://b.example/g\r\ngross=http://b.example/g\r\nklein=\r\n"},
                   {"liste.txt", "e.txt\r\n"},
                   {"e.txt", kBook}},
-                 0, kCompleted, ""},
-        HintCase{"MissingAndEmptyExports",
-                 {{"tomedesk.inp", kSettings}, {"liste.txt", "fehlt.txt\r\nleer.txt\r\ne.txt\r\n"}, {"leer.txt", ""},
-                  {"e.txt", kBook}},
-                 0, kCompleted, SkippedHint(1, "fehlt.txt") + SkippedHint(2, "leer.txt")},
-        HintCase{"PricesWithoutAComma",
-                 {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", PriceRows(7, "12.50")}}, 0,
+                 0,
                  kCompleted,
-                 "tomedesk: 7 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in booklink.lin: "
-                 "Bestell-Nr. 1 (e.txt), 2 (e.txt), 3 (e.txt), 4 (e.txt), 5 (e.txt) und 2 weitere; schreiben Sie "
-                 "Preise mit Dezimalkomma (12,50 statt 12.50 oder 12).\n"},
+                 ""},
+        HintCase{"MissingAndEmptyExports",
+                 {{"tomedesk.inp", kSettings},
+                  {"liste.txt", "fehlt.txt\r\nleer.txt\r\ne.txt\r\n"},
+                  {"leer.txt", ""},
+                  {"e.txt", kBook}},
+                 0,
+                 kCompleted,
+                 SkippedHint(1, "fehlt.txt") + SkippedHint(2, "leer.txt")},
+        HintCase{
+            "PricesWithoutAComma",
+            {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", PriceRows(7, "12.50")}},
+            0,
+            kCompleted,
+            "tomedesk: 7 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in booklink.lin: "
+            "Bestell-Nr. 1 (e.txt), 2 (e.txt), 3 (e.txt), 4 (e.txt), 5 (e.txt) und 2 weitere; schreiben Sie "
+            "Preise mit Dezimalkomma (12,50 statt 12.50 oder 12).\n"},
         // A row that is not counted (no order number) shows its price
         // nowhere.
         HintCase{"PriceOfARowThatIsNotCounted",
-                 {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"},
+                 {{"tomedesk.inp", kSettings},
+                  {"liste.txt", "e.txt\r\n"},
                   {"e.txt", kHeader + "\tAb\tT\t300\t12.50\t91\r\n"}},
-                 0, kCompleted, ""}),
+                 0,
+                 kCompleted,
+                 ""}),
     [](const testing::TestParamInfo<HintCase>& info) { return info.param.name; });
 
 class QuestionTest : public testing::TestWithParam<std::string> {};
@@ -224,7 +275,9 @@ TEST_P(QuestionTest, IsAnsweredWithoutTouchingAFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, QuestionTest, testing::Values("--help", "--version"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param.substr(2); });
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param.substr(2);
+                         });
 
 TEST(CommandLineTest, AnyOtherCommandLineIsIgnored) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--help", "x"}, {"-h"}, {"--Version"}}) {
