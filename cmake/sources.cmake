@@ -5,6 +5,8 @@ set(TOMEDESK_CORE_SOURCES
   conversion/column_roles.cpp
   conversion/field_handlers.cpp
   conversion/upload_row.cpp
+  driver/command_line.cpp
+  driver/hints.cpp
   driver/input_list.cpp
   driver/run.cpp
   driver/settings_reader.cpp

@@ -102,9 +102,13 @@ void HandleExportByte(RunState& state, unsigned char byte) {
   state.RowEndSeen = byte == kCarriageReturn;
   // A CR ends a field like a TAB; the CR itself still goes into the row.
   state.ByteCode = state.RowEndSeen ? kTab : byte;
+  // Only separators come here in a run of the loop, so counting the line
+  // ends costs nothing per byte of a field.
   if (state.ByteCode == kLineFeed) {
+    ++state.Hints.LineFeeds;
     EndRow(state);
   } else if (state.ByteCode == kTab) {
+    state.Hints.CarriageReturns += state.RowEndSeen;
     EndField(state);
   } else {
     AppendLimited(state.FieldText, static_cast<char>(byte), kSiteAppendFieldByte);
@@ -147,6 +151,7 @@ void EndRow(RunState& state) {
 
 void ClearRow(RunState& state) {
   state.LineText.clear();
+  state.Hints.RowPriceWithoutComma = false;
   state.RowSold = false;
   state.DropField = false;
   for (std::string* slot :

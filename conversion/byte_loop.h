@@ -25,8 +25,8 @@ void EndField(RunState& state);
 // The end of a row, at an LF.
 void EndRow(RunState& state);
 
-// Clears LineText, RowSold, DropField, the row slots, RowVolume and
-// UploadWeightText.
+// Clears LineText, RowSold, DropField, the row slots, RowVolume,
+// UploadWeightText and the row's price mark for the hints.
 void ClearRow(RunState& state);
 
 #endif  // TOMEDESK_CONVERSION_BYTE_LOOP_H_

@@ -124,6 +124,7 @@ void HandleCategory(RunState& state) {
 void HandlePrice(RunState& state) {
   std::size_t comma = state.FieldText.find(',');
   if (comma == std::string::npos) {
+    state.Hints.RowPriceWithoutComma = true;
     state.RowPrice = "9999.99";
     return;
   }

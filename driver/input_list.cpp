@@ -42,6 +42,7 @@ bool StopWhenListMissing(RunState& state) {
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
   CloseAllChannels(state.Channels, kSiteCloseStop);
   PrintTextLine(console, "Stop!");
+  state.Hints.ListLeftEmpty = true;
   return true;
 }
 
@@ -56,6 +57,7 @@ bool ExportHasBytes(RunState& state) {
   if (file_there) {
     DeleteFile(state.Channels, state.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
   }
+  NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.ExportFileName);
   return false;
 }
 
@@ -84,7 +86,9 @@ void ConvertOneExport(RunState& state) {
   PrintTextLine(console, "Ausgabedatei: " + state.OutputFileName);
   state.OutputPosition = 0;
   state.InputLength = FileLength(state.Channels, kExportChannel, kSiteInputLength);
+  NoteExportStart(state.Hints, state.ExportFileName);
   ConvertExport(state);
+  NoteExportEnd(state.Hints);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
   CloseChannel(state.Channels, kUploadChannel, kSiteCloseUpload);
   // A write error of a page file shows while its export is still on screen.
@@ -103,6 +107,7 @@ std::string UploadFileName(std::string_view export_name, float counter) {
 }
 
 ListOutcome ProcessInputList(RunState& state) {
+  state.Hints.ListName = Noted(state.ListFileName);
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
   OpenTextInput(state.Channels, kListChannel, state.ListFileName, NameKind::kListed, kSiteOpenList);
@@ -110,6 +115,7 @@ ListOutcome ProcessInputList(RunState& state) {
   state.Totals = RunTotals{};
   while (!AtEndOfText(state.Channels, kListChannel, kSiteListAtEnd)) {
     state.ExportFileName = ReadTextLine(state.Channels, kListChannel, kSiteReadList);
+    NoteLineRead(state.Hints.List, state.ExportFileName);
     if (ExportHasBytes(state)) ConvertOneExport(state);
   }
   return ListOutcome::kExhausted;

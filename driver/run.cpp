@@ -1,8 +1,11 @@
 #include "driver/run.h"
 
+#include <unistd.h>
+
 #include <new>
 #include <string>
 
+#include "driver/hints.h"
 #include "driver/input_list.h"
 #include "driver/settings_reader.h"
 #include "pages/index_page.h"
@@ -87,15 +90,25 @@ void RunSteps(RunState& state) {
 
 }  // namespace
 
+void PrintRunHints(const RunState& state) {
+  try {
+    char folder[4096];
+    const char* here = ::getcwd(folder, sizeof folder) != nullptr ? folder : ".";
+    PrintHints(ChooseHints(state.Hints, here));
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 int RunTomedesk(RunState& state) {
   StartConsole(state.Console);
   try {
     RunSteps(state);
   } catch (const RunFailure& failure) {
-    ReportFailure(state, failure);
+    state.Hints.Failure = failure;
   } catch (const std::bad_alloc&) {
-    ReportFailure(state, RunFailure{7, kOpAllocate, kSiteMemory});
+    state.Hints.Failure = RunFailure{7, kOpAllocate, kSiteMemory};
   }
+  if (state.Hints.Failure) ReportFailure(state, *state.Hints.Failure);
   FlushConsole(state.Console);
-  return 0;
+  return state.Hints.Failure ? 1 : 0;
 }

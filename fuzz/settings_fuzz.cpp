@@ -31,9 +31,13 @@ Settings SettingsOf(const RunState& state) {
           state.UserId};
 }
 
-// A line ends at CR, an LF right after it belongs to the line end, NUL
-// bytes are dropped, a byte 26 or the end ends the file.
-std::vector<std::string> SplitLines(std::string_view bytes) {
+// NUL bytes are dropped first; then a line ends at CR, an LF right after
+// it belongs to the line end, a byte 26 or the end ends the file.
+std::vector<std::string> SplitLines(std::string_view with_nul) {
+  std::string bytes;
+  for (char c : with_nul) {
+    if (c != 0) bytes.push_back(c);
+  }
   std::vector<std::string> lines;
   std::string line;
   bool open = false;
@@ -41,7 +45,6 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     char c = bytes[i];
     if (c == 26) break;
     open = true;
-    if (c == 0) continue;
     if (c == 13) {
       if (i + 1 < bytes.size() && bytes[i + 1] == 10) ++i;
       lines.push_back(line);

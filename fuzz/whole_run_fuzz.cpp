@@ -8,8 +8,9 @@
 // spelling of the key "datei" in the fuzzed settings is made unreadable
 // before "datei=liste.txt" is put in front, so no name can point outside
 // the folder. A failure report is a normal end. What must hold after every
-// run: exit code 0, every channel closed, no file descriptor left open, and
-// the exports and the settings file as they were (an empty export may go).
+// run: exit status 1 after a failure report and 0 otherwise, every channel
+// closed, no file descriptor left open, and the exports and the settings
+// file as they were (an empty export may go).
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (::chdir(here) != 0) std::abort();
 
-  if (exit_code != 0) std::abort();
+  if (exit_code != (state->Hints.Failure ? 1 : 0)) std::abort();
   for (const Channel& c : state->Channels.Channels) {
     if (c.Mode != ChannelMode::kClosed) std::abort();
   }

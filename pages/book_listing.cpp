@@ -32,6 +32,7 @@ void ListBook(RunState& state) {
   double weight = 0;
   if (!IsCountedRow(state, weight)) return;
   RowAmounts row = AddToAllBooks(state, weight);
+  if (state.Hints.RowPriceWithoutComma) NotePriceWithoutComma(state.Hints, state.RowOrderNumber);
   if (state.RowSold) {
     AddToSoldBooks(state, row);
     return;

@@ -260,6 +260,16 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   return n > 0;
 }
 
+// Text input: FillTextBuffer past NUL bytes, which a text reads as if they
+// were not there.
+bool FillTextBufferPastNul(ChannelTable& table, Channel& c, Site site) {
+  while (FillTextBuffer(table, c, site)) {
+    if (c.Buffer[c.ReadIndex] != 0) return true;
+    ++c.ReadIndex;
+  }
+  return false;
+}
+
 }  // namespace
 
 void MeetByteFault(int injected, Operation operation, Site site) {
@@ -394,7 +404,7 @@ bool AtEndOfText(ChannelTable& table, int channel, Site site) {
     c.BufferFill = c.ReadIndex;
     c.AtPhysicalEnd = true;
   }
-  if (!FillTextBuffer(table, c, site)) return true;
+  if (!FillTextBufferPastNul(table, c, site)) return true;
   return c.Buffer[c.ReadIndex] == 26;
 }
 
@@ -402,13 +412,13 @@ std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
   if (CountAndMeetEnd(kOpReadLine, site)) Fail(kFailPastEnd, kOpReadLine, site);
   Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
   std::string line;
-  while (FillTextBuffer(table, c, site)) {
+  while (FillTextBufferPastNul(table, c, site)) {
     unsigned char byte = c.Buffer[c.ReadIndex];
     if (byte == 26) break;  // stays unread: the file is at its end
     ++c.ReadIndex;
-    if (byte == 0) continue;
     if (byte == 13) {
-      if (FillTextBuffer(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
+      // CR NUL LF is one line end as well.
+      if (FillTextBufferPastNul(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
       break;
     }
     line.push_back(static_cast<char>(byte));

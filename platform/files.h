@@ -86,10 +86,11 @@ inline std::string_view ReadBufferedBytesAt(ChannelTable& table, int channel, st
 inline void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position,
                          std::string_view bytes, Site site);
 
-// Sequential text input by the program's line rules: a line ends at CR,
-// an LF right after that CR belongs to the line end, an LF elsewhere is
-// an ordinary byte, NUL bytes are dropped, and a byte 26 or the physical
-// end ends the file.
+// Sequential text input by the program's line rules. NUL bytes are dropped
+// first: the file reads as if they were not there. Then a line ends at CR,
+// an LF right after that CR belongs to the line end (CR NUL LF too), an LF
+// elsewhere is an ordinary byte, and a byte 26 or the physical end ends the
+// file (a NUL after the last line end adds no line).
 void OpenTextInput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                    Site site);
 bool AtEndOfText(ChannelTable& table, int channel, Site site);

@@ -213,6 +213,26 @@ TEST_F(FilesTest, TextLinesFollowTheLineRules) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c\nd", "e", ""}));
 }
 
+// NUL bytes go before the line rules apply: the file reads as if they were
+// not there.
+TEST_F(FilesTest, TextLinesReadAsIfTheirNulBytesWereNotThere) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {std::string("a\r\0\nb\r\n", 7), {"a", "b"}},        // CR NUL LF is one line end
+      {std::string("a\r\n\0", 4), {"a"}},                    // a NUL after the last line end
+      {std::string("a\r\n\0\0\x1a", 6), {"a"}},            // and before the end byte
+      {std::string("\0", 1), {}},
+      {std::string("a\0\r\0\0\n\0b", 9), {"a", "b"}},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    Write("l.txt", bytes);
+    OpenTextInput(table_, 9, "l.txt", NameKind::kListed, kSite);
+    std::vector<std::string> lines;
+    while (!AtEndOfText(table_, 9, kSite)) lines.push_back(ReadTextLine(table_, 9, kSite));
+    CloseChannel(table_, 9, kSite);
+    EXPECT_EQ(lines, expected) << testing::PrintToString(bytes);
+  }
+}
+
 TEST_F(FilesTest, TextOutputEndsLinesWithCrLfAndEmptiesTheFile) {
   Write("p.htm", "old contents");
   OpenTextOutput(table_, 7, "p.htm", NameKind::kFixed, kSite);

@@ -7,6 +7,7 @@
 
 #include "platform/console.h"
 #include "state/channel_table.h"
+#include "state/run_hints.h"
 
 // The roles a column can have, known from its header text.
 enum class ColumnRole {
@@ -87,6 +88,9 @@ struct RunState {
   // The slot EnterCategory last counted for each whole number below
   // kCategoryHints; a guess that it checks first.
   std::array<std::uint16_t, kCategoryHints> CategorySlotHints{};
+
+  // What the run answers silently, for the hints at its end.
+  RunHints Hints;
 
   // The platform side of the run.
   ChannelTable Channels;

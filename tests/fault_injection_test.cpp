@@ -134,15 +134,28 @@ std::string CheckFiles(const Baseline& baseline, const e2e::RunResult& run) {
   return "";
 }
 
+// Standard error without the hints for a person, which a faulty run may
+// well print.
+std::string WithoutHints(const std::string& errors) {
+  std::istringstream in(errors);
+  std::string left;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("tomedesk: ", 0) != 0) left += line + "\n";
+  }
+  return left;
+}
+
 Outcome Judge(const Baseline& baseline, const e2e::RunResult& run) {
   Outcome outcome;
-  if (run.ExitCode != 0) outcome.Problem = "exit code " + std::to_string(run.ExitCode);
-  if (!run.Errors.empty()) outcome.Problem = "standard error: " + run.Errors;
-  if (outcome.Problem.empty()) outcome.Problem = CheckFiles(baseline, run);
   static const std::regex report("\r\n([^\r\n]*) in Modul TOMEDESK an Adresse ([0-9A-F]{4}):([0-9A-F]{4})\r\n$");
   std::smatch match;
+  bool reported = std::regex_search(run.Console, match, report);
+  // 1 after a failure report, 0 on every other end.
+  if (run.ExitCode != (reported ? 1 : 0)) outcome.Problem = "exit code " + std::to_string(run.ExitCode);
+  if (!WithoutHints(run.Errors).empty()) outcome.Problem = "standard error: " + run.Errors;
+  if (outcome.Problem.empty()) outcome.Problem = CheckFiles(baseline, run);
   std::string before = run.Console;
-  if (std::regex_search(run.Console, match, report)) {
+  if (reported) {
     outcome.Reported = true;
     outcome.Message = match[1];
     outcome.Operation = match[2];

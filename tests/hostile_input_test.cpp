@@ -86,7 +86,7 @@ TEST_P(NotAFileTest, IsAnAccessFailureAndStaysAsItWas) {
   if (c.make_upload_directory) fs::create_directory(dir.Path / "00001.txt");
 
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(ReportedMessage(run.Console), kAccess) << run.Console;
   EXPECT_TRUE(fs::is_directory(dir.Path / "ordner"));
   EXPECT_EQ(run.Files.at("ordner/drin.txt"), "x");
@@ -132,7 +132,7 @@ TEST(HostileInputTest, ExportThatShrinksWhileReadIsFailure62) {
   // The header row holds no book, so its bytes are read one operation
   // each: the tenth byte read meets the end.
   e2e::RunResult run = run_with(std::to_string(first_read + 9) + ",short");
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(ReportedMessage(run.Console), kPastEnd);
   EXPECT_EQ(Operation(run.Console), "0003");
   EXPECT_NE(run.Console.find("Ausgabedatei: 00001.txt\r\n"), std::string::npos);
@@ -183,7 +183,7 @@ TEST_P(LimitTest, EndsTheRunWithItsFailure) {
   WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
   WriteFile(dir.Path / "e.txt", GetParam().export_bytes);
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, GetParam().message.empty() ? 0 : 1);
   if (GetParam().message.empty()) {
     EXPECT_TRUE(Completed(run)) << run.Console;
   } else {
@@ -240,7 +240,7 @@ TEST_P(FullPageFileTest, FailsWith61AtItsHeader) {
   WriteFile(dir.Path / "e.txt", OneBookExport());
   fs::create_symlink("/dev/full", dir.Path / GetParam());
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(ReportedMessage(run.Console), kDiskFull);
   EXPECT_EQ(run.Console.find("Datei: "), std::string::npos);
   EXPECT_EQ(run.Files.count("00001.txt"), 0u);
@@ -254,40 +254,6 @@ INSTANTIATE_TEST_SUITE_P(PageFiles, FullPageFileTest, testing::Values("bookindx.
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).substr(0, 8);
                          });
-
-// Runs the program in dir with standard output into a pipe that is closed
-// after the first bytes have been read, as `tomedesk | head -c 100` does.
-// Returns the exit status and the bytes read.
-std::pair<int, std::string> RunWithConsoleClosingAfter(const fs::path& dir, std::size_t bytes) {
-  int out[2];
-  if (::pipe(out) != 0) return {-1, ""};
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(127);
-    int null_fd = ::open("/dev/null", O_RDWR);
-    ::dup2(null_fd, 0);
-    ::dup2(null_fd, 2);
-    ::dup2(out[1], 1);
-    ::close(out[0]);
-    ::close(out[1]);
-    ::unsetenv("TOMEDESK_FAULT");
-    char* argv[] = {const_cast<char*>(TOMEDESK_BINARY), nullptr};
-    ::execv(TOMEDESK_BINARY, argv);
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  std::string seen;
-  char buffer[64];
-  while (seen.size() < bytes) {
-    ssize_t n = ::read(out[0], buffer, std::min(sizeof buffer, bytes - seen.size()));
-    if (n <= 0) break;
-    seen.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), seen};
-}
 
 TEST(HostileInputTest, ConsoleThatClosesEarlyLeavesEveryFileComplete) {
   // Enough listed books for the console to outgrow any pipe buffer.
@@ -308,7 +274,7 @@ TEST(HostileInputTest, ConsoleThatClosesEarlyLeavesEveryFileComplete) {
   ASSERT_TRUE(Completed(reference));
   ASSERT_GT(reference.Console.size(), 150000u);
 
-  auto [exit_code, seen] = RunWithConsoleClosingAfter(closed.Path, 100);
+  auto [exit_code, seen] = e2e::RunWithConsoleClosingAfter(closed.Path, 100);
   EXPECT_EQ(exit_code, 0);
   EXPECT_EQ(seen, reference.Console.substr(0, 100));
   EXPECT_EQ(e2e::ReadTree(closed.Path), reference.Files);

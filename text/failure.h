@@ -5,7 +5,7 @@
 
 // A failure ends the run: whatever raises it throws a RunFailure, which
 // unwinds to the run driver; the driver prints the report (ReportFailure),
-// closes every file and returns exit code 0. Nothing below the driver
+// closes every file and returns exit status 1. Nothing below the driver
 // catches it.
 //
 // The location printed after " an Adresse " is two groups of four hex
