@@ -145,6 +145,10 @@ TEST(FolderRunTest, ARunThatFindsTheLockTakenChangesNothing) {
   e2e::RunResult run = RunIn(dir.Path);
   ::close(held);
   EXPECT_EQ(run.Console, LockedReport());
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.Errors, "tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in " + dir.Path.string() +
+                            " (er h\u00E4lt die Sperre auf tomedesk.inp); warten Sie, bis er endet, und "
+                            "starten Sie dann erneut.\n");
   EXPECT_EQ(run.Files, before);
   EXPECT_EQ(Entries(dir.Path), names);
   // With the lock free again the run goes through.
