@@ -11,16 +11,16 @@ namespace {
 constexpr std::string_view kPriceHeading = "Ihr Preis in Euro";
 
 bool KeepsRow(const RunState& state) {
-  if (state.RowSold) return false;
-  if (state.RowAuthor.empty() && state.RowNumber != 1) return false;
-  return !Contains(state.LineText, kPriceHeading);
+  if (state.Loop.RowSold) return false;
+  if (state.Row.Author.empty() && state.Loop.RowNumber != 1) return false;
+  return !Contains(state.Loop.LineText, kPriceHeading);
 }
 
 }  // namespace
 
 void WriteUploadRow(RunState& state) {
   if (!KeepsRow(state)) return;
-  WriteBytesAt(state.Channels, kUploadChannel, state.OutputPosition + 1, state.LineText,
+  WriteBytesAt(state.Channels, kUploadChannel, state.Loop.OutputPosition + 1, state.Loop.LineText,
                kSiteWriteUploadByte);
-  state.OutputPosition += static_cast<std::int64_t>(state.LineText.size());
+  state.Loop.OutputPosition += static_cast<std::int64_t>(state.Loop.LineText.size());
 }

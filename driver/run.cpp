@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/failure_report.h"
 #include "driver/input_list.h"
 #include "driver/settings_reader.h"
 #include "pages/index_page.h"
@@ -10,9 +11,9 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "state/fixed_values.h"
+#include "state/run_constants.h"
 #include "statistics/category_table.h"
 #include "statistics/run_totals.h"
-#include "text/failure_report.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ void PrintBanner(RunState& state) {
   ClearConsole(console);
   PrintTextLine(console, "TOMEDESK - Textdatei zum Hochladen bei www." + std::string(MarketplaceDomain) +
                              " ergaenzen.");
-  state.ProgramVersion = "1.22";
-  PrintTextLine(console, "Version " + state.ProgramVersion + " vom 13. Januar 2004.");
+  PrintTextLine(console, "Version " + std::string(kProgramVersion) + " vom 13. Januar 2004.");
   PrintTextLine(console, "Siehe auch http://www." + std::string(MakerDomain) + "/software");
 }
 
@@ -53,19 +53,13 @@ bool StopWhenSettingsMissing(RunState& state) {
   return true;
 }
 
-void SetRunConstants(RunState& state) {
-  state.CategoryEntries = 0;
-  state.ConditionNames = {"", "Fast wie neu", "Guter Zustand", "Zufriedenstellend", "Abgenutzt"};
-  state.QuoteChar = "\"";
-}
-
 void RunSteps(RunState& state) {
   PrintBanner(state);
   if (StopWhenSettingsMissing(state)) return;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
-  state.LastLineUnnumbered = false;
+  state.Loop.LastLineUnnumbered = false;
   ReadSettings(state);
-  SetRunConstants(state);
+  state.Categories.Entries = 0;
   OpenTextOutput(state.Channels, kIndexChannel, "bookindx.htm", NameKind::kFixed, kSiteOpenIndex);
   WriteIndexHeader(state);
   OpenTextOutput(state.Channels, kLinkListChannel, "booklink.lin", NameKind::kFixed, kSiteOpenLinkList);
@@ -76,8 +70,8 @@ void RunSteps(RunState& state) {
   WriteIndexFooter(state);
   // Every write error of the page files ends the run before the report.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexAfterFooter);
-  PrintStockReport(state);
-  PrintCategoryTable(state);
+  PrintStockReport(state.Console, state.Totals);
+  PrintCategoryTable(state.Console, state.Categories);
   CloseAllChannels(state.Channels, kSiteCloseAll);
 }
 
@@ -88,9 +82,9 @@ int RunTomedesk(RunState& state) {
   try {
     RunSteps(state);
   } catch (const RunFailure& failure) {
-    ReportFailure(state, failure);
+    ReportFailure(state.Console, state.Channels, failure);
   } catch (const std::bad_alloc&) {
-    ReportFailure(state, RunFailure{7, kOpAllocate, kSiteMemory});
+    ReportFailure(state.Console, state.Channels, RunFailure{7, kOpAllocate, kSiteMemory});
   }
   FlushConsole(state.Console);
   return 0;

@@ -28,23 +28,23 @@ bool KeepPictureBase(std::string& base, const std::string& value) {
 void ApplySetting(RunState& state, const std::string& key, const std::string& value) {
   ConsoleState& console = state.Console;
   if (key == "zustand") {
-    state.ConditionPrefix = value;
-    if (value.empty() || value.back() != '.') state.ConditionPrefix += ". ";
-    PrintTextLine(console, "Zustand: " + state.ConditionPrefix);
+    state.Settings.ConditionPrefix = value;
+    if (value.empty() || value.back() != '.') state.Settings.ConditionPrefix += ". ";
+    PrintTextLine(console, "Zustand: " + state.Settings.ConditionPrefix);
   } else if (key == "datei") {
-    state.ListFileName = value;
-    PrintTextLine(console, "Datei zu verarbeiten: " + state.ListFileName);
+    state.Settings.ListFileName = value;
+    PrintTextLine(console, "Datei zu verarbeiten: " + state.Settings.ListFileName);
   } else if (key == "gross") {
-    if (KeepPictureBase(state.LargePictureBase, value)) {
-      PrintTextLine(console, "Grosse Bilder: " + state.LargePictureBase);
+    if (KeepPictureBase(state.Settings.LargePictureBase, value)) {
+      PrintTextLine(console, "Grosse Bilder: " + state.Settings.LargePictureBase);
     }
   } else if (key == "klein") {
-    if (KeepPictureBase(state.SmallPictureBase, value)) {
-      PrintTextLine(console, "Kleine Bilder: " + state.SmallPictureBase);
+    if (KeepPictureBase(state.Settings.SmallPictureBase, value)) {
+      PrintTextLine(console, "Kleine Bilder: " + state.Settings.SmallPictureBase);
     }
   } else if (key == "user") {
-    state.UserId = value;
-    PrintTextLine(console, "UserID bei folioplatz: " + state.UserId);
+    state.Settings.UserId = value;
+    PrintTextLine(console, "UserID bei folioplatz: " + state.Settings.UserId);
   }
 }
 
@@ -63,11 +63,11 @@ void ProcessSettingsLine(RunState& state, std::string line) {
 }
 
 void ReadSettings(RunState& state) {
-  state.ConditionPrefix.clear();
-  state.ListFileName.clear();
-  state.LargePictureBase.clear();
-  state.SmallPictureBase.clear();
-  state.UserId.clear();
+  state.Settings.ConditionPrefix.clear();
+  state.Settings.ListFileName.clear();
+  state.Settings.LargePictureBase.clear();
+  state.Settings.SmallPictureBase.clear();
+  state.Settings.UserId.clear();
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
   while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) {
     ProcessSettingsLine(state, ReadTextLine(state.Channels, kExportChannel, kSiteReadSettings));

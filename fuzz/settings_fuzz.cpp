@@ -27,8 +27,8 @@ struct Settings {
 };
 
 Settings SettingsOf(const RunState& state) {
-  return {state.ConditionPrefix, state.ListFileName, state.LargePictureBase, state.SmallPictureBase,
-          state.UserId};
+  return {state.Settings.ConditionPrefix, state.Settings.ListFileName, state.Settings.LargePictureBase, state.Settings.SmallPictureBase,
+          state.Settings.UserId};
 }
 
 // A line ends at CR, an LF right after it belongs to the line end, NUL

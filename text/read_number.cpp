@@ -12,6 +12,16 @@ namespace {
 constexpr int kKeptDigits = 800;
 constexpr std::int64_t kExponentCap = 1000000000;  // far past any double
 
+// Up to 15 digits are a whole number below 2^53, and 10^22 is the largest
+// power of ten that a double holds exactly: with both exact, one multiply or
+// divide gives the correctly rounded result. Most numbers of an export are
+// such: they take that branch and never the conversion of the digit text.
+constexpr int kExactDigits = 15;
+constexpr int kExactScale = 22;
+constexpr double kExactPowersOfTen[kExactScale + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -33,6 +43,7 @@ struct DecimalText {
   bool ExponentMark = false;
   bool Sticky = false;  // a nonzero digit beyond the kept ones
   int Kept = 0;         // significant digits, leading zeros left out
+  std::int64_t Whole = 0;  // the first kExactDigits of them as a whole number
   std::int64_t PointShift = 0;
   std::int64_t Exponent = 0;
   char Digits[kKeptDigits + 1];
@@ -47,6 +58,7 @@ void AddMantissaDigit(DecimalText& number, char digit) {
   }
   if (!number.Point) ++number.PointShift;
   if (number.Kept < kKeptDigits) {
+    if (number.Kept < kExactDigits) number.Whole = number.Whole * 10 + (digit - '0');
     number.Digits[number.Kept++] = digit;
   } else if (digit != '0') {
     number.Sticky = true;
@@ -98,75 +110,13 @@ DecimalText ScanDecimal(Cursor& cursor) {
   return number;
 }
 
-// Up to 15 digits are a whole number below 2^53, and 10^22 is the largest
-// power of ten that a double holds exactly: with both exact, one multiply or
-// divide gives the correctly rounded result.
-constexpr int kExactDigits = 15;
-constexpr int kExactScale = 22;
-constexpr double kExactPowersOfTen[kExactScale + 1] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The value of the digits when the exact path above covers them.
+// The value of the digits when the exact branch covers them.
 bool ExactDecimalValue(const DecimalText& number, double& value) {
   if (number.Kept > kExactDigits || number.Sticky) return false;
   std::int64_t scale = number.PointShift + number.Exponent - number.Kept;
   if (scale < -kExactScale || scale > kExactScale) return false;
-  std::int64_t whole = 0;
-  for (int i = 0; i < number.Kept; ++i) whole = whole * 10 + (number.Digits[i] - '0');
-  double mantissa = static_cast<double>(whole);
+  auto mantissa = static_cast<double>(number.Whole);
   value = scale >= 0 ? mantissa * kExactPowersOfTen[scale] : mantissa / kExactPowersOfTen[-scale];
-  return true;
-}
-
-// The texts most numbers of an export have: a sign, digits and one point as
-// ScanDecimal takes them (blanks skipped), without an exponent, up to 15
-// significant digits and 22 decimal places, ended by the end of the text or
-// a byte that marks neither an exponent nor a type. For these the value is
-// the one ExactDecimalValue gives, and nothing can fail. A text without
-// digits that does not start with "&" reads as 0 here too, as it does on
-// the full path. Every other text returns false and takes the full path.
-bool ReadPlainDecimal(std::string_view text, double& value) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlankByte(text[i])) ++i;
-  bool base_number = i < text.size() && text[i] == '&';
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  std::int64_t whole = 0;
-  int significant = 0;
-  int decimals = 0;
-  bool point = false;
-  bool any_digit = false;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (IsDigit(c)) {
-      any_digit = true;
-      if (whole != 0 || c != '0') ++significant;
-      if (significant > kExactDigits) return false;
-      whole = whole * 10 + (c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else if (!IsBlankByte(c)) {
-      break;
-    }
-  }
-  if (!any_digit) {
-    value = 0.0;
-    return !base_number;
-  }
-  if (decimals > kExactScale) return false;
-  if (i < text.size()) {
-    char mark = text[i];
-    if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd' || mark == '%' || mark == '&') {
-      return false;
-    }
-  }
-  double magnitude = static_cast<double>(whole) / kExactPowersOfTen[decimals];
-  value = negative && whole != 0 ? -magnitude : magnitude;
   return true;
 }
 
@@ -246,7 +196,6 @@ double ReadBaseNumber(Cursor& cursor, Site site) {
 }  // namespace
 
 double ReadNumber(std::string_view text, Site site) {
-  if (double plain; ReadPlainDecimal(text, plain)) return plain;
   Cursor cursor{text};
   cursor.SkipBlanks();
   if (cursor.Peek() == '&') return ReadBaseNumber(cursor, site);
