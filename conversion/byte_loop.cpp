@@ -64,8 +64,8 @@ std::size_t FieldBytesAtFront(std::string_view bytes) {
 
 // Copied over the row slots rather than moved: a string assigned from an
 // empty one keeps its room, so the next row fills the slots without
-// allocating.
-const RowSlots kEmptyRow;
+// allocating. Known empty at compile time, the copy is a clear of each slot.
+constexpr RowSlots kEmptyRow{};
 
 }  // namespace
 
@@ -158,7 +158,8 @@ void EndRow(RunState& state) {
   ClearRow(state);
 }
 
-void ClearRow(RunState& state) {
+// Flattened: the copy of each empty slot folds to a clear only inline.
+[[gnu::flatten]] void ClearRow(RunState& state) {
   state.Loop.LineText.clear();
   state.Loop.RowSold = false;
   state.Loop.DropField = false;
