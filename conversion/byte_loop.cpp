@@ -154,7 +154,7 @@ void EndRow(RunState& state) {
   loop.LastLineUnnumbered = !(line_value > 0);
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
-  WriteUploadRow(state);
+  WriteUploadRow(state.Channels, loop, state.Row);
   ClearRow(state);
 }
 
