@@ -27,8 +27,8 @@ struct Settings {
 };
 
 Settings SettingsOf(const RunState& state) {
-  return {state.Settings.ConditionPrefix, state.Settings.ListFileName, state.Settings.LargePictureBase, state.Settings.SmallPictureBase,
-          state.Settings.UserId};
+  const RunSettings& s = state.Settings;
+  return {s.ConditionPrefix, s.ListFileName, s.LargePictureBase, s.SmallPictureBase, s.UserId};
 }
 
 // A line ends at CR, an LF right after it belongs to the line end, NUL

@@ -46,23 +46,25 @@ void WriteIndexHeader(RunState& state) {
 }
 
 void WriteIndexEntry(RunState& state) {
+  const RunSettings& settings = state.Settings;
+  const RowSlots& row = state.Row;
   constexpr std::string_view q = kQuoteChar;
-  if (!state.Settings.LargePictureBase.empty()) {
-    WriteBlockPieces(state, kEntryLines, 1, "<a href=", q, state.Settings.LargePictureBase, state.Row.OrderNumber,
+  if (!settings.LargePictureBase.empty()) {
+    WriteBlockPieces(state, kEntryLines, 1, "<a href=", q, settings.LargePictureBase, row.OrderNumber,
                      ".jpg", q, " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
   }
-  if (state.Row.BookId.empty()) {
-    WriteBlockLine(state, kEntryLines, 3, state.Row.OrderNumber);
+  if (row.BookId.empty()) {
+    WriteBlockLine(state, kEntryLines, 3, row.OrderNumber);
   } else {
     WriteLinkedOrderAddressLine(state, kEntryLines, 2);
-    WriteBlockPieces(state, kEntryLines, 3, " target=", q, "_blank", q, ">", state.Row.OrderNumber, "</a>");
+    WriteBlockPieces(state, kEntryLines, 3, " target=", q, "_blank", q, ">", row.OrderNumber, "</a>");
   }
-  WriteBlockPieces(state, kEntryLines, 4, " <i>", ShortAuthor(state.Row.Author), "</i>:");
-  WriteBlockPieces(state, kEntryLines, 5, " <b>", ShortTitle(state.Row.Title), "</b>");
-  if (state.Row.Year.empty()) {
+  WriteBlockPieces(state, kEntryLines, 4, " <i>", ShortAuthor(row.Author), "</i>:");
+  WriteBlockPieces(state, kEntryLines, 5, " <b>", ShortTitle(row.Title), "</b>");
+  if (row.Year.empty()) {
     WriteBlockLine(state, kEntryLines, 6, "<br>");
   } else {
-    WriteBlockPieces(state, kEntryLines, 6, " (", state.Row.Year, ")<br>");
+    WriteBlockPieces(state, kEntryLines, 6, " (", row.Year, ")<br>");
   }
 }
 

@@ -72,37 +72,39 @@ void WriteLinkListHeader(RunState& state) {
 }
 
 void WriteLinkListRecord(RunState& state) {
+  const RunSettings& settings = state.Settings;
+  const RowSlots& row = state.Row;
   constexpr std::string_view q = kQuoteChar;
   if (HasThumbnails(state)) {
-    WriteBlockPieces(state, kRecordLines, 1, "<img src=", q, state.Settings.SmallPictureBase, state.Row.OrderNumber,
-                     ".jpg", q, " alt=", q, state.Row.Author, ": ", state.Row.Title, q, ">");
-    WriteBlockPieces(state, kRecordLines, 2, state.Settings.LargePictureBase, state.Row.OrderNumber, ".jpg");
+    WriteBlockPieces(state, kRecordLines, 1, "<img src=", q, settings.SmallPictureBase, row.OrderNumber,
+                     ".jpg", q, " alt=", q, row.Author, ": ", row.Title, q, ">");
+    WriteBlockPieces(state, kRecordLines, 2, settings.LargePictureBase, row.OrderNumber, ".jpg");
   }
-  WriteFontCell(state, 3, "-1", state.Row.Author);
-  WriteFontCell(state, 4, "-1", state.Row.Title);
+  WriteFontCell(state, 3, "-1", row.Author);
+  WriteFontCell(state, 4, "-1", row.Title);
   std::string& cell = state.Pages.Cell;
-  BuildPublicationText(state.Row, cell);
+  BuildPublicationText(row, cell);
   if (IsBlank(cell)) {
     WriteBlockLine(state, kRecordLines, 5, "&nbsp;");
   } else {
     WriteFontCell(state, 5, "-1", cell);
   }
-  BuildConditionText(state.Row, state.Settings.ConditionPrefix, cell);
+  BuildConditionText(row, settings.ConditionPrefix, cell);
   if (IsBlank(cell)) {
     WriteBlockLine(state, kRecordLines, 6, "&nbsp;");
   } else {
     WriteFontCell(state, 6, "-2", cell);
   }
   // Unlike the two cells above, a cell of blanks alone is still written here.
-  BuildValuesText(state.Row, cell);
+  BuildValuesText(row, cell);
   if (cell.empty()) {
     WriteBlockLine(state, kRecordLines, 7, "&nbsp;");
   } else {
     WriteFontCell(state, 7, "-2", cell);
   }
-  WriteBlockLine(state, kRecordLines, 8, state.Row.OrderNumber);
+  WriteBlockLine(state, kRecordLines, 8, row.OrderNumber);
   WriteOrderLine(state);
-  WriteBlockLine(state, kRecordLines, 10, state.Row.Price);
+  WriteBlockLine(state, kRecordLines, 10, row.Price);
   WriteBlockLine(state, kRecordLines, 11, "");
 }
 

@@ -34,9 +34,10 @@ void JoinPiece(std::string& text, std::string_view piece, Site site);
 //   year and binding alone             -> " (1987), Leinen"
 void BuildPublicationText(const RowSlots& row, std::string& text);
 
-// condition_prefix (the setting ConditionPrefix), the name of the condition number (rounded half to even;
-// 2.5 -> "Guter Zustand"), then " " RowShortInfo when there is one. A
-// number that rounds outside 0 to 4 ends the run with failure 9.
+// condition_prefix (the setting ConditionPrefix), the name of the
+// condition number (rounded half to even; 2.5 -> "Guter Zustand"), then
+// " " RowShortInfo when there is one. A number that rounds outside 0 to 4
+// ends the run with failure 9.
 //   "Gebraucht. ", "2", "Schutzumschlag berieben"
 //     -> "Gebraucht. Guter Zustand Schutzumschlag berieben"
 void BuildConditionText(const RowSlots& row, std::string_view condition_prefix, std::string& text);

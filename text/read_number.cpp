@@ -227,6 +227,8 @@ double ReadNumber(std::string_view text, Site site) {
   double value = DecimalValue(number, digits, site);
   // The scan ends on a byte that is no blank: most numbers end without a
   // mark there.
-  if (IsTypeMark(ByteAt(text, i))) ConsumeTypeMark(text, i, value, !number.Point && !number.ExponentMark, site);
+  if (IsTypeMark(ByteAt(text, i))) {
+    ConsumeTypeMark(text, i, value, !number.Point && !number.ExponentMark, site);
+  }
   return value;
 }
