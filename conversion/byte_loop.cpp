@@ -64,8 +64,13 @@ std::size_t FieldBytesAtFront(std::string_view bytes) {
 
 // Copied over the row slots rather than moved: a string assigned from an
 // empty one keeps its room, so the next row fills the slots without
-// allocating. Known empty at compile time, the copy is a clear of each slot.
+// allocating. Held as a constant, the empty part makes the copy a clear of
+// each slot; clang 14 cannot evaluate libstdc++'s empty string as one.
+#if defined(__clang__)
+const RowSlots kEmptyRow{};
+#else
 constexpr RowSlots kEmptyRow{};
+#endif
 
 }  // namespace
 
