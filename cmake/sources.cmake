@@ -7,6 +7,7 @@ set(TOMEDESK_CORE_SOURCES
   conversion/upload_row.cpp
   driver/command_line.cpp
   driver/hints.cpp
+  driver/failure_report.cpp
   driver/input_list.cpp
   driver/run.cpp
   driver/settings_reader.cpp
@@ -28,7 +29,6 @@ set(TOMEDESK_CORE_SOURCES
   statistics/run_totals.cpp
   text/byte_text.cpp
   text/decimal_digits.cpp
-  text/failure_report.cpp
   text/number_text.cpp
   text/numeric_model.cpp
   text/read_number.cpp)

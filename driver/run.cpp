@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "driver/failure_report.h"
 #include "driver/hints.h"
 #include "driver/input_list.h"
 #include "driver/settings_reader.h"
@@ -14,9 +15,9 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "state/fixed_values.h"
+#include "state/run_constants.h"
 #include "statistics/category_table.h"
 #include "statistics/run_totals.h"
-#include "text/failure_report.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ void PrintBanner(RunState& state) {
   ClearConsole(console);
   PrintTextLine(console, "TOMEDESK - Textdatei zum Hochladen bei www." + std::string(MarketplaceDomain) +
                              " ergaenzen.");
-  state.ProgramVersion = "1.22";
-  PrintTextLine(console, "Version " + state.ProgramVersion + " vom 13. Januar 2004.");
+  PrintTextLine(console, "Version " + std::string(kProgramVersion) + " vom 13. Januar 2004.");
   PrintTextLine(console, "Siehe auch http://www." + std::string(MakerDomain) + "/software");
 }
 
@@ -60,19 +60,13 @@ bool StopWhenSettingsMissing(RunState& state) {
   return true;
 }
 
-void SetRunConstants(RunState& state) {
-  state.CategoryEntries = 0;
-  state.ConditionNames = {"", "Fast wie neu", "Guter Zustand", "Zufriedenstellend", "Abgenutzt"};
-  state.QuoteChar = "\"";
-}
-
 void RunSteps(RunState& state) {
   PrintBanner(state);
   if (StopWhenSettingsMissing(state)) return;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
-  state.LastLineUnnumbered = false;
+  state.Loop.LastLineUnnumbered = false;
   ReadSettings(state);
-  SetRunConstants(state);
+  state.Categories.Entries = 0;
   OpenTextOutput(state.Channels, kIndexChannel, "bookindx.htm", NameKind::kFixed, kSiteOpenIndex);
   WriteIndexHeader(state);
   OpenTextOutput(state.Channels, kLinkListChannel, "booklink.lin", NameKind::kFixed, kSiteOpenLinkList);
@@ -83,8 +77,8 @@ void RunSteps(RunState& state) {
   WriteIndexFooter(state);
   // Every write error of the page files ends the run before the report.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexAfterFooter);
-  PrintStockReport(state);
-  PrintCategoryTable(state);
+  PrintStockReport(state.Console, state.Totals);
+  PrintCategoryTable(state.Console, state.Categories);
   CloseAllChannels(state.Channels, kSiteCloseAll);
 }
 
@@ -108,7 +102,7 @@ int RunTomedesk(RunState& state) {
   } catch (const std::bad_alloc&) {
     state.Hints.Failure = RunFailure{7, kOpAllocate, kSiteMemory};
   }
-  if (state.Hints.Failure) ReportFailure(state, *state.Hints.Failure);
+  if (state.Hints.Failure) ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
   FlushConsole(state.Console);
   return state.Hints.Failure ? 1 : 0;
 }

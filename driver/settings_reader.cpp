@@ -43,23 +43,23 @@ void ApplySetting(RunState& state, const std::string& key, const std::string& va
   ConsoleState& console = state.Console;
   RunHints& hints = state.Hints;
   if (key == "zustand") {
-    state.ConditionPrefix = value;
-    if (value.empty() || value.back() != '.') state.ConditionPrefix += ". ";
-    PrintTextLine(console, "Zustand: " + state.ConditionPrefix);
+    state.Settings.ConditionPrefix = value;
+    if (value.empty() || value.back() != '.') state.Settings.ConditionPrefix += ". ";
+    PrintTextLine(console, "Zustand: " + state.Settings.ConditionPrefix);
   } else if (key == "datei") {
-    state.ListFileName = value;
-    PrintTextLine(console, "Datei zu verarbeiten: " + state.ListFileName);
+    state.Settings.ListFileName = value;
+    PrintTextLine(console, "Datei zu verarbeiten: " + state.Settings.ListFileName);
   } else if (key == "gross") {
-    bool kept = KeepPictureBase(state.LargePictureBase, value);
+    bool kept = KeepPictureBase(state.Settings.LargePictureBase, value);
     NotePictureBase(hints.DroppedLarge, kept, value, hints.Settings, line);
-    if (kept) PrintTextLine(console, "Grosse Bilder: " + state.LargePictureBase);
+    if (kept) PrintTextLine(console, "Grosse Bilder: " + state.Settings.LargePictureBase);
   } else if (key == "klein") {
-    bool kept = KeepPictureBase(state.SmallPictureBase, value);
+    bool kept = KeepPictureBase(state.Settings.SmallPictureBase, value);
     NotePictureBase(hints.DroppedSmall, kept, value, hints.Settings, line);
-    if (kept) PrintTextLine(console, "Kleine Bilder: " + state.SmallPictureBase);
+    if (kept) PrintTextLine(console, "Kleine Bilder: " + state.Settings.SmallPictureBase);
   } else if (key == "user") {
-    state.UserId = value;
-    PrintTextLine(console, "UserID bei folioplatz: " + state.UserId);
+    state.Settings.UserId = value;
+    PrintTextLine(console, "UserID bei folioplatz: " + state.Settings.UserId);
   } else {
     NoteLine(hints.UnknownKeys, hints.Settings.Lines, line, key);
   }
@@ -81,11 +81,11 @@ void ProcessSettingsLine(RunState& state, std::string line) {
 }
 
 void ReadSettings(RunState& state) {
-  state.ConditionPrefix.clear();
-  state.ListFileName.clear();
-  state.LargePictureBase.clear();
-  state.SmallPictureBase.clear();
-  state.UserId.clear();
+  state.Settings.ConditionPrefix.clear();
+  state.Settings.ListFileName.clear();
+  state.Settings.LargePictureBase.clear();
+  state.Settings.SmallPictureBase.clear();
+  state.Settings.UserId.clear();
   state.Hints.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
   while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) {

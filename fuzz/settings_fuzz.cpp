@@ -27,8 +27,8 @@ struct Settings {
 };
 
 Settings SettingsOf(const RunState& state) {
-  return {state.ConditionPrefix, state.ListFileName, state.LargePictureBase, state.SmallPictureBase,
-          state.UserId};
+  const RunSettings& s = state.Settings;
+  return {s.ConditionPrefix, s.ListFileName, s.LargePictureBase, s.SmallPictureBase, s.UserId};
 }
 
 // NUL bytes are dropped first; then a line ends at CR, an LF right after

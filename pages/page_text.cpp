@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include "state/fixed_values.h"
+#include "state/run_constants.h"
 #include "text/byte_text.h"
 
 void JoinLimitedInto(std::string& text, std::initializer_list<std::string_view> pieces, Site site) {
@@ -44,7 +45,7 @@ std::array<std::string_view, kAddressPieces> OrderAddressPieces(const RunState& 
       Joined({"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID="});
   static const std::string middle = Joined({"&partner=", AffiliatePartnerId, "&showAlluID="});
   static const std::string tail = Joined({"&pid=", MarketplacePartnerPid});
-  return {head, state.RowBookId, middle, state.UserId, tail};
+  return {head, state.Row.BookId, middle, state.Settings.UserId, tail};
 }
 
 }  // namespace
@@ -66,6 +67,6 @@ void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site w
 
 void WriteLinkedOrderAddressLine(RunState& state, const PageBlock& block, int line) {
   auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(state);
-  const std::string& q = state.QuoteChar;
+  constexpr std::string_view q = kQuoteChar;
   WriteBlockPieces(state, block, line, "<a href=", q, head, book_id, middle, user_id, tail, q);
 }

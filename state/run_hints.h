@@ -86,9 +86,7 @@ struct RunHints {
   std::int64_t CarriageReturns = 0, LineFeeds = 0;
   std::vector<ExportLineEndHint> ExportLineEnds;
 
-  // Prices: the current row's price field had no comma; the counted rows
-  // that had one.
-  bool RowPriceWithoutComma = false;
+  // Prices: the counted rows whose price field had no comma.
   std::int64_t PricesWithoutComma = 0;
   std::vector<PriceHint> FirstPrices;
 
@@ -109,7 +107,6 @@ inline void NotePriceWithoutComma(RunHints& hints, const std::string& order_numb
     hints.FirstPrices.push_back({hints.ExportName, Noted(order_number)});
   }
   ++hints.PricesWithoutComma;
-  hints.RowPriceWithoutComma = false;  // a second CR in the row counts it once
 }
 
 // The byte loop is about to read the export.

@@ -45,8 +45,8 @@ std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir);
 // The three banner lines every run begins with.
 std::string Banner();
 
-// The failure report's location differs from build to build of the call
-// sites; the tests look at its form only: " an Adresse SSSS:OOOO".
+// The console with the failure report's location (text/failure.h) masked
+// as " an Adresse SSSS:OOOO", for tests that look at its form only.
 std::string MaskLocation(const std::string& console);
 
 }  // namespace e2e
