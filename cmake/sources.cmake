@@ -16,7 +16,7 @@ set(TOMEDESK_CORE_SOURCES
   platform/fault_hook.cpp
   platform/file_names.cpp
   platform/files.cpp
-  platform/write_behind.cpp
+  platform/output_buffer.cpp
   statistics/category_table.cpp
   statistics/run_totals.cpp
   text/byte_text.cpp

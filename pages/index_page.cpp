@@ -53,7 +53,8 @@ void WriteIndexEntry(RunState& state) {
   if (state.RowBookId.empty()) {
     WriteBlockLine(state, kEntryLines, 3, state.RowOrderNumber);
   } else {
-    WriteLinkedOrderAddressLine(state, kEntryLines, 2);
+    WriteOrderAddressLine(state, kIndexChannel, kEntryLines.BuildSite(2), kEntryLines.WriteSite(2), "<a href=",
+                          q);
     WriteBlockPieces(state, kEntryLines, 3, " target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>");
   }
   WriteBlockPieces(state, kEntryLines, 4, " <i>", ShortAuthor(state.RowAuthor), "</i>:");

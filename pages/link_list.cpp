@@ -174,7 +174,7 @@ std::string ValuesText(const RunState& state) {
 std::string_view OrderLineText(const RunState& state, std::string& buffer) {
   if (state.UserId.empty()) return kNoUserId;
   if (state.RowBookId.empty()) return kNoBookId;
-  BuildOrderAddress(state, buffer, kSiteOrderLine);
+  JoinLimitedInto(buffer, OrderAddressPieces(state), kSiteOrderLine);
   return buffer;
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::size_t kFlushThreshold = 256 * 1024;
-
 // Code page 850 bytes 128 to 255 as UTF-8, the way a DOS console shows them.
 constexpr std::array<const char*, 128> kCodePage850 = {
     "\xC3\x87", "\xC3\xBC", "\xC3\xA9", "\xC3\xA2", "\xC3\xA4", "\xC3\xA0", "\xC3\xA5", "\xC3\xA7",
@@ -33,47 +31,31 @@ constexpr std::array<const char*, 128> kCodePage850 = {
     "\xC2\xB0", "\xC2\xA8", "\xC2\xB7", "\xC2\xB9", "\xC2\xB3", "\xC2\xB2", "\xE2\x96\xA0", "\xC2\xA0",
 };
 
-void WriteOut(ConsoleState& console, const char* data, std::size_t size) {
-  // A failed write means nothing more can reach the console.
-  if (!console.Broken && !WriteAll(STDOUT_FILENO, reinterpret_cast<const unsigned char*>(data), size, -1)) {
-    console.Broken = true;
+// Every byte as a terminal shows it; the one place where bytes are
+// translated for the terminal.
+void AppendTerminalView(std::string& view, std::string_view bytes) {
+  for (unsigned char c : bytes) {
+    if (c < 128) {
+      view.push_back(static_cast<char>(c));
+    } else {
+      view.append(kCodePage850[c - 128]);
+    }
   }
 }
 
-// Waits for the bytes handed over; a refusal breaks the console.
-void Settle(ConsoleState& console) {
-  if (!console.Handed) return;
-  console.Handed = false;
-  if (AwaitWritten(console.Writer, 0) != 0) console.Broken = true;
-}
-
-void HandOver(ConsoleState& console) {
-  Settle(console);
-  if (console.Broken) return console.Pending.clear();
-  console.Pending.swap(console.Spare);
-  HandToWriter(console.Writer, 0, STDOUT_FILENO, reinterpret_cast<const unsigned char*>(console.Spare.data()),
-               console.Spare.size(), -1);
-  console.Handed = true;
-  console.Pending.clear();
-  console.Pending.reserve(kFlushThreshold * 2);
+// A failed write means nothing more can reach the console.
+void Check(ConsoleState& console, int error) {
+  if (error != 0) console.Broken = true;
 }
 
 void Queue(ConsoleState& console, std::string_view bytes) {
   if (console.Broken) return;
-  if (!console.Terminal) {
-    console.Pending.append(bytes);
-  } else {
-    for (unsigned char c : bytes) {
-      if (c < 128) {
-        console.Pending.push_back(static_cast<char>(c));
-      } else {
-        console.Pending.append(kCodePage850[c - 128]);
-      }
-    }
+  if (console.Terminal) {
+    console.View.clear();
+    AppendTerminalView(console.View, bytes);
+    bytes = console.View;
   }
-  if (console.Pending.size() < kFlushThreshold) return;
-  if (console.Terminal) return FlushConsole(console);
-  HandOver(console);
+  Check(console, Append(console.Out, bytes));
 }
 
 void Emit(ConsoleState& console, std::string_view bytes) {
@@ -88,7 +70,7 @@ void StartConsole(ConsoleState& console) {
   console.Terminal = ::isatty(STDOUT_FILENO) == 1;
   console.Column = 0;
   console.Broken = false;
-  console.Pending.reserve(kFlushThreshold * 2);
+  console.Out.Behind = !console.Terminal;
 }
 
 void ClearConsole(ConsoleState& console) {
@@ -120,9 +102,7 @@ void PrintLineEnd(ConsoleState& console) {
 void PrintRaw(ConsoleState& console, std::string_view bytes) { Emit(console, bytes); }
 
 void FlushConsole(ConsoleState& console) {
-  Settle(console);
-  if (!console.Pending.empty()) WriteOut(console, console.Pending.data(), console.Pending.size());
-  console.Pending.clear();
+  if (!console.Broken) Check(console, WriteOut(console.Out));
 }
 
 bool StandardStreamsAreTerminals() {

@@ -4,23 +4,29 @@
 #include <string>
 #include <string_view>
 
-#include "platform/write_behind.h"
+#include "platform/output_buffer.h"
 
 // The console of an 80-column DOS window on standard output. Every line
 // end is CR LF. On a terminal the window is cleared with ESC [H ESC [2J
 // and every byte is shown through code page 850 as UTF-8; redirected,
 // the bytes pass unchanged. A console write that fails (a closed pipe, a
 // full disk) drops all later console output; the run goes on.
+inline OutputBuffer StandardOutput() {
+  OutputBuffer out;
+  out.Descriptor = 1;
+  out.Behind = true;
+  out.Counted = false;
+  return out;
+}
+
 struct ConsoleState {
   int Column = 0;            // bytes printed since the last line end
   bool Terminal = false;     // standard output is a terminal
   bool Broken = false;       // a write failed: output is dropped from now on
-  std::string Pending;       // bytes not yet handed to the system
-  // Redirected, a full Pending goes to a writer thread and the console
-  // goes on in Spare; the two swap at every hand-over.
-  std::string Spare;
-  bool Handed = false;       // the writer thread has Spare, or its result is unread
-  WriteBehindThread Writer;
+  // Standard output; redirected, full buffers are written behind the run.
+  // A refused console write is not reported, so the fault counter leaves it.
+  OutputBuffer Out = StandardOutput();
+  std::string View;          // a terminal's view of the bytes being printed
 };
 
 constexpr int kConsoleWidth = 80;

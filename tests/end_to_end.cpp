@@ -69,6 +69,25 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
   return result;
 }
 
+int StartWithConsole(const std::filesystem::path& dir, const int (&out)[2]) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    int null_fd = ::open("/dev/null", O_RDWR);
+    ::dup2(null_fd, 0);
+    ::dup2(null_fd, 2);
+    ::dup2(out[1], 1);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::unsetenv("TOMEDESK_FAULT");
+    char* argv[] = {const_cast<char*>(TOMEDESK_BINARY), nullptr};
+    ::execv(TOMEDESK_BINARY, argv);
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  return pid;
+}
+
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir) {
   std::map<std::string, std::string> files;
   std::error_code ignored;

@@ -32,6 +32,11 @@ struct RunResult {
 // TOMEDESK_FAULT... entry runs the test build with the fault counter.
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {});
 
+// Starts the program as it ships in dir, with standard input and error on
+// /dev/null and standard output on the write end of the pipe out, which it
+// closes here; the caller reads out[0] and waits for the process.
+int StartWithConsole(const std::filesystem::path& dir, const int (&out)[2]);
+
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir);
 
 // The three banner lines every run begins with.
