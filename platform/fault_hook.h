@@ -8,9 +8,9 @@
 // channels make (platform/system_calls.h) and can make the n-th one fail
 // with a chosen error number, once or from then on. Everything else is the
 // code that ships: there the counter does not exist and CountSystemCall is
-// a constant 0 that the compiler removes. The console's writes are not
-// counted: a refused console write cannot be reported, and the report is
-// what a test of a fault looks at.
+// a constant 0 that the compiler removes. Not counted: the console's writes
+// (a refused console write cannot be reported, and the report is what a
+// test of a fault looks at) and the name lookup's stat and folder reads.
 enum class SystemCall { kOpen, kRead, kPread, kWrite, kPwrite, kFstat, kClose, kUnlink };
 constexpr int kSystemCallKinds = 8;
 

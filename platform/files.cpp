@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "platform/channel_table.h"
 #include "platform/file_names.h"
 #include "platform/output_buffer.h"
