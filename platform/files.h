@@ -36,11 +36,9 @@ constexpr Operation kOpFlush = 0x0009;
 constexpr Operation kOpClose = 0x000A;
 constexpr Operation kOpDelete = 0x000B;
 
-// The bytes a channel reads ahead.
-constexpr std::size_t kChannelBufferSize = 256 * 1024;
+constexpr std::size_t kChannelBufferSize = 256 * 1024;  // the bytes a channel reads ahead
 
-// A name from the settings or the list must be a regular file: anything
-// else ends the run with 75 before anything is done to it.
+// A listed name (settings, list) must be a regular file, or the run ends with 75.
 enum class NameKind { kFixed, kListed };
 
 // Opens for random access, creating a missing file with length 0; reading
@@ -77,7 +75,6 @@ template <typename... Pieces>
 void WriteLineOf(ChannelTable& table, int channel, Site limit_site, Site write_site, const Pieces&... pieces);
 void WriteTextLine(ChannelTable& table, int channel, std::string_view text, Site site);
 
-// Hands every buffered byte of the channel to the system.
 void FlushChannel(ChannelTable& table, int channel, Site site);
 void CloseChannel(ChannelTable& table, int channel, Site site);
 // Closes every open channel in channel order; the first refusal ends the run.
@@ -86,8 +83,7 @@ void CloseAllChannels(ChannelTable& table, Site site);
 // closes everything, ignoring every error.
 void CloseAllQuietly(ChannelTable& table);
 
-// Deletes a file. A read-only file fails with 75, a file the run holds
-// open with 55; neither is changed.
+// A read-only file fails with 75, a file the run holds open with 55.
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site);
 
 #include "platform/files_inline.h"
