@@ -41,8 +41,10 @@ void AwaitFullPipe(int reader, pid_t pid) {
   for (;;) {
     int held = 0;
     if (::ioctl(reader, FIONREAD, &held) != 0 || held >= capacity) return;
-    int status;
-    if (::waitpid(pid, &status, WNOHANG | WNOWAIT) == pid) return;
+    siginfo_t ended{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid) {
+      return;
+    }
     struct timespec pause = {0, 1000 * 1000};
     ::nanosleep(&pause, nullptr);
   }
