@@ -80,31 +80,9 @@ template <std::size_t N>
   return out + N - 1;
 }
 
-// Most pieces of a page line are a few bytes, so two overlapping moves of a
-// fixed width copy one without a call.
 [[gnu::always_inline]] inline unsigned char* CopyPiece(unsigned char* out, std::string_view piece) {
-  const char* in = piece.data();
-  std::size_t n = piece.size();
-  if (n > 64) {
-    std::memcpy(out, in, n);
-  } else if (n > 32) {
-    std::memcpy(out, in, 32);
-    std::memcpy(out + n - 32, in + n - 32, 32);
-  } else if (n >= 16) {
-    std::memcpy(out, in, 16);
-    std::memcpy(out + n - 16, in + n - 16, 16);
-  } else if (n >= 8) {
-    std::memcpy(out, in, 8);
-    std::memcpy(out + n - 8, in + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(out, in, 4);
-    std::memcpy(out + n - 4, in + n - 4, 4);
-  } else if (n != 0) {
-    out[0] = static_cast<unsigned char>(in[0]);
-    out[n / 2] = static_cast<unsigned char>(in[n / 2]);
-    out[n - 1] = static_cast<unsigned char>(in[n - 1]);
-  }
-  return out + n;
+  std::memcpy(out, piece.data(), piece.size());
+  return out + piece.size();
 }
 
 // Room for a line of size bytes behind the buffered ones of a regular text
@@ -117,7 +95,8 @@ inline unsigned char* LineRoom(ChannelTable& table, int channel, std::size_t siz
 }
 
 // The one line writer: each piece is copied by code of its own, so a
-// literal costs a few fixed moves. length is the pieces' bytes together.
+// literal costs a few fixed moves and a text one call of memcpy. length is
+// the pieces' bytes together.
 template <typename... Pieces>
 [[gnu::always_inline]] inline void PutLine(ChannelTable& table, int channel, Site site, std::size_t length,
                                            const Pieces&... pieces) {
