@@ -70,7 +70,6 @@ void StartConsole(ConsoleState& console) {
   console.Terminal = ::isatty(STDOUT_FILENO) == 1;
   console.Column = 0;
   console.Broken = false;
-  console.Out.Behind = !console.Terminal;
 }
 
 void ClearConsole(ConsoleState& console) {

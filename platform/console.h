@@ -11,10 +11,11 @@
 // and every byte is shown through code page 850 as UTF-8; redirected,
 // the bytes pass unchanged. A console write that fails (a closed pipe, a
 // full disk) drops all later console output; the run goes on.
+// The console's bytes are a twentieth of a run's: written behind the run,
+// they save no measurable time, so they are written at once.
 inline OutputBuffer StandardOutput() {
   OutputBuffer out;
   out.Descriptor = 1;
-  out.Behind = true;
   out.Counted = false;
   return out;
 }
@@ -23,8 +24,8 @@ struct ConsoleState {
   int Column = 0;            // bytes printed since the last line end
   bool Terminal = false;     // standard output is a terminal
   bool Broken = false;       // a write failed: output is dropped from now on
-  // Standard output; redirected, full buffers are written behind the run.
-  // A refused console write is not reported, so the fault counter leaves it.
+  // Standard output. A refused console write is not reported, so the fault
+  // counter leaves it.
   OutputBuffer Out = StandardOutput();
   std::string View;          // a terminal's view of the bytes being printed
 };

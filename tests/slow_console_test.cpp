@@ -72,7 +72,7 @@ TEST(SlowConsoleTest, EveryByteReachesANonBlockingPipeThatIsReadSlowly) {
   e2e::TempDir normal;
   LayManyBooks(normal.Path);
   e2e::RunResult expected = e2e::RunIn(normal.Path);
-  ASSERT_GT(expected.Console.size(), 256u * 1024u);  // the writer thread writes a full buffer
+  ASSERT_GT(expected.Console.size(), 256u * 1024u);  // more than one full buffer
   ASSERT_NE(expected.Console.find("Pfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos);
 
   e2e::TempDir slow;
