@@ -81,7 +81,7 @@ template <std::size_t N>
 }
 
 [[gnu::always_inline]] inline unsigned char* CopyPiece(unsigned char* out, std::string_view piece) {
-  std::memcpy(out, piece.data(), piece.size());
+  if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());  // an empty view may have no data
   return out + piece.size();
 }
 
