@@ -6,8 +6,8 @@ set(TOMEDESK_CORE_SOURCES
   conversion/field_handlers.cpp
   conversion/upload_row.cpp
   driver/command_line.cpp
-  driver/hints.cpp
   driver/failure_report.cpp
+  driver/hints.cpp
   driver/input_list.cpp
   driver/run.cpp
   driver/settings_reader.cpp
@@ -22,9 +22,9 @@ set(TOMEDESK_CORE_SOURCES
   platform/folder_listing.cpp
   platform/folder_lock.cpp
   platform/key_wait.cpp
+  platform/output_buffer.cpp
   platform/standard_streams.cpp
   platform/terminal_view.cpp
-  platform/write_behind.cpp
   statistics/category_table.cpp
   statistics/run_totals.cpp
   text/byte_text.cpp

@@ -233,11 +233,11 @@ TEST_F(ByteLoopTest, EmptyExportWritesNothing) {
 
 #ifdef TOMEDESK_FAULT_HOOK
 
-// Fails the n-th file operation from now on once, and forgets the plan
-// at the end of the test.
+// Fails the n-th system call from now on once, and forgets the plan at
+// the end of the test.
 struct InjectedFault {
   InjectedFault(std::int64_t at, int error) {
-    ResetOperationCount();
+    ResetSystemCallCount();
     SetFaultPlan(FaultPlan{at, error, false});
   }
   ~InjectedFault() { SetFaultPlan(FaultPlan{}); }
@@ -245,21 +245,42 @@ struct InjectedFault {
 
 TEST_F(ByteLoopTest, RefusedReadEndsTheRunAtTheReadingSite) {
   OpenExport("A\r\n");
-  InjectedFault fault(2, EIO);
+  InjectedFault fault(1, EIO);
   std::optional<RunFailure> failure = FailureOf([&] { ConvertExport(state_); });
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->Number, kFailDeviceIo);
+  EXPECT_EQ(failure->FailedOperation, kOpReadByte);
   EXPECT_EQ(failure->CallSite, kSiteReadExportByte);
 }
 
-TEST_F(ByteLoopTest, RefusedWriteEndsTheRunAtTheWritingSite) {
-  OpenExport("A\r\n");
-  // Three reads, then the first byte of the row.
-  InjectedFault fault(4, ENOSPC);
-  std::optional<RunFailure> failure = FailureOf([&] { ConvertExport(state_); });
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->Number, kFailDiskFull);
-  EXPECT_EQ(failure->CallSite, kSiteWriteUploadByte);
+// The export's reads and the upload file's full buffers are the system
+// calls of a long export; each refused one ends the run at its site, a
+// refused buffer at the write that hands over the next.
+TEST_F(ByteLoopTest, RefusedCallsEndTheRunAtTheReadingOrWritingSite) {
+  std::string rows = "Autor\r\n";
+  while (rows.size() < 3 * kChannelBufferSize) rows += "Muster\r\n";
+  int refused_writes = 0;
+  for (std::int64_t n = 1;; ++n) {
+    OpenExport(rows);
+    std::optional<RunFailure> failure;
+    {
+      InjectedFault fault(n, ENOSPC);
+      failure = FailureOf([&] { ConvertExport(state_); });
+    }
+    CloseAllQuietly(state_.Channels);
+    if (!failure.has_value()) break;
+    EXPECT_EQ(failure->Number, kFailDiskFull) << "call " << n;
+    if (failure->FailedOperation == kOpWriteByte) {
+      ++refused_writes;
+      EXPECT_EQ(failure->CallSite, kSiteWriteUploadByte) << "call " << n;
+    } else {
+      EXPECT_EQ(failure->FailedOperation, kOpReadByte) << "call " << n;
+      EXPECT_EQ(failure->CallSite, kSiteReadExportByte) << "call " << n;
+    }
+  }
+  // The third full buffer is handed over near the export's end: its refusal
+  // is met by the close, after the loop, which ends the walk.
+  EXPECT_EQ(refused_writes, 2);
 }
 
 #endif  // TOMEDESK_FAULT_HOOK

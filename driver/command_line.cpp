@@ -1,8 +1,6 @@
 #include "driver/command_line.h"
 
-#include <unistd.h>
-
-#include "platform/write_behind.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -35,5 +33,5 @@ std::optional<std::string_view> CommandLineAnswer(int argc, const char* const* a
 }
 
 bool PrintAnswer(std::string_view answer) {
-  return WriteAll(STDOUT_FILENO, reinterpret_cast<const unsigned char*>(answer.data()), answer.size(), -1);
+  return WriteStandardOutput(answer) == 0;
 }

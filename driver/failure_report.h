@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "state/channel_table.h"
+#include "platform/channel_table.h"
 #include "text/failure.h"
 
 // The German message of a failure number in code page 850, or

@@ -1,7 +1,5 @@
 #include "driver/hints.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -9,7 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/write_behind.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -285,5 +283,5 @@ std::vector<std::string> ChooseHints(const RunHints& hints, std::string_view fol
 void PrintHints(const std::vector<std::string>& hints) {
   std::string text;
   for (const std::string& hint : hints) text += hint + "\n";
-  WriteAll(STDERR_FILENO, reinterpret_cast<const unsigned char*>(text.data()), text.size(), -1);
+  WriteStandardError(text);
 }

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   PrintRunHints(*state);
 #ifdef TOMEDESK_FAULT_HOOK
   if (std::getenv("TOMEDESK_FAULT_COUNT") != nullptr) {
-    std::fprintf(stderr, "operations: %lld\n", static_cast<long long>(OperationCount()));
+    PrintSystemCallCounts();
   }
 #endif
   return exit_code;

@@ -1,7 +1,5 @@
 #include "driver/run.h"
 
-#include <unistd.h>
-
 #include <new>
 #include <string>
 
@@ -86,9 +84,7 @@ void RunSteps(RunState& state) {
 
 void PrintRunHints(const RunState& state) {
   try {
-    char folder[4096];
-    const char* here = ::getcwd(folder, sizeof folder) != nullptr ? folder : ".";
-    PrintHints(ChooseHints(state.Hints, here));
+    PrintHints(ChooseHints(state.Hints, CurrentFolder()));
   } catch (const std::bad_alloc&) {
   }
 }

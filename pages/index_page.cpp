@@ -56,7 +56,8 @@ void WriteIndexEntry(RunState& state) {
   if (row.BookId.empty()) {
     WriteBlockLine(state, kEntryLines, 3, row.OrderNumber);
   } else {
-    WriteLinkedOrderAddressLine(state, kEntryLines, 2);
+    WriteOrderAddressLine(state, kIndexChannel, kEntryLines.BuildSite(2), kEntryLines.WriteSite(2), "<a href=",
+                          q);
     WriteBlockPieces(state, kEntryLines, 3, " target=", q, "_blank", q, ">", row.OrderNumber, "</a>");
   }
   WriteBlockPieces(state, kEntryLines, 4, " <i>", ShortAuthor(row.Author), "</i>:");

@@ -159,7 +159,7 @@ void BuildValuesText(const RowSlots& row, std::string& text) {
 std::string_view OrderLineText(const RunState& state, std::string& buffer) {
   if (state.Settings.UserId.empty()) return kNoUserId;
   if (state.Row.BookId.empty()) return kNoBookId;
-  BuildOrderAddress(state, buffer, kSiteOrderLine);
+  JoinLimitedInto(buffer, OrderAddressPieces(state), kSiteOrderLine);
   return buffer;
 }
 

@@ -10,31 +10,9 @@
 
 namespace {
 
-constexpr std::size_t kFlushThreshold = 256 * 1024;
-
-void WriteOut(ConsoleState& console, const char* data, std::size_t size) {
-  // A failed write means nothing more can reach the console.
-  if (!console.Broken && !WriteAll(STDOUT_FILENO, reinterpret_cast<const unsigned char*>(data), size, -1)) {
-    console.Broken = true;
-  }
-}
-
-// Waits for the bytes handed over; a refusal breaks the console.
-void Settle(ConsoleState& console) {
-  if (!console.Handed) return;
-  console.Handed = false;
-  if (AwaitWritten(console.Writer, 0) != 0) console.Broken = true;
-}
-
-void HandOver(ConsoleState& console) {
-  Settle(console);
-  if (console.Broken) return console.Pending.clear();
-  console.Pending.swap(console.Spare);
-  HandToWriter(console.Writer, 0, STDOUT_FILENO, reinterpret_cast<const unsigned char*>(console.Spare.data()),
-               console.Spare.size(), -1);
-  console.Handed = true;
-  console.Pending.clear();
-  console.Pending.reserve(kFlushThreshold * 2);
+// A failed write means nothing more can reach the console.
+void Check(ConsoleState& console, int error) {
+  if (error != 0) console.Broken = true;
 }
 
 // Every printed byte passes here: the first `shown` bytes of text, which a
@@ -42,14 +20,12 @@ void HandOver(ConsoleState& console) {
 void Queue(ConsoleState& console, std::string_view text, TextOrigin origin = TextOrigin::Program,
            std::size_t shown = std::string_view::npos) {
   if (console.Broken) return;
-  if (!console.Terminal) {
-    console.Pending.append(text.substr(0, shown));
-  } else {
-    AppendTerminalView(console.Pending, text, origin, shown);
-  }
-  if (console.Pending.size() < kFlushThreshold) return;
-  if (console.Terminal) return FlushConsole(console);
-  HandOver(console);
+  if (!console.Terminal) return Check(console, Append(console.Out, text.substr(0, shown)));
+  // The view sees the whole text: whether a character that the cut splits
+  // would be complete decides how the shown part looks.
+  console.View.clear();
+  AppendTerminalView(console.View, text, origin, shown);
+  Check(console, Append(console.Out, console.View));
 }
 
 void Emit(ConsoleState& console, std::string_view text, TextOrigin origin = TextOrigin::Program,
@@ -72,12 +48,11 @@ void StartConsole(ConsoleState& console) {
   console.Terminal = ::isatty(STDOUT_FILENO) == 1;
   console.Column = 0;
   console.Broken = false;
-  console.Pending.reserve(kFlushThreshold * 2);
 }
 
 void ClearConsole(ConsoleState& console) {
   // The one control sequence the program sends, so it passes untranslated.
-  if (console.Terminal && !console.Broken) console.Pending.append("\x1b[H\x1b[2J");
+  if (console.Terminal && !console.Broken) Check(console, Append(console.Out, "\x1b[H\x1b[2J"));
   console.Column = 0;
 }
 
@@ -108,10 +83,19 @@ void PrintLineEnd(ConsoleState& console) {
 void PrintRaw(ConsoleState& console, std::string_view bytes) { Emit(console, bytes); }
 
 void FlushConsole(ConsoleState& console) {
-  Settle(console);
-  if (!console.Pending.empty()) WriteOut(console, console.Pending.data(), console.Pending.size());
-  console.Pending.clear();
+  if (!console.Broken) Check(console, WriteOut(console.Out));
 }
+
+namespace {
+
+int WriteNow(int fd, std::string_view text) {
+  return WriteAll(fd, reinterpret_cast<const unsigned char*>(text.data()), text.size(), -1);
+}
+
+}  // namespace
+
+int WriteStandardOutput(std::string_view text) { return WriteNow(STDOUT_FILENO, text); }
+int WriteStandardError(std::string_view text) { return WriteNow(STDERR_FILENO, text); }
 
 bool StandardStreamsAreTerminals() {
   return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;

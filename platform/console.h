@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/write_behind.h"
+#include "platform/output_buffer.h"
 
 // The console of an 80-column DOS window on standard output. Every line
 // end is CR LF. On a terminal the window is cleared with ESC [H ESC [2J
@@ -14,16 +14,23 @@
 // shown as such; redirected, the bytes pass unchanged. A console write
 // that fails (a closed pipe, a full disk) drops all later console output;
 // the run goes on.
+// The console's bytes are a twentieth of a run's: written behind the run,
+// they save no measurable time, so they are written at once.
+inline OutputBuffer StandardOutput() {
+  OutputBuffer out;
+  out.Descriptor = 1;
+  out.Counted = false;
+  return out;
+}
+
 struct ConsoleState {
   int Column = 0;            // bytes printed since the last line end
   bool Terminal = false;     // standard output is a terminal
   bool Broken = false;       // a write failed: output is dropped from now on
-  std::string Pending;       // bytes not yet handed to the system
-  // Redirected, a full Pending goes to a writer thread and the console
-  // goes on in Spare; the two swap at every hand-over.
-  std::string Spare;
-  bool Handed = false;       // the writer thread has Spare, or its result is unread
-  WriteBehindThread Writer;
+  // Standard output. A refused console write is not reported, so the fault
+  // counter leaves it.
+  OutputBuffer Out = StandardOutput();
+  std::string View;          // a terminal's view of the bytes being printed
 };
 
 constexpr int kConsoleWidth = 80;
@@ -49,6 +56,12 @@ void PrintLineEnd(ConsoleState& console);
 void PrintRaw(ConsoleState& console, std::string_view bytes);
 
 void FlushConsole(ConsoleState& console);
+
+// Text straight to standard output or standard error, at once and outside
+// the console (the answer to --help, the hints): 0, or the errno of the
+// write that the system refused.
+int WriteStandardOutput(std::string_view text);
+int WriteStandardError(std::string_view text);
 
 // True when standard input and standard output are both terminals.
 bool StandardStreamsAreTerminals();

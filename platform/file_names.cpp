@@ -1,8 +1,11 @@
 #include "platform/file_names.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -56,4 +59,9 @@ bool ParentDirectoryExists(const std::string& path) {
   std::string parent = slash == 0 ? "/" : path.substr(0, slash);
   struct stat info;
   return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string CurrentFolder() {
+  char folder[4096];
+  return ::getcwd(folder, sizeof folder) != nullptr ? folder : ".";
 }

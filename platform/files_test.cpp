@@ -88,7 +88,7 @@ TEST_F(FilesTest, ByteRunsReadWhatTheOneByteReadsRead) {
   for (std::int64_t position = 1; position <= static_cast<std::int64_t>(bytes.size());) {
     std::string_view run = ReadBufferedBytesAt(table_, 1, position, kSite);
     ASSERT_GE(run.size(), 1u);
-    ASSERT_LE(run.size(), kBytesPerStep);
+    ASSERT_LE(run.size(), kChannelBufferSize);
     EXPECT_EQ(run[0], static_cast<char>(ReadByteAt(table_, 1, position, kSite)));
     std::size_t take = std::min<std::size_t>(run.size(), 1000);  // runs that end inside the buffer
     read.append(run.substr(0, take));
@@ -286,17 +286,18 @@ TEST_F(FilesTest, TextPiecesGoStraightThroughToAPipe) {
 }
 
 #ifdef TOMEDESK_FAULT_HOOK
-// Like WriteTextLine, a line of pieces is one operation for the fault seam;
-// a line refused for its length reaches no operation.
-TEST_F(FilesTest, TextPiecesAreOneOperationAndAPassedLimitNone) {
-  OpenTextOutput(table_, 7, "p.htm", NameKind::kFixed, kSite);
-  ResetOperationCount();
+// A device gets every line in one write call, however many pieces it has; a
+// line refused for its length makes none, and a refused write fails the
+// line operation at its site.
+TEST_F(FilesTest, ALineToADeviceIsOneWriteAndAPassedLimitNone) {
+  OpenTextOutput(table_, 7, "/dev/null", NameKind::kFixed, kSite);
+  ResetSystemCallCount();
   WriteLineOf(table_, 7, kLimitSite, kSite, "a", "b", "c");
-  EXPECT_EQ(OperationCount(), 1);
+  EXPECT_EQ(SystemCallCount(), 1);
   std::string too_long(kMaxTextLength, 'x');
   EXPECT_EQ(FailureNumber([&] { WriteLineOf(table_, 7, kLimitSite, kSite, too_long, "y"); }),
             kFailIllegalCall);
-  EXPECT_EQ(OperationCount(), 1);
+  EXPECT_EQ(SystemCallCount(), 1);
   SetFaultPlan({2, ENOSPC, false});
   try {
     WriteLineOf(table_, 7, kLimitSite, kSite, "d", "e");
@@ -307,8 +308,28 @@ TEST_F(FilesTest, TextPiecesAreOneOperationAndAPassedLimitNone) {
     EXPECT_EQ(failure.CallSite, kSite);
   }
   SetFaultPlan({});
-  CloseChannel(table_, 7, kSite);
-  EXPECT_EQ(Read("p.htm"), "abc\r\n");
+}
+
+// A full buffer's write, refused in the writer thread, ends the run at the
+// next operation that settles the channel, with the error of the write;
+// the file keeps the buffers before it.
+TEST_F(FilesTest, AWriteRefusedBehindTheRunFailsAtTheNextHandOver) {
+  const std::string bytes = PatternBytes(3 * kChannelBufferSize + 1);
+  OpenRandom(table_, 2, "upload.txt", NameKind::kListed, kSite);
+  ResetSystemCallCount();
+  SetFaultPlan({2, EIO, false});  // the second buffer's write
+  std::optional<RunFailure> failure;
+  try {
+    WriteBytesAt(table_, 2, 1, bytes, kSite);
+  } catch (const RunFailure& caught) {
+    failure = caught;
+  }
+  SetFaultPlan({});
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number, kFailDeviceIo);
+  EXPECT_EQ(failure->FailedOperation, kOpWriteByte);
+  CloseAllQuietly(table_);
+  EXPECT_EQ(Read("upload.txt"), bytes.substr(0, kChannelBufferSize));
 }
 #endif
 

@@ -2,20 +2,17 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include "platform/fault_hook.h"
+#include "platform/channel_table.h"
 #include "platform/files.h"
-#include "state/channel_table.h"
+#include "platform/system_calls.h"
 
 FolderLock::~FolderLock() {
   if (Descriptor >= 0) ::close(Descriptor);
 }
 
 void LockFolder(ChannelTable& table, int channel, Site site) {
-  int injected = CountOperation(kOpLock);
-  if (injected != 0 && injected != kFaultShortRead) Fail(FailureNumberOf(injected, ""), kOpLock, site);
   const Channel& c = table.Channels[channel];
   if (c.Mode == ChannelMode::kClosed || !c.Regular) return;
   // A copy of the channel's descriptor shares its open file, and with it
@@ -24,7 +21,7 @@ void LockFolder(ChannelTable& table, int channel, Site site) {
   if (fd < 0) Fail(FailureNumberOf(errno, ""), kOpLock, site);
   int result;
   do {
-    result = ::flock(fd, LOCK_EX | LOCK_NB);
+    result = SystemFlock(fd, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
   if (result == 0) {
     if (table.Lock.Descriptor >= 0) ::close(table.Lock.Descriptor);

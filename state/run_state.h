@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/channel_table.h"
 #include "platform/console.h"
-#include "state/channel_table.h"
+#include "state/channel_numbers.h"
 #include "state/run_hints.h"
 
 // The roles a column can have, known from its header text.

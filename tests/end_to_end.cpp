@@ -75,9 +75,7 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
   return result;
 }
 
-std::pair<int, std::string> RunWithConsoleClosingAfter(const std::filesystem::path& dir, std::size_t bytes) {
-  int out[2];
-  if (::pipe(out) != 0) return {-1, ""};
+int StartWithConsole(const std::filesystem::path& dir, const int (&out)[2]) {
   pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) ::_exit(127);
@@ -93,6 +91,13 @@ std::pair<int, std::string> RunWithConsoleClosingAfter(const std::filesystem::pa
     ::_exit(127);
   }
   ::close(out[1]);
+  return pid;
+}
+
+std::pair<int, std::string> RunWithConsoleClosingAfter(const std::filesystem::path& dir, std::size_t bytes) {
+  int out[2];
+  if (::pipe(out) != 0) return {-1, ""};
+  pid_t pid = StartWithConsole(dir, out);
   std::string seen;
   char buffer[64];
   while (seen.size() < bytes) {

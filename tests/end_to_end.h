@@ -40,6 +40,11 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
 // Returns the exit status and the bytes read.
 std::pair<int, std::string> RunWithConsoleClosingAfter(const std::filesystem::path& dir, std::size_t bytes);
 
+// Starts the program as it ships in dir, with standard input and error on
+// /dev/null and standard output on the write end of the pipe out, which it
+// closes here; the caller reads out[0] and waits for the process.
+int StartWithConsole(const std::filesystem::path& dir, const int (&out)[2]);
+
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir);
 
 // The three banner lines every run begins with.

@@ -302,7 +302,7 @@ TEST(ExitStatusTest, IsOneForAFailureAtTheLastClose) {
   LayOneBook(counted.Path);
   e2e::RunResult count_run = RunIn(counted.Path, {"TOMEDESK_FAULT_COUNT=1"});
   std::smatch match;
-  static const std::regex count("operations: ([0-9]+)\n");
+  static const std::regex count("system calls: ([0-9]+) ");
   ASSERT_TRUE(std::regex_search(count_run.Errors, match, count)) << "built without the fault hook";
   TempDir dir;
   LayOneBook(dir.Path);

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -111,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotAFileCase{"UploadNameIsADirectory", kSettings, "e.txt\r\n", true}),
     [](const testing::TestParamInfo<NotAFileCase>& info) { return info.param.name; });
 
-// The export shrinks while it is read: the fault seam lets the n-th
-// operation, a byte read, meet the end of the file.
+// The export shrinks while it is read: the fault seam lets the n-th system
+// call, the read of the export's bytes, meet the end of the file.
 TEST(HostileInputTest, ExportThatShrinksWhileReadIsFailure62) {
   const std::string export_bytes = OneBookExport() + "2\tCd\tZwei\t200\t92\r\n";
   auto run_with = [&](const std::string& fault) {
@@ -122,19 +123,15 @@ TEST(HostileInputTest, ExportThatShrinksWhileReadIsFailure62) {
     WriteFile(dir.Path / "e.txt", export_bytes);
     return RunIn(dir.Path, {"TOMEDESK_FAULT=" + fault});
   };
-  // The first byte read of the export; everything before it reads lines.
-  long long first_read = 0;
-  for (long long n = 1; n < 100 && first_read == 0; ++n) {
+  // Every call before it opens, reads lines or deletes.
+  std::optional<e2e::RunResult> shrunk;
+  for (long long n = 1; n < 100 && !shrunk; ++n) {
     e2e::RunResult run = run_with(std::to_string(n) + ",short");
-    if (ReportedMessage(run.Console) == kPastEnd && Operation(run.Console) == "0003") first_read = n;
+    if (ReportedMessage(run.Console) == kPastEnd && Operation(run.Console) == "0003") shrunk = run;
   }
-  ASSERT_GT(first_read, 0);
-  // The header row holds no book, so its bytes are read one operation
-  // each: the tenth byte read meets the end.
-  e2e::RunResult run = run_with(std::to_string(first_read + 9) + ",short");
+  ASSERT_TRUE(shrunk.has_value());
+  const e2e::RunResult& run = *shrunk;
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_EQ(ReportedMessage(run.Console), kPastEnd);
-  EXPECT_EQ(Operation(run.Console), "0003");
   EXPECT_NE(run.Console.find("Ausgabedatei: 00001.txt\r\n"), std::string::npos);
   EXPECT_EQ(run.Console.find("Berechnet"), std::string::npos);
   EXPECT_EQ(run.Files.at("e.txt"), export_bytes);

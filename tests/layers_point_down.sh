@@ -6,7 +6,8 @@
 #
 # A folder may include the folders below it, never one above it: text/
 # includes no other folder, platform/ only text/, state/ only platform/ and
-# text/, and nothing includes driver/. Tests (a file named *test*, and the
+# text/, and nothing includes driver/. Only platform/ includes the system's
+# headers for files, the console, signals and processes. Tests (a file named *test*, and the
 # folders tests/, fuzz/, bench/) may include anything. Prints every include
 # that points up and fails when there is one.
 set -u
@@ -24,8 +25,6 @@ below() {
   done
 }
 
-# Includes that stay until the channel table is the platform's own.
-allowed_up="platform/files.h:state/channel_table.h platform/folder_lock.cpp:state/channel_table.h"
 
 status=0
 for layer in $layers; do
@@ -37,11 +36,24 @@ for layer in $layers; do
       [ "$folder" = "$include" ] && continue
       case " $layers " in *" $folder "*) ;; *) continue ;; esac
       case " $allowed " in *" $folder "*) continue ;; esac
-      case " $allowed_up " in *" $file:$include "*) continue ;; esac
       echo "$file includes $include: $layer/ may include only $allowed"
       status=1
     done
   done
 done
+system_headers='unistd\.h|fcntl\.h|sys/.*|termios\.h|poll\.h|dirent\.h|signal\.h|csignal|errno\.h|pty\.h'
+for layer in $layers; do
+  [ "$layer" = platform ] && continue
+  for file in $(find "$layer" -name '*.h' -o -name '*.cpp' | sort); do
+    case "$file" in *test*) continue ;; esac
+    for include in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\)>.*/\1/p' "$file"); do
+      if printf '%s\n' "$include" | grep -Eqx "$system_headers"; then
+        echo "$file includes <$include>: only platform/ speaks to the system"
+        status=1
+      fi
+    done
+  done
+done
+
 [ "$status" = 0 ] && echo "layers point down"
 exit "$status"
