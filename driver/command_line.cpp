@@ -1,10 +1,11 @@
 #include "driver/command_line.h"
 
+#include <string>
+
 #include "platform/console.h"
+#include "state/run_constants.h"
 
 namespace {
-
-constexpr std::string_view kVersion = "tomedesk 1.22\n";
 
 constexpr std::string_view kUsage =
     "Aufruf: tomedesk\n"
@@ -28,7 +29,10 @@ std::optional<std::string_view> CommandLineAnswer(int argc, const char* const* a
   if (argc != 2) return std::nullopt;
   std::string_view argument = argv[1];
   if (argument == "--help") return kUsage;
-  if (argument == "--version") return kVersion;
+  if (argument == "--version") {
+    static const std::string version = "tomedesk " + std::string(kProgramVersion) + "\n";
+    return version;
+  }
   return std::nullopt;
 }
 

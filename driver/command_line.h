@@ -5,9 +5,10 @@
 #include <string_view>
 
 // What the program prints instead of a run: for "--help" as the only
-// argument the usage text, for "--version" the line "tomedesk 1.22", both
-// UTF-8 with LF line ends. Any other command line is no question and gets
-// nullopt: it is ignored and the run goes on.
+// argument the usage text, for "--version" the line "tomedesk" and the
+// version (kProgramVersion), both UTF-8 with LF line ends. Any other
+// command line is no question and gets nullopt: it is ignored and the run
+// goes on.
 //   CommandLineAnswer({"tomedesk", "--version"}) -> "tomedesk 1.22\n"
 //   CommandLineAnswer({"tomedesk", "--help", "x"}) -> nullopt
 std::optional<std::string_view> CommandLineAnswer(int argc, const char* const* argv);
