@@ -1,11 +1,6 @@
 #include "conversion/byte_loop.h"
 
-#include <bit>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "conversion/column_roles.h"
 #include "conversion/conversion_sites.h"
@@ -37,27 +32,9 @@ bool IsFieldEnd(unsigned char byte) {
   return byte == kTab || byte == kLineFeed || byte == kCarriageReturn;
 }
 
-#if defined(__SSE2__)
-// Sixteen bytes at a time: one bit for each byte that ends a field.
-unsigned FieldEndBits(const char* bytes) {
-  __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-  __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(kTab)),
-                                           _mm_cmpeq_epi8(block, _mm_set1_epi8(kLineFeed))),
-                              _mm_cmpeq_epi8(block, _mm_set1_epi8(kCarriageReturn)));
-  return static_cast<unsigned>(_mm_movemask_epi8(ends));
-}
-#endif
-
 // The bytes before the first TAB, LF or CR.
 std::size_t FieldBytesAtFront(std::string_view bytes) {
   std::size_t n = 0;
-#if defined(__SSE2__)
-  for (; n + 16 <= bytes.size(); n += 16) {
-    if (unsigned ends = FieldEndBits(bytes.data() + n); ends != 0) {
-      return n + static_cast<std::size_t>(std::countr_zero(ends));
-    }
-  }
-#endif
   while (n < bytes.size() && !IsFieldEnd(static_cast<unsigned char>(bytes[n]))) ++n;
   return n;
 }
