@@ -51,7 +51,7 @@ for n in "${counts[@]}"; do
   folder=$work/$n
   lay_folder "$folder" "$n"
   start=$EPOCHREALTIME
-  (cd "$folder" && "$program" >console.txt)
+  (cd "$folder" && "$program" >console.txt 2>/dev/null)
   end=$EPOCHREALTIME
   us=$((${end/./} - ${start/./}))
   if ! grep -q Berechnet "$folder/console.txt"; then

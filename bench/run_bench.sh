@@ -13,7 +13,8 @@
 #
 # Every figure is a median of wall times. The commands take turns in each
 # round, so that a change of machine load hits them alike:
-#   tomedesk  the program over the export, console redirected to a file;
+#   tomedesk  the program over the export, console redirected to a file
+#             and its hints on standard error dropped;
 #   copy      cat EXPORT > a; cat FILES > b, in one shell, where FILES are
 #             every file the program wrote over that export (upload file,
 #             bookindx.htm, booklink.lin, the console output);
@@ -58,7 +59,7 @@ clear_run_outputs() {
 }
 
 run_tomedesk() {
-  (cd "$1" && "$build/tomedesk" >console.txt)
+  (cd "$1" && "$build/tomedesk" >console.txt 2>/dev/null)
 }
 
 run_copy() {
@@ -87,7 +88,7 @@ median() {
 # Peak resident memory of one run, in KiB.
 peak_memory() {
   clear_run_outputs "$1"
-  (cd "$1" && "$gnu_time" -f %M -o "$work/memory" "$build/tomedesk" >console.txt)
+  (cd "$1" && "$gnu_time" -f %M -o "$work/memory" "$build/tomedesk" >console.txt 2>/dev/null)
   cat "$work/memory"
 }
 

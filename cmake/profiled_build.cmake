@@ -69,7 +69,8 @@ function(train)
   file(REMOVE_RECURSE ${counts} ${training})
   run(${build}/generate_export --seed=7 ${training} 5000000)
   execute_process(COMMAND ${build}/tomedesk WORKING_DIRECTORY ${training}
-                  OUTPUT_FILE ${training}/console.txt RESULT_VARIABLE status)
+                  OUTPUT_FILE ${training}/console.txt ERROR_FILE ${training}/hints.txt
+                  RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the training run failed (${status})")
   endif()
