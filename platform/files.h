@@ -63,13 +63,11 @@ void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKin
 bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                          Site site);
 std::int64_t FileLength(ChannelTable& table, int channel, Site site);
-// Positions count from 1. A read past the end is failure 62.
-unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site);
-void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte, Site site);
-// The byte-run forms: the bytes from position on that the channel holds,
-// at least one, read as ReadByteAt reads the first (the view is valid
-// until the next operation); and bytes written from position on, as
-// WriteByteAt writes each.
+// The one-byte operations of the program, in runs. Positions count from 1.
+// ReadBufferedBytesAt reads the byte at position (past the end: failure
+// 62) and gives it with the bytes after it that the channel holds; the
+// view is valid until the next operation. WriteBytesAt writes bytes from
+// position on, each as a one-byte write would.
 std::string_view ReadBufferedBytesAt(ChannelTable& table, int channel, std::int64_t position, Site site);
 void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position, std::string_view bytes,
                   Site site);

@@ -56,16 +56,6 @@ inline void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position
   }
 }
 
-inline unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site) {
-  return static_cast<unsigned char>(ReadBufferedBytesAt(table, channel, position, site).front());
-}
-
-inline void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte,
-                        Site site) {
-  char text = static_cast<char>(byte);
-  WriteBytesAt(table, channel, position, std::string_view(&text, 1), site);
-}
-
 // The pieces of a line: a string literal, whose length the compiler knows
 // and which is copied by fixed moves, or any text.
 template <std::size_t N>

@@ -20,6 +20,16 @@
 
 namespace {
 
+// One byte at a time, as the program's one-byte operations see the file.
+unsigned char ReadByteAt(ChannelTable& table, int channel, std::int64_t position, Site site) {
+  return static_cast<unsigned char>(ReadBufferedBytesAt(table, channel, position, site).front());
+}
+
+void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsigned char byte, Site site) {
+  char text = static_cast<char>(byte);
+  WriteBytesAt(table, channel, position, std::string_view(&text, 1), site);
+}
+
 constexpr Site kSite = 0xF101;
 
 std::optional<int> FailureNumber(const std::function<void()>& action) {
