@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <cstring>
 #include <mutex>
 #include <system_error>
@@ -13,74 +14,102 @@
 
 #include "platform/system_calls.h"
 
-struct OutputWriter {
-  std::mutex Lock;
-  std::condition_variable Queued, Written;
+struct OutputTicket {
   int Descriptor = -1;
   const unsigned char* Bytes = nullptr;
   std::size_t Size = 0;
   std::int64_t Offset = -1;
   int Injected = 0;
-  bool Busy = false;    // bytes handed over and not yet written
-  int Error = 0;        // the errno of a refused write
-  bool Stopping = false;
-  bool Inline = false;  // no thread could be started: each write is done at once
-  std::thread Thread;
+  bool Busy = false;  // handed over and not yet written
+  int Error = 0;      // the errno of a refused write
 };
 
 namespace {
 
+// The one writer thread of the process and its queue of hand-overs, oldest
+// first. It is never stopped: it waits for work while the process lives, so
+// that no buffer outlives it, whatever the order in which objects go.
+struct OutputWriter {
+  std::mutex Lock;
+  std::condition_variable Queued, Written;
+  std::deque<OutputTicket*> Queue;
+  bool Started = false;
+  bool Inline = false;  // no thread could be started: each write is done at once
+};
+
+OutputWriter& TheWriter() {
+  static OutputWriter& writer = *new OutputWriter;
+  return writer;
+}
+
 void RunWriter(OutputWriter& writer) {
   std::unique_lock lock(writer.Lock);
   for (;;) {
-    writer.Queued.wait(lock, [&writer] { return writer.Stopping || writer.Busy; });
-    if (!writer.Busy) return;
+    writer.Queued.wait(lock, [&writer] { return !writer.Queue.empty(); });
+    OutputTicket& ticket = *writer.Queue.front();
     lock.unlock();
-    int error = WriteAll(writer.Descriptor, writer.Bytes, writer.Size, writer.Offset, writer.Injected);
+    int error = WriteAll(ticket.Descriptor, ticket.Bytes, ticket.Size, ticket.Offset, ticket.Injected);
     lock.lock();
-    writer.Error = error;
-    writer.Busy = false;
+    writer.Queue.pop_front();
+    ticket.Error = error;
+    ticket.Busy = false;
     writer.Written.notify_all();
   }
 }
 
-OutputWriter& StartedWriter(OutputBuffer& buffer) {
-  if (!buffer.Writer) {
-    buffer.Writer.reset(new OutputWriter);
-    try {
-      buffer.Writer->Thread = std::thread(RunWriter, std::ref(*buffer.Writer));
-    } catch (const std::system_error&) {
-      buffer.Writer->Inline = true;
-    }
+// Under the writer's lock.
+void StartWriter(OutputWriter& writer) {
+  if (writer.Started) return;
+  writer.Started = true;
+  try {
+    std::thread(RunWriter, std::ref(writer)).detach();
+  } catch (const std::system_error&) {
+    writer.Inline = true;
   }
-  return *buffer.Writer;
 }
 
 // The write is counted here, in the run's thread, so that a run numbers its
 // system calls the same way whatever the writer thread's timing.
 void HandToWriter(OutputBuffer& buffer, std::size_t size, std::int64_t offset) {
   int injected = buffer.Counted ? CountWrite(offset) : 0;
-  OutputWriter& writer = StartedWriter(buffer);
-  if (writer.Inline) {
-    writer.Error = WriteAll(buffer.Descriptor, buffer.Spare.get(), size, offset, injected);
-    return;
-  }
+  if (!buffer.Ticket) buffer.Ticket.reset(new OutputTicket);
+  OutputTicket& ticket = *buffer.Ticket;
+  ticket.Descriptor = buffer.Descriptor;
+  ticket.Bytes = buffer.Spare.get();
+  ticket.Size = size;
+  ticket.Offset = offset;
+  ticket.Injected = injected;
+  OutputWriter& writer = TheWriter();
+  bool queued = false;
   {
     std::lock_guard lock(writer.Lock);
-    writer.Descriptor = buffer.Descriptor;
-    writer.Bytes = buffer.Spare.get();
-    writer.Size = size;
-    writer.Offset = offset;
-    writer.Injected = injected;
-    writer.Busy = true;
+    StartWriter(writer);
+    if (!writer.Inline) {
+      ticket.Busy = true;
+      writer.Queue.push_back(&ticket);
+      queued = true;
+    }
+  }
+  if (!queued) {
+    ticket.Error = WriteAll(ticket.Descriptor, ticket.Bytes, size, offset, injected);
+    return;
   }
   writer.Queued.notify_one();
 }
 
-int AwaitWritten(OutputWriter& writer) {
+int AwaitWritten(OutputTicket& ticket) {
+  OutputWriter& writer = TheWriter();
   std::unique_lock lock(writer.Lock);
-  writer.Written.wait(lock, [&writer] { return !writer.Busy; });
-  return writer.Error;
+  writer.Written.wait(lock, [&ticket] { return !ticket.Busy; });
+  return ticket.Error;
+}
+
+// Waits until the thread has written every hand-over so far, so that a
+// write made at once comes after them, as it does in the run.
+void AwaitEveryHandOver() {
+  OutputWriter& writer = TheWriter();
+  std::unique_lock lock(writer.Lock);
+  writer.Written.wait(lock, [&writer] { return writer.Queue.empty(); });
 }
 
 // Takes the pending bytes out of the buffer: their size, and their offset.
@@ -97,19 +126,15 @@ int WritePendingNow(OutputBuffer& buffer) {
   std::int64_t offset;
   std::size_t size = TakePending(buffer, offset);
   int injected = buffer.Counted ? CountWrite(offset) : 0;
+  AwaitEveryHandOver();
   return WriteAll(buffer.Descriptor, buffer.Bytes.get(), size, offset, injected);
 }
 
 }  // namespace
 
-void OutputWriterStop::operator()(OutputWriter* writer) const {
-  {
-    std::lock_guard lock(writer->Lock);
-    writer->Stopping = true;
-  }
-  writer->Queued.notify_one();
-  if (writer->Thread.joinable()) writer->Thread.join();
-  delete writer;
+void OutputTicketWait::operator()(OutputTicket* ticket) const {
+  AwaitWritten(*ticket);
+  delete ticket;
 }
 
 void AttachOutput(OutputBuffer& buffer, int fd, std::int64_t start, bool behind) {
@@ -139,7 +164,7 @@ int Append(OutputBuffer& buffer, std::string_view bytes) {
 int Settle(OutputBuffer& buffer) {
   if (!buffer.Handed) return 0;
   buffer.Handed = false;
-  int error = AwaitWritten(*buffer.Writer);
+  int error = AwaitWritten(*buffer.Ticket);
   if (error != 0) buffer.Fill = 0;
   return error;
 }

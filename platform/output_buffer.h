@@ -8,11 +8,13 @@
 
 // The bytes on their way to one descriptor: an output channel's file or the
 // console. They gather in a buffer that is handed to the system when it is
-// full, flushed or closed. With Behind set, a full buffer goes to a writer
-// thread of the buffer's own while the run goes on in a spare one: the
-// kernel's copying into the file cache (about a quarter of a run) no longer
-// adds to the run's time. At most one buffer is handed over at a time, so
-// the bytes reach the descriptor in the order they were appended.
+// full, flushed or closed. With Behind set, a full buffer goes to the
+// writer thread while the run goes on in a spare one: the kernel's copying
+// into the file cache no longer adds to the run's time. Each buffer has at
+// most one hand-over with the thread, and the one thread writes the
+// hand-overs of every buffer in the order they came: the bytes reach the
+// system in the order the run wrote them, so a disk that fills up stops the
+// same bytes of every file in every run.
 //
 // Every function that writes returns 0, or the errno of the write that the
 // system refused. A refused write leaves a gap, so after it nothing more of
@@ -20,9 +22,9 @@
 
 constexpr std::size_t kOutputBufferSize = 256 * 1024;
 
-struct OutputWriter;  // the writer thread and the bytes handed to it
-struct OutputWriterStop {
-  void operator()(OutputWriter* writer) const;  // waits for the bytes handed over
+struct OutputTicket;  // a hand-over to the writer thread, and the thread's answer
+struct OutputTicketWait {
+  void operator()(OutputTicket* ticket) const;  // waits for the bytes handed over
 };
 
 struct OutputBuffer {
@@ -34,7 +36,7 @@ struct OutputBuffer {
   std::size_t Fill = 0;     // bytes not yet handed over
   std::unique_ptr<unsigned char[]> Spare;
   bool Handed = false;      // the writer thread has Spare, or its result is unread
-  std::unique_ptr<OutputWriter, OutputWriterStop> Writer;
+  std::unique_ptr<OutputTicket, OutputTicketWait> Ticket;
 };
 
 // Makes the buffer write to fd from start on, with nothing pending. The

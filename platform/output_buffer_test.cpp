@@ -74,6 +74,29 @@ TEST_P(OutputBufferTest, ARefusedWriteComesBackOnceAndDropsWhatIsPending) {
   ::close(fd);
 }
 
+// Three buffers on one descriptor hand over in turn, and one of them
+// writes at once now and then: the file holds the pieces in the order of
+// the run, as one writer in turn gives them to the system. That order is
+// what makes a disk that fills up stop the same bytes of every file in
+// every run.
+TEST_P(OutputBufferTest, EveryBufferIsWrittenInTheOrderOfTheRun) {
+  int fd = Create("out.txt");
+  OutputBuffer buffers[3];
+  for (OutputBuffer& buffer : buffers) AttachOutput(buffer, fd, -1, GetParam());
+  std::string expected;
+  for (int round = 0; round < 300; ++round) {
+    for (int b = 0; b < 3; ++b) {
+      std::string piece = std::to_string(round) + "abc"[b] + std::string(static_cast<std::size_t>(round % 7), '.');
+      ASSERT_EQ(Append(buffers[b], piece), 0);
+      ASSERT_EQ(round % 10 == 9 && b == 1 ? WriteOut(buffers[b]) : HandOver(buffers[b]), 0);
+      expected += piece;
+    }
+  }
+  for (OutputBuffer& buffer : buffers) ASSERT_EQ(WriteOut(buffer), 0);
+  ::close(fd);
+  EXPECT_EQ(Read("out.txt"), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(WrittenBehindOrAtOnce, OutputBufferTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Behind" : "AtOnce");
