@@ -46,6 +46,7 @@ void BreakBefore(ConsoleState& console, std::size_t size) {
 void StartConsole(ConsoleState& console) {
   ::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
   console.Terminal = ::isatty(STDOUT_FILENO) == 1;
+  console.Out.Behind = !console.Terminal;
   console.Column = 0;
   console.Broken = false;
 }

@@ -14,12 +14,14 @@
 // shown as such; redirected, the bytes pass unchanged. A console write
 // that fails (a closed pipe, a full disk) drops all later console output;
 // the run goes on.
-// The console's bytes are a twentieth of a run's: written behind the run,
-// they save no measurable time, so they are written at once.
+// Redirected, the console's full buffers are written behind the run in
+// turn with the files' (platform/output_buffer.h); a terminal gets each
+// line as it ends.
 inline OutputBuffer StandardOutput() {
   OutputBuffer out;
   out.Descriptor = 1;
   out.Counted = false;
+  out.WholePieces = true;
   return out;
 }
 

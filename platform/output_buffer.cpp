@@ -130,6 +130,11 @@ int WritePendingNow(OutputBuffer& buffer) {
   return WriteAll(buffer.Descriptor, buffer.Bytes.get(), size, offset, injected);
 }
 
+std::unique_ptr<unsigned char[]> NewBytes(const OutputBuffer& buffer) {
+  return std::make_unique_for_overwrite<unsigned char[]>(kOutputBufferSize +
+                                                         (buffer.WholePieces ? kWholePieceRoom : 0));
+}
+
 }  // namespace
 
 void OutputTicketWait::operator()(OutputTicket* ticket) const {
@@ -144,11 +149,18 @@ void AttachOutput(OutputBuffer& buffer, int fd, std::int64_t start, bool behind)
   buffer.Fill = 0;
   // Untouched pages cost no memory: the buffer of a channel that is never
   // written is never resident.
-  if (!buffer.Bytes) buffer.Bytes = std::make_unique_for_overwrite<unsigned char[]>(kOutputBufferSize);
+  if (!buffer.Bytes) buffer.Bytes = NewBytes(buffer);
 }
 
 int Append(OutputBuffer& buffer, std::string_view bytes) {
-  if (!buffer.Bytes) buffer.Bytes = std::make_unique_for_overwrite<unsigned char[]>(kOutputBufferSize);
+  if (!buffer.Bytes) buffer.Bytes = NewBytes(buffer);
+  // A whole piece finds room: the buffer holds less than kOutputBufferSize
+  // between pieces.
+  if (buffer.WholePieces && bytes.size() <= kWholePieceRoom) {
+    if (!bytes.empty()) std::memcpy(buffer.Bytes.get() + buffer.Fill, bytes.data(), bytes.size());
+    buffer.Fill += bytes.size();
+    return buffer.Fill >= kOutputBufferSize ? HandOver(buffer) : 0;
+  }
   while (!bytes.empty()) {
     if (buffer.Fill == kOutputBufferSize) {
       if (int error = HandOver(buffer); error != 0) return error;
@@ -174,7 +186,7 @@ int HandOver(OutputBuffer& buffer) {
   if (!buffer.Behind || buffer.Fill == 0) return WritePendingNow(buffer);
   std::int64_t offset;
   std::size_t size = TakePending(buffer, offset);
-  if (!buffer.Spare) buffer.Spare = std::make_unique_for_overwrite<unsigned char[]>(kOutputBufferSize);
+  if (!buffer.Spare) buffer.Spare = NewBytes(buffer);
   buffer.Bytes.swap(buffer.Spare);
   HandToWriter(buffer, size, offset);
   buffer.Handed = true;

@@ -21,6 +21,10 @@
 // the buffer is written: what it holds is dropped.
 
 constexpr std::size_t kOutputBufferSize = 256 * 1024;
+// The console's pieces stay whole: they gather past a full buffer into this
+// much more room and go at the end of the piece that fills it, so that each
+// console write ends where a piece does, as it always has.
+constexpr std::size_t kWholePieceRoom = 64 * 1024;
 
 struct OutputTicket;  // a hand-over to the writer thread, and the thread's answer
 struct OutputTicketWait {
@@ -32,6 +36,7 @@ struct OutputBuffer {
   std::int64_t Start = -1;  // file offset of Bytes[0]; below 0 the descriptor's own position
   bool Behind = false;      // full buffers go to the writer thread
   bool Counted = true;      // a test build counts the writes (the console's are not)
+  bool WholePieces = false; // the console's: handed over at a piece's end
   std::unique_ptr<unsigned char[]> Bytes;
   std::size_t Fill = 0;     // bytes not yet handed over
   std::unique_ptr<unsigned char[]> Spare;

@@ -97,6 +97,28 @@ TEST_P(OutputBufferTest, EveryBufferIsWrittenInTheOrderOfTheRun) {
   EXPECT_EQ(Read("out.txt"), expected);
 }
 
+// The console's buffer keeps its pieces whole: it goes at the end of the
+// piece that fills it, so each write ends where a piece does.
+TEST_P(OutputBufferTest, WholePiecesGoAtTheEndOfThePieceThatFillsTheBuffer) {
+  int fd = Create("out.txt");
+  OutputBuffer buffer;
+  buffer.WholePieces = true;
+  AttachOutput(buffer, fd, -1, GetParam());
+  const std::string piece = PatternBytes(100);
+  std::size_t appended = 0;
+  while (appended < kOutputBufferSize) {
+    ASSERT_EQ(Append(buffer, piece), 0);
+    appended += piece.size();
+  }
+  EXPECT_EQ(buffer.Fill, 0u);
+  ASSERT_EQ(Settle(buffer), 0);
+  EXPECT_EQ(Read("out.txt").size(), kOutputBufferSize / 100 * 100 + 100);
+  ASSERT_EQ(Append(buffer, piece), 0);
+  EXPECT_EQ(buffer.Fill, piece.size());
+  ASSERT_EQ(WriteOut(buffer), 0);
+  ::close(fd);
+}
+
 INSTANTIATE_TEST_SUITE_P(WrittenBehindOrAtOnce, OutputBufferTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Behind" : "AtOnce");
