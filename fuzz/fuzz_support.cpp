@@ -1,40 +1,136 @@
 #include "fuzz/fuzz_support.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 namespace fuzz {
 
+namespace {
+
+std::string ScratchBase() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  if (tmpdir != nullptr && *tmpdir != '\0') return tmpdir;
+  struct stat info;
+  if (::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK | X_OK) == 0) {
+    return "/dev/shm";
+  }
+  return "/tmp";
+}
+
 std::string MakeScratchFolder() {
-  std::error_code error;
-  std::filesystem::path base = std::filesystem::temp_directory_path(error);
-  if (error) base = "/tmp";
-  std::string pattern = (base / "tomedesk-fuzz-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return "";
+  std::string pattern = ScratchBase() + "/tomedesk-fuzz-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
   return pattern;
 }
 
-void RemoveFolder(const std::string& path) {
+void RemoveScratchFolder() {
   std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
+  std::filesystem::remove_all(ScratchFolder(), ignored);
+}
+
+bool Kept(const std::vector<std::string>& keep, const std::string& path) {
+  return std::find(keep.begin(), keep.end(), path) != keep.end();
+}
+
+// Empties the folder open as fd, whose path below the emptied folder is
+// prefix, and closes it.
+void EmptyOpenFolder(int fd, const std::string& prefix, const std::vector<std::string>& keep) {
+  DIR* folder = ::fdopendir(fd);
+  if (folder == nullptr) std::abort();
+  while (const dirent* entry = ::readdir(folder)) {
+    std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool is_folder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat info;
+      is_folder = ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+    }
+    std::string path = prefix + entry->d_name;
+    if (!is_folder) {
+      if (!Kept(keep, path) && ::unlinkat(fd, entry->d_name, 0) != 0) std::abort();
+      continue;
+    }
+    int inner = ::openat(fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inner < 0) std::abort();
+    EmptyOpenFolder(inner, path + "/", keep);
+  }
+  ::closedir(folder);
+}
+
+// Where the process was started; the targets come back to it after a run.
+const std::string& StartFolder() {
+  static const std::string start = [] {
+    char here[PATH_MAX];
+    if (::getcwd(here, sizeof here) == nullptr) std::abort();
+    return std::string(here);
+  }();
+  return start;
+}
+
+RunState& KeptState() {
+  static RunState kept;
+  return kept;
+}
+
+}  // namespace
+
+const std::string& ScratchFolder() {
+  static const std::string folder = MakeScratchFolder();
+  // Registered after the name is made, so the removal runs before the name goes.
+  static const bool removed_at_exit = std::atexit(RemoveScratchFolder) == 0;
+  (void)removed_at_exit;
+  return folder;
+}
+
+void EmptyFolder(const std::string& path, const std::vector<std::string>& keep) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) std::abort();
+  EmptyOpenFolder(fd, "", keep);
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) std::abort();
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n <= 0) std::abort();
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (::close(fd) != 0) std::abort();
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  if (::fstat(fd, &info) != 0) std::abort();
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
   return true;
+}
+
+InFolder::InFolder(const std::string& path) {
+  StartFolder();
+  if (::chdir(path.c_str()) != 0) std::abort();
+}
+
+InFolder::~InFolder() {
+  if (::chdir(StartFolder().c_str()) != 0) std::abort();
 }
 
 SilencedOutput::SilencedOutput() {
@@ -51,6 +147,19 @@ SilencedOutput::~SilencedOutput() {
     ::dup2(Saved, STDOUT_FILENO);
     ::close(Saved);
   }
+}
+
+void BorrowChannels(RunState& fresh) {
+  std::swap(fresh.Channels, KeptState().Channels);
+  std::swap(fresh.Console, KeptState().Console);
+}
+
+void ReturnChannels(RunState& finished) {
+  for (const Channel& c : finished.Channels.Channels) {
+    if (c.Mode != ChannelMode::kClosed) std::abort();
+  }
+  std::swap(finished.Channels, KeptState().Channels);
+  std::swap(finished.Console, KeptState().Console);
 }
 
 int LowestFreeDescriptor() {

@@ -3,20 +3,38 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-// What the in-process targets share: a scratch folder of their own and a
-// standard output that goes nowhere while the program prints.
+#include "state/run_state.h"
+
+// What the in-process targets share: one scratch folder per process, a
+// standard output that goes nowhere while the program prints, and the
+// channel buffers of the run before.
 
 namespace fuzz {
 
-// A fresh, empty folder under the system's temporary folder; "" when none
-// can be made.
-std::string MakeScratchFolder();
-void RemoveFolder(const std::string& path);
+// The process's own scratch folder, made on first use and removed when the
+// process ends normally: under TMPDIR when that is set, else in the memory
+// file system /dev/shm when there is one (no disk work for the many small
+// files of a campaign), else /tmp. Aborts when none can be made.
+const std::string& ScratchFolder();
+// Removes every file below path but those named in keep (paths below it,
+// such as "teil/b.txt"); the folders stay.
+void EmptyFolder(const std::string& path, const std::vector<std::string>& keep);
 
+// Creates or truncates the file; aborts when it cannot be written.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
-// The bytes of a file, or false when it cannot be read.
+// The bytes of a file, or false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Changes the current folder to path until the object goes; aborts when
+// either change fails.
+struct InFolder {
+  explicit InFolder(const std::string& path);
+  ~InFolder();
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+};
 
 // Standard output goes to /dev/null until the object goes.
 struct SilencedOutput {
@@ -26,6 +44,15 @@ struct SilencedOutput {
   SilencedOutput& operator=(const SilencedOutput&) = delete;
   int Saved = -1;
 };
+
+// A fresh channel table costs a run more than the run itself: every channel
+// it opens gets a zeroed 256 KiB buffer, which under the address sanitizer
+// is a fresh mapping of its own, and the first full buffer starts a writer
+// thread. So the targets hand the table of one run, every channel closed,
+// to the fresh state of the next: BorrowChannels(state) before the run,
+// ReturnChannels(state) after it once its channels are checked closed.
+void BorrowChannels(RunState& fresh);
+void ReturnChannels(RunState& finished);
 
 // The lowest free file descriptor: a run that leaks one raises it.
 int LowestFreeDescriptor();

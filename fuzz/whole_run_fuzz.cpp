@@ -3,18 +3,21 @@
 //
 //   settings \x1e first export [\x1e second export]
 //
-// The run happens in a fresh scratch folder. Every name it can use is
-// fixed here: the list file names "a.txt" and "teil\b.txt", and every
-// spelling of the key "datei" in the fuzzed settings is made unreadable
-// before "datei=liste.txt" is put in front, so no name can point outside
-// the folder. A failure report is a normal end. What must hold after every
-// run: exit code 0, every channel closed, no file descriptor left open, and
+// The run happens in the process's scratch folder, emptied after every
+// run but for the input files, which the next run rewrites (or removes,
+// when its input has fewer parts). Every name it can use is fixed here:
+// the list file names "a.txt" and "teil\b.txt", and every spelling of the
+// key "datei" in the fuzzed settings is made unreadable before
+// "datei=liste.txt" is put in front, so no name can point outside the
+// folder. A failure report is a normal end.
+// What must hold after every run: exit code 0 or 1 (a normal end or a
+// failure report), every channel closed, no file descriptor left open, and
 // the exports and the settings file as they were (an empty export may go).
 
+#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -62,21 +65,54 @@ std::vector<std::string_view> SplitParts(std::string_view input) {
   return parts;
 }
 
+constexpr std::string_view kExportPaths[] = {"a.txt", "teil/b.txt"};
+
 struct Layout {
   std::string Settings;
-  std::vector<std::pair<std::string, std::string>> Exports;  // path in the folder, bytes
+  std::vector<std::string_view> Exports;  // the bytes of kExportPaths[0], [1] if given
 };
 
 Layout LayOut(std::string_view input) {
   std::vector<std::string_view> parts = SplitParts(input);
   Layout layout;
   layout.Settings = "datei=liste.txt\r\n" + WithoutListKey(std::string(parts[0]));
-  if (parts.size() > 1) layout.Exports.emplace_back("a.txt", parts[1]);
-  if (parts.size() > 2) layout.Exports.emplace_back("teil/b.txt", parts[2]);
+  layout.Exports.assign(parts.begin() + 1, parts.end());
   return layout;
 }
 
-void CheckUnchanged(const std::string& path, const std::string& bytes) {
+std::string ExportPath(const std::string& folder, std::size_t i) {
+  return folder + "/" + std::string(kExportPaths[i]);
+}
+
+// The scratch folder with its subfolder "teil", and the inputs that stay
+// there from one run to the next.
+const std::string& PreparedFolder() {
+  const std::string& folder = fuzz::ScratchFolder();
+  static const bool prepared = ::mkdir((folder + "/teil").c_str(), 0755) == 0 || errno == EEXIST;
+  if (!prepared) std::abort();
+  return folder;
+}
+
+const std::vector<std::string>& InputFiles() {
+  static const std::vector<std::string> inputs = {"tomedesk.inp", "liste.txt", std::string(kExportPaths[0]),
+                                                  std::string(kExportPaths[1])};
+  return inputs;
+}
+
+void WriteInputs(const std::string& folder, const Layout& layout) {
+  fuzz::WriteWholeFile(folder + "/tomedesk.inp", layout.Settings);
+  fuzz::WriteWholeFile(folder + "/liste.txt", "a.txt\r\nteil\\b.txt\r\n");
+  for (std::size_t i = 0; i < std::size(kExportPaths); ++i) {
+    std::string path = ExportPath(folder, i);
+    if (i < layout.Exports.size()) {
+      fuzz::WriteWholeFile(path, layout.Exports[i]);
+    } else if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+      std::abort();
+    }
+  }
+}
+
+void CheckUnchanged(const std::string& path, std::string_view bytes) {
   std::string now;
   bool present = fuzz::ReadWholeFile(path, now);
   if (bytes.empty() ? present && !now.empty() : !present || now != bytes) std::abort();
@@ -86,35 +122,28 @@ void CheckUnchanged(const std::string& path, const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Layout layout = LayOut(std::string_view(reinterpret_cast<const char*>(data), size));
-  std::string folder = fuzz::MakeScratchFolder();
-  if (folder.empty()) std::abort();
-  if (::mkdir((folder + "/teil").c_str(), 0755) != 0) std::abort();
-  fuzz::WriteWholeFile(folder + "/tomedesk.inp", layout.Settings);
-  fuzz::WriteWholeFile(folder + "/liste.txt", "a.txt\r\nteil\\b.txt\r\n");
-  for (const auto& [path, bytes] : layout.Exports) fuzz::WriteWholeFile(folder + "/" + path, bytes);
+  const std::string& folder = PreparedFolder();
+  WriteInputs(folder, layout);
 
-  char here[PATH_MAX];
-  if (::getcwd(here, sizeof here) == nullptr || ::chdir(folder.c_str()) != 0) std::abort();
   int free_descriptor = fuzz::LowestFreeDescriptor();
   auto state = std::make_unique<RunState>();
+  fuzz::BorrowChannels(*state);
   int exit_code;
   {
+    fuzz::InFolder in_scratch(folder);
     fuzz::SilencedOutput silenced;
     exit_code = RunTomedesk(*state);
   }
-  if (::chdir(here) != 0) std::abort();
 
-  if (exit_code != 0) std::abort();
-  for (const Channel& c : state->Channels.Channels) {
-    if (c.Mode != ChannelMode::kClosed) std::abort();
-  }
+  if (exit_code != 0 && exit_code != 1) std::abort();
+  fuzz::ReturnChannels(*state);  // aborts unless every channel is closed
   state.reset();
   if (fuzz::LowestFreeDescriptor() > free_descriptor) {
     fuzz::ShowOpenDescriptors();
     std::abort();
   }
   CheckUnchanged(folder + "/tomedesk.inp", layout.Settings);
-  for (const auto& [path, bytes] : layout.Exports) CheckUnchanged(folder + "/" + path, bytes);
-  fuzz::RemoveFolder(folder);
+  for (std::size_t i = 0; i < layout.Exports.size(); ++i) CheckUnchanged(ExportPath(folder, i), layout.Exports[i]);
+  fuzz::EmptyFolder(folder, InputFiles());
   return 0;
 }
