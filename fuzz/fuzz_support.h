@@ -48,9 +48,11 @@ struct SilencedOutput {
 // A fresh channel table costs a run more than the run itself: every channel
 // it opens gets a zeroed 256 KiB buffer, which under the address sanitizer
 // is a fresh mapping of its own, and the first full buffer starts a writer
-// thread. So the targets hand the table of one run, every channel closed,
-// to the fresh state of the next: BorrowChannels(state) before the run,
-// ReturnChannels(state) after it once its channels are checked closed.
+// thread; the console likewise reserves 512 KiB. So the targets hand the
+// channel table and the console of one run, every channel closed, to the
+// fresh state of the next: BorrowChannels(state) before the run,
+// ReturnChannels(state) after it, which aborts unless every channel is
+// closed. Everything else of the state starts fresh with every run.
 void BorrowChannels(RunState& fresh);
 void ReturnChannels(RunState& finished);
 
