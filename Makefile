@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: demo test bench fuzz fuzz-build fuzz-check clean
+.PHONY: demo test plain-release bench fuzz fuzz-build fuzz-check clean
 
 # Builds the program as it ships (a Release build optimised by the profile of
 # a training run, cmake/profiled_build.cmake) and runs it on a fresh copy of
@@ -18,22 +18,41 @@ demo:
 # Builds and runs the whole suite, once plainly and once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; in between, checks that
 # the program as it ships writes what the tested one writes, and keeps the
-# fuzz targets alive.
+# fuzz targets alive. While the fuzz targets run, which takes one core, the
+# build a packager tries first (plain-release) is checked beside them; its
+# output goes to $(BUILD)/plain-release.log and is shown when it fails.
 test:
 	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMEDESK_FAULT_HOOK=ON
 	cmake --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 	cmake -DBUILD=$(BUILD)/release -DJOBS=$(JOBS) -DTARGETS="tomedesk;generate_export" -P cmake/profiled_build.cmake
 	sh tests/release_matches_tested.sh $(BUILD)/test/tomedesk $(BUILD)/release/tomedesk $(BUILD)/release/generate_export
-	$(MAKE) fuzz-check
+	$(MAKE) fuzz-build
+	$(MAKE) --no-print-directory plain-release >$(BUILD)/plain-release.log 2>&1 & packaged=$$!; \
+	$(MAKE) fuzz-check; fuzzed=$$?; \
+	if ! wait $$packaged; then cat $(BUILD)/plain-release.log; echo "make test: the plain Release build failed"; exit 1; fi; \
+	echo "make test: the plain Release build builds and installs the program and its manual page"; \
+	exit $$fuzzed
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DTOMEDESK_SANITIZE=ON -DTOMEDESK_FAULT_HOOK=ON
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
 
+# The build a packager tries first: a plain Release configure, build and
+# install, with no option of ours (make test checks it).
+PLAIN = $(BUILD)/plain-release
+plain-release:
+	cmake -S . -B $(PLAIN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(PLAIN) -j $(JOBS)
+	rm -rf $(PLAIN)/staged
+	cmake --install $(PLAIN) --prefix $(PLAIN)/staged
+	test -x $(PLAIN)/staged/bin/tomedesk && test -f $(PLAIN)/staged/share/man/man1/tomedesk.1
+
 # Speed and memory of the program as it ships against the copy limit and a mawk
-# script (bench/run_bench.sh); not part of the tests.
+# script (bench/run_bench.sh), then the time of one run over 2,000 to 16,000
+# small exports in one folder (bench/many_exports.sh); not part of the tests.
 bench:
 	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/run_bench.sh
+	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/many_exports.sh 2000 4000 8000 16000
 
 # The fuzz targets (fuzz/) with libFuzzer when clang++ has it; without it
 # only their replay programs are built. `make fuzz` fuzzes each target for

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "text/decimal_digits.h"
 #include "text/number_text.h"
 #include "text/numeric_model.h"
 #include "text/read_number.h"
@@ -74,14 +75,14 @@ void PictureExponentialFallback(benchmark::State& state) {
 }
 BENCHMARK(PictureExponentialFallback);
 
-void ExpandDecimalDouble(benchmark::State& state) {
+void ExpandDigitsDouble(benchmark::State& state) {
   double value = 0.1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ExpandDecimal(value));
+    benchmark::DoNotOptimize(ExpandDigits(value));
     value *= 1.0000001;
   }
 }
-BENCHMARK(ExpandDecimalDouble);
+BENCHMARK(ExpandDigitsDouble);
 
 void ReadWeightText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadNumber("350 g", kSite));

@@ -6,27 +6,27 @@
 #   bench/run_bench.sh --huge    also one run over an export above 4 GiB
 #
 # Settings by environment: BUILD (build folder root, default build), RUNS
-# (timed runs of each command, default 5), BIG_BYTES, SMALL_BYTES, JOBS.
+# (timed runs of each command over the big export, default 5), SMALL_RUNS
+# (over the small one, default 5 times RUNS: a run takes some milliseconds
+# there, so more of them steady the median at little cost), BIG_BYTES,
+# SMALL_BYTES, JOBS.
 #
-# Every figure is a median of RUNS wall times. The three commands take turns
-# in each round, so that a change of machine load hits them alike:
-#   tomedesk  the program over the big export, console redirected to a file;
+# Every figure is a median of wall times. The commands take turns in each
+# round, so that a change of machine load hits them alike:
+#   tomedesk  the program over the export, console redirected to a file;
 #   copy      cat EXPORT > a; cat FILES > b, in one shell, where FILES are
-#             every file the program wrote (upload file, bookindx.htm,
-#             booklink.lin, the console output);
-#   mawk      bench/upload.awk over the same export.
+#             every file the program wrote over that export (upload file,
+#             bookindx.htm, booklink.lin, the console output);
+#   mawk      bench/upload.awk over the same export (the big one only).
 # MB/s is the export size (10^6 bytes) over the wall time of each.
 set -euo pipefail
 export LC_ALL=C
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build_root=${BUILD:-build}
-[[ $build_root = /* ]] || build_root=$root/$build_root
-build=$build_root/bench
+source "$(dirname "$0")/shipped_build.sh"
 runs=${RUNS:-5}
+small_runs=${SMALL_RUNS:-$((runs * 5))}
 big_bytes=${BIG_BYTES:-50000000}
 small_bytes=${SMALL_BYTES:-2000000}
-jobs=${JOBS:-$(nproc)}
 huge=0
 [[ ${1:-} == --huge ]] && huge=1
 
@@ -42,13 +42,10 @@ for tool in "$mawk" "$gnu_time"; do
   fi
 done
 
-# The program as it ships: a Release build optimised by a training run's
-# profile (cmake/profiled_build.cmake).
 build_programs() {
   local targets="tomedesk;generate_export"
   [[ -f $root/bench/number_bench.cpp ]] && targets+=";number_bench"
-  cmake -DBUILD="$build" -DJOBS="$jobs" -DOPTIONS=-DTOMEDESK_BENCH=ON -DTARGETS="$targets" \
-    -P "$root/cmake/profiled_build.cmake" >/dev/null
+  build_shipped "$targets"
 }
 
 # The "zustand" value of a folder's settings, as the mawk script takes it.
@@ -99,79 +96,105 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "met" : "MISSED") }'; }
 
+# One untimed run over the export in folder $1 fills the page cache and
+# leaves the files the copy command copies; they are kept in folder $2.
+keep_written() {
+  clear_run_outputs "$1"
+  run_tomedesk "$1"
+  mkdir -p "$2"
+  cp "$1/00001.txt" "$1/bookindx.htm" "$1/booklink.lin" "$1/console.txt" "$2/"
+}
+
+# Times ROUNDS rounds over the export in folder $2, whose run wrote the files
+# kept in $3; with "mawk" as $5 the mawk script takes its turn too. The
+# medians in microseconds go into ${1}_tomedesk_us, ${1}_copy_us and
+# ${1}_mawk_us, the bytes the run wrote into ${1}_written.
+time_rounds() {
+  local name=$1 folder=$2 kept=$3 rounds=$4 with=${5:-}
+  local export_file=$folder/bestand.txt t round
+  local files=("$kept/00001.txt" "$kept/bookindx.htm" "$kept/booklink.lin" "$kept/console.txt")
+  local times_tomedesk=() times_copy=() times_mawk=()
+  run_copy "$copy" "$export_file" "${files[@]}"
+  for ((round = 1; round <= rounds; round++)); do
+    clear_run_outputs "$folder"
+    time_into t run_tomedesk "$folder"
+    times_tomedesk+=("$t")
+    rm -f "$copy/a" "$copy/b"
+    time_into t run_copy "$copy" "$export_file" "${files[@]}"
+    times_copy+=("$t")
+    if [[ $with == mawk ]]; then
+      rm -f "$work/mawk_upload.txt"
+      time_into t run_mawk "$export_file" "$work/mawk_upload.txt"
+      times_mawk+=("$t")
+    fi
+  done
+  printf -v "${name}_tomedesk_us" '%s' "$(median "${times_tomedesk[@]}")"
+  printf -v "${name}_copy_us" '%s' "$(median "${times_copy[@]}")"
+  [[ $with == mawk ]] && printf -v "${name}_mawk_us" '%s' "$(median "${times_mawk[@]}")"
+  printf -v "${name}_written" '%s' "$(cat "${files[@]}" | wc -c)"
+}
+
+rows_of() { echo $(($(wc -l <"$1/bestand.txt") - 1)); }
+megabytes() { awk -v b="$1" 'BEGIN { printf "%g MB", b / 1e6 }'; }
+
+# A line of the table: export size, command, median wall time, MB/s.
+figure_line() {
+  printf '%-8s %-10s %10.1f %10s\n' "$(megabytes "$1")" "$2" \
+    "$(awk -v u="$3" 'BEGIN { print u / 1000 }')" "$(mb_per_s "$1" "$3")"
+}
+
 build_programs
 work=$(mktemp -d "${TMPDIR:-/tmp}/tomedesk-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 big=$work/big
 small=$work/small
-written=$work/written
 copy=$work/copy
-mkdir -p "$written" "$copy"
+mkdir -p "$copy"
 "$build/generate_export" "$big" "$big_bytes"
 "$build/generate_export" "$small" "$small_bytes"
 zustand=$(condition_setting "$big")
-export_file=$big/bestand.txt
-rows=$(($(wc -l <"$export_file") - 1))
 
-# One untimed run of each fills the page cache, and gives the files the
-# copy command copies; the mawk script must write the same upload file.
-clear_run_outputs "$big"
-run_tomedesk "$big"
-cp "$big/00001.txt" "$big/bookindx.htm" "$big/booklink.lin" "$big/console.txt" "$written/"
-files=("$written/00001.txt" "$written/bookindx.htm" "$written/booklink.lin" "$written/console.txt")
-run_mawk "$export_file" "$work/mawk_upload.txt"
-if cmp -s "$work/mawk_upload.txt" "$written/00001.txt"; then
+# The mawk script must write the same upload file as the program.
+keep_written "$big" "$work/written_big"
+run_mawk "$big/bestand.txt" "$work/mawk_upload.txt"
+if cmp -s "$work/mawk_upload.txt" "$work/written_big/00001.txt"; then
   same_upload="the same bytes"
 else
   same_upload="DIFFERENT bytes"
 fi
-run_copy "$copy" "$export_file" "${files[@]}"
-written_bytes=$(cat "${files[@]}" | wc -c)
-
-times_tomedesk=()
-times_copy=()
-times_mawk=()
-for ((round = 1; round <= runs; round++)); do
-  clear_run_outputs "$big"
-  time_into t run_tomedesk "$big"
-  times_tomedesk+=("$t")
-  rm -f "$copy/a" "$copy/b"
-  time_into t run_copy "$copy" "$export_file" "${files[@]}"
-  times_copy+=("$t")
-  rm -f "$work/mawk_upload.txt"
-  time_into t run_mawk "$export_file" "$work/mawk_upload.txt"
-  times_mawk+=("$t")
-done
-
-tomedesk_us=$(median "${times_tomedesk[@]}")
-copy_us=$(median "${times_copy[@]}")
-mawk_us=$(median "${times_mawk[@]}")
+time_rounds big "$big" "$work/written_big" "$runs" mawk
+keep_written "$small" "$work/written_small"
+time_rounds small "$small" "$work/written_small" "$small_runs"
 memory_small=$(peak_memory "$small")
 memory_big=$(peak_memory "$big")
 
 say ""
 say "TOMEDESK benchmark ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) CPUs)"
-say "export: $big_bytes bytes, $rows rows; the run wrote $written_bytes bytes"
-say "median of $runs runs each, taking turns; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+say "big export: $big_bytes bytes, $(rows_of "$big") rows; the run wrote $big_written bytes"
+say "small export: $small_bytes bytes, $(rows_of "$small") rows; the run wrote $small_written bytes"
+say "median of $runs runs each over the big export, $small_runs over the small one, taking turns;" \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 say ""
-printf '%-10s %10s %10s\n' command "wall ms" "MB/s"
-for name in tomedesk copy mawk; do
-  us_var=${name}_us
-  printf '%-10s %10.1f %10s\n' "$name" "$(awk -v u="${!us_var}" 'BEGIN { print u / 1000 }')" \
-    "$(mb_per_s "$big_bytes" "${!us_var}")"
-done
+printf '%-8s %-10s %10s %10s\n' export command "wall ms" "MB/s"
+figure_line "$big_bytes" tomedesk "$big_tomedesk_us"
+figure_line "$big_bytes" copy "$big_copy_us"
+figure_line "$big_bytes" mawk "$big_mawk_us"
+figure_line "$small_bytes" tomedesk "$small_tomedesk_us"
+figure_line "$small_bytes" copy "$small_copy_us"
 say ""
-to_copy=$(ratio "$tomedesk_us" "$copy_us")
-to_mawk=$(ratio "$tomedesk_us" "$mawk_us")
-say "tomedesk/copy: $to_copy (target at most 3: $(verdict "$to_copy" 3))"
-say "tomedesk/mawk: $to_mawk (target at most 1.5: $(verdict "$to_mawk" 1.5))"
+big_to_copy=$(ratio "$big_tomedesk_us" "$big_copy_us")
+small_to_copy=$(ratio "$small_tomedesk_us" "$small_copy_us")
+to_mawk=$(ratio "$big_tomedesk_us" "$big_mawk_us")
+say "tomedesk/copy at $(megabytes "$big_bytes"): $big_to_copy (target at most 3: $(verdict "$big_to_copy" 3))"
+say "tomedesk/copy at $(megabytes "$small_bytes"): $small_to_copy (target at most 3: $(verdict "$small_to_copy" 3))"
+say "tomedesk/mawk at $(megabytes "$big_bytes"): $to_mawk (target at most 1.5: $(verdict "$to_mawk" 1.5))"
 say "mawk upload file against the program's: $same_upload"
 say "peak memory at $small_bytes bytes: $(mib "$memory_small") MiB (target under 10: $(verdict "$memory_small" 10239))"
 say "peak memory at $big_bytes bytes: $(mib "$memory_big") MiB (target under 10: $(verdict "$memory_big" 10239))"
 
 if ((huge)); then
-  rm -rf "$big" "$small" "$written" "$copy" "$work/mawk_upload.txt"
+  rm -rf "$big" "$small" "$work/written_big" "$work/written_small" "$copy" "$work/mawk_upload.txt"
   huge_folder=$work/huge
   "$build/generate_export" --huge "$huge_folder"
   huge_bytes=$(stat -c %s "$huge_folder/bestand.txt")

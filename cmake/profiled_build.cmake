@@ -8,7 +8,11 @@
 # benchmark's); then the program is compiled again knowing which way the
 # branches of the byte loop and the page lines went, which takes about a
 # sixth off a run. With another compiler the folder gets a plain Release
-# build.
+# build. The flags of both steps come from cmake/profile_step.cmake, which
+# this script adds to the project.
+#
+# A folder whose program was trained on the sources as they are now is only
+# brought up to date (TARGETS it lacks are built): nothing is compiled again.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 if(NOT BUILD)
@@ -32,12 +36,33 @@ endfunction()
 
 function(configure step)
   run(${CMAKE_COMMAND} -S ${root} -B ${build} -DCMAKE_BUILD_TYPE=Release -DTOMEDESK_TESTS=OFF
-      -DTOMEDESK_PROFILE=${step} ${OPTIONS})
+      -DCMAKE_PROJECT_tomedesk_INCLUDE=${root}/cmake/profile_step.cmake -DTOMEDESK_PROFILE=${step}
+      ${OPTIONS})
 endfunction()
 
-configure(generate)
-file(READ ${build}/profile_step.txt step)
-if(step STREQUAL "generate")
+# One digest of everything the program and the export generator could be
+# compiled from (the tests and the fuzz targets left out), and of the
+# options: a training run counts the branches of exactly this code.
+function(sources_digest into)
+  file(GLOB inputs RELATIVE ${root} ${root}/CMakeLists.txt ${root}/cmake/*.cmake ${root}/*/*.cpp ${root}/*/*.h)
+  list(FILTER inputs EXCLUDE REGEX "^(tests|fuzz)/|_test\\.cpp$")
+  set(listing "${OPTIONS}\n")
+  foreach(input ${inputs})
+    file(SHA256 ${root}/${input} digest)
+    string(APPEND listing "${input} ${digest}\n")
+  endforeach()
+  string(SHA256 digest "${listing}")
+  set(${into} ${digest} PARENT_SCOPE)
+endfunction()
+
+# Builds a program that counts its branches, lets it convert the training
+# export and configures the folder to compile knowing the counts.
+function(train)
+  configure(generate)
+  file(READ ${build}/profile_step.txt step)
+  if(NOT step STREQUAL "generate")
+    return()
+  endif()
   run(${CMAKE_COMMAND} --build ${build} -j ${JOBS} --target tomedesk generate_export)
   set(counts ${build}/profile)
   set(training ${build}/profile-training)
@@ -50,5 +75,17 @@ if(step STREQUAL "generate")
   endif()
   file(REMOVE_RECURSE ${training})
   configure(use)
+endfunction()
+
+set(trained_on ${build}/profile_sources.txt)
+sources_digest(digest)
+set(previous "")
+if(EXISTS ${trained_on})
+  file(READ ${trained_on} previous)
+endif()
+if(NOT previous STREQUAL digest)
+  file(REMOVE ${trained_on})
+  train()
 endif()
 run(${CMAKE_COMMAND} --build ${build} -j ${JOBS} --target ${TARGETS})
+file(WRITE ${trained_on} ${digest})

@@ -5,6 +5,9 @@ set(TOMEDESK_CORE_SOURCES
   conversion/column_roles.cpp
   conversion/field_handlers.cpp
   conversion/upload_row.cpp
+  driver/command_line.cpp
+  driver/failure_report.cpp
+  driver/hints.cpp
   driver/input_list.cpp
   driver/run.cpp
   driver/settings_reader.cpp
@@ -16,12 +19,16 @@ set(TOMEDESK_CORE_SOURCES
   platform/fault_hook.cpp
   platform/file_names.cpp
   platform/files.cpp
-  platform/write_behind.cpp
+  platform/folder_listing.cpp
+  platform/folder_lock.cpp
+  platform/key_wait.cpp
+  platform/output_buffer.cpp
+  platform/standard_streams.cpp
+  platform/terminal_view.cpp
   statistics/category_table.cpp
   statistics/run_totals.cpp
   text/byte_text.cpp
   text/decimal_digits.cpp
-  text/failure_report.cpp
   text/number_text.cpp
   text/numeric_model.cpp
   text/read_number.cpp)

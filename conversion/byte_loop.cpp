@@ -62,99 +62,115 @@ std::size_t FieldBytesAtFront(std::string_view bytes) {
   return n;
 }
 
+// Copied over the row slots rather than moved: a string assigned from an
+// empty one keeps its room, so the next row fills the slots without
+// allocating. Held as a constant, the empty part makes the copy a clear of
+// each slot; clang 14 cannot evaluate libstdc++'s empty string as one.
+#if defined(__clang__)
+const RowSlots kEmptyRow{};
+#else
+constexpr RowSlots kEmptyRow{};
+#endif
+
 }  // namespace
 
 void ConvertExport(RunState& state) {
+  ByteLoopState& loop = state.Loop;
   // Both texts end the run before they pass the limit, so one reservation
   // keeps the per-byte path free of allocations.
-  state.FieldText.reserve(kMaxTextLength);
-  state.LineText.reserve(kMaxTextLength);
-  state.InputPosition = 1;
+  loop.FieldText.reserve(kMaxTextLength);
+  loop.LineText.reserve(kMaxTextLength);
+  loop.InputPosition = 1;
   ClearRow(state);
   // Each step takes the bytes of a field that the buffer holds, or the one
   // byte that ends a field or a row; the view is not kept past the step.
-  while (state.InputPosition <= state.InputLength) {
+  while (loop.InputPosition <= loop.InputLength) {
     std::string_view bytes =
-        ReadBufferedBytesAt(state.Channels, kExportChannel, state.InputPosition, kSiteReadExportByte);
-    auto left = static_cast<std::uint64_t>(state.InputLength - state.InputPosition + 1);
+        ReadBufferedBytesAt(state.Channels, kExportChannel, loop.InputPosition, kSiteReadExportByte);
+    auto left = static_cast<std::uint64_t>(loop.InputLength - loop.InputPosition + 1);
     if (bytes.size() > left) bytes = bytes.substr(0, static_cast<std::size_t>(left));
     std::size_t field_bytes = FieldBytesAtFront(bytes);
     if (field_bytes == 0) {
       HandleExportByte(state, static_cast<unsigned char>(bytes[0]));
-      ++state.InputPosition;
+      ++loop.InputPosition;
     } else {
-      HandleFieldBytes(state, bytes.substr(0, field_bytes));
-      state.InputPosition += static_cast<std::int64_t>(field_bytes);
+      HandleFieldBytes(loop, bytes.substr(0, field_bytes));
+      loop.InputPosition += static_cast<std::int64_t>(field_bytes);
     }
   }
 }
 
-void HandleFieldBytes(RunState& state, std::string_view bytes) {
+void HandleFieldBytes(ByteLoopState& loop, std::string_view bytes) {
   auto last = static_cast<unsigned char>(bytes.back());
-  state.ByteRecord = last;
-  state.RowEndSeen = false;
-  state.ByteCode = last;
-  AppendLimited(state.FieldText, bytes, kSiteAppendFieldByte);
+  loop.ByteRecord = last;
+  loop.RowEndSeen = false;
+  loop.ByteCode = last;
+  AppendLimited(loop.FieldText, bytes, kSiteAppendFieldByte);
 }
 
 void HandleExportByte(RunState& state, unsigned char byte) {
-  state.ByteRecord = byte;
-  state.RowEndSeen = byte == kCarriageReturn;
+  ByteLoopState& loop = state.Loop;
+  loop.ByteRecord = byte;
+  loop.RowEndSeen = byte == kCarriageReturn;
   // A CR ends a field like a TAB; the CR itself still goes into the row.
-  state.ByteCode = state.RowEndSeen ? kTab : byte;
-  if (state.ByteCode == kLineFeed) {
+  loop.ByteCode = loop.RowEndSeen ? kTab : byte;
+  // Only separators come here in a run of the loop, so counting the line
+  // ends costs nothing per byte of a field.
+  if (loop.ByteCode == kLineFeed) {
+    ++state.Hints.LineFeeds;
     EndRow(state);
-  } else if (state.ByteCode == kTab) {
+  } else if (loop.ByteCode == kTab) {
+    state.Hints.CarriageReturns += loop.RowEndSeen;
     EndField(state);
   } else {
-    AppendLimited(state.FieldText, static_cast<char>(byte), kSiteAppendFieldByte);
+    AppendLimited(loop.FieldText, static_cast<char>(byte), kSiteAppendFieldByte);
   }
   // The book step acts at a CR alone; it makes sure of that itself as well.
-  if (state.RowEndSeen) ListBook(state);
+  // Every listing moves the field count on: after a CR inside a row the
+  // fields that follow land one column further than their position.
+  if (loop.RowEndSeen && ListBook(state)) {
+    loop.FieldNumber = Store32(static_cast<double>(loop.FieldNumber) + 1, kSiteCountListedBook);
+  }
 }
 
 void EndField(RunState& state) {
-  if (IsSoldMark(state.FieldText)) state.RowSold = true;
-  state.FieldNumber = Store32(static_cast<double>(state.FieldNumber) + 1.0, kSiteCountField);
-  if (state.RowNumber == 0) {
-    HeaderField(state);
+  ByteLoopState& loop = state.Loop;
+  if (IsSoldMark(loop.FieldText)) loop.RowSold = true;
+  loop.FieldNumber = Store32(static_cast<double>(loop.FieldNumber) + 1.0, kSiteCountField);
+  if (loop.RowNumber == 0) {
+    HeaderField(loop, state.Columns);
   } else {
     DataField(state);
   }
-  if (EqualsLower(state.FieldText, "id")) state.FieldText.clear();
-  if (state.DropField) {
-    state.DropField = false;
+  if (EqualsLower(loop.FieldText, "id")) loop.FieldText.clear();
+  if (loop.DropField) {
+    loop.DropField = false;
   } else {
-    AppendLimited(state.LineText, state.FieldText, kSiteAppendLineField);
-    AppendLimited(state.LineText, static_cast<char>(state.ByteRecord), kSiteAppendLineSeparator);
+    AppendLimited(loop.LineText, loop.FieldText, kSiteAppendLineField);
+    AppendLimited(loop.LineText, static_cast<char>(loop.ByteRecord), kSiteAppendLineSeparator);
   }
-  state.FieldText.clear();
+  loop.FieldText.clear();
 }
 
 void EndRow(RunState& state) {
+  ByteLoopState& loop = state.Loop;
   // The field pending at an LF is neither written nor cleared: it runs on
   // into the first field of the next row.
-  AppendLimited(state.LineText, static_cast<char>(state.ByteRecord), kSiteAppendLineFeed);
+  AppendLimited(loop.LineText, static_cast<char>(loop.ByteRecord), kSiteAppendLineFeed);
   // The whole row is read, so the TABs between leading numeric fields are
   // skipped like blanks: "101\t12..." reads as 10112.
-  double line_value = ReadNumber(state.LineText, kSiteReadLineNumber);
-  state.LastLineUnnumbered = !(line_value > 0);
-  state.RowNumber = Store32(static_cast<double>(state.RowNumber) + 1.0, kSiteCountRow);
-  state.FieldNumber = 0;
-  WriteUploadRow(state);
+  double line_value = ReadNumber(loop.LineText, kSiteReadLineNumber);
+  loop.LastLineUnnumbered = !(line_value > 0);
+  loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
+  loop.FieldNumber = 0;
+  WriteUploadRow(state.Channels, loop, state.Row);
   ClearRow(state);
 }
 
-void ClearRow(RunState& state) {
-  state.LineText.clear();
-  state.RowSold = false;
-  state.DropField = false;
-  for (std::string* slot :
-       {&state.RowAuthor, &state.RowTitle, &state.RowPublisher, &state.RowYear, &state.RowPlace,
-        &state.RowBinding, &state.RowCondition, &state.RowShortInfo, &state.RowPages, &state.RowWeight,
-        &state.RowFormat, &state.RowOrderNumber, &state.RowPrice, &state.RowBookId}) {
-    slot->clear();
-  }
-  state.RowVolume = 0;
-  state.UploadWeightText.clear();
+// Flattened: the copy of each empty slot folds to a clear only inline.
+[[gnu::flatten]] void ClearRow(RunState& state) {
+  state.Loop.LineText.clear();
+  state.Loop.RowSold = false;
+  state.Loop.DropField = false;
+  state.Row = kEmptyRow;
 }

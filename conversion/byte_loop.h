@@ -13,20 +13,20 @@ void ConvertExport(RunState& state);
 
 // One byte of the loop, as read from the export: it becomes ByteRecord,
 // is classified, ends a field or a row or joins FieldText, and at a CR the
-// book step runs.
+// book step runs; a book it lists moves FieldNumber on by one.
 void HandleExportByte(RunState& state, unsigned char byte);
 
 // A run of one or more bytes, none a TAB, LF or CR, taken as HandleExportByte
 // takes them one by one: they join FieldText, the last becomes ByteRecord.
-void HandleFieldBytes(RunState& state, std::string_view bytes);
+void HandleFieldBytes(ByteLoopState& loop, std::string_view bytes);
 
 // The end of a field, at a TAB or a CR (ByteRecord holds it).
 void EndField(RunState& state);
 // The end of a row, at an LF.
 void EndRow(RunState& state);
 
-// Clears LineText, RowSold, DropField, the row slots, RowVolume and
-// UploadWeightText.
+// Clears LineText, RowSold, DropField and the whole of the row slots
+// (with the row's price mark for the hints).
 void ClearRow(RunState& state);
 
 #endif  // TOMEDESK_CONVERSION_BYTE_LOOP_H_

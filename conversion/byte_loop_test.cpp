@@ -27,21 +27,21 @@ const std::string kExampleRows =
 using ByteLoopTest = ExportTest;
 
 TEST_F(ByteLoopTest, WorkedExampleKeepsOneRowOf98Bytes) {
-  state_.ConditionPrefix = "Gepflegt. ";
+  state_.Settings.ConditionPrefix = "Gepflegt. ";
   std::string upload = Convert(kExampleHeader + kExampleRows);
   EXPECT_EQ(upload,
             "101\tMuster, Anna\tGedichte\t2\t120x190x20 mm (BxHxT)\t420\t12,50\t"
             "Gepflegt. Leichte Gebrauchsspuren\t12\r\n");
   EXPECT_EQ(upload.size(), 98u);
-  EXPECT_EQ(state_.OutputPosition, 98);
-  EXPECT_EQ(state_.InputPosition, state_.InputLength + 1);
-  EXPECT_EQ(state_.RowNumber, 4);
-  EXPECT_EQ(state_.FieldNumber, 0);
+  EXPECT_EQ(state_.Loop.OutputPosition, 98);
+  EXPECT_EQ(state_.Loop.InputPosition, state_.Loop.InputLength + 1);
+  EXPECT_EQ(state_.Loop.RowNumber, 4);
+  EXPECT_EQ(state_.Loop.FieldNumber, 0);
   EXPECT_EQ(state_.Totals.CountAll, 3);
   EXPECT_EQ(state_.Totals.VolumeAll, 456000 + 248400 + 935550);
-  EXPECT_FALSE(state_.LastLineUnnumbered);
-  EXPECT_TRUE(state_.LineText.empty());
-  EXPECT_TRUE(state_.FieldText.empty());
+  EXPECT_FALSE(state_.Loop.LastLineUnnumbered);
+  EXPECT_TRUE(state_.Loop.LineText.empty());
+  EXPECT_TRUE(state_.Loop.FieldText.empty());
 }
 
 struct RowCase {
@@ -96,28 +96,53 @@ TEST_F(ByteLoopTest, RowOfTheLongestTextIsWrittenWhole) {
 TEST(FieldBytesTest, ARunIsTheSameBytesOneByOne) {
   for (std::string_view run : {"a"sv, "Muster, Anna"sv, "\x84\x1a\0 x"sv}) {
     RunState by_run, by_byte;
-    by_run.FieldText = by_byte.FieldText = "Alt";
-    by_run.RowEndSeen = by_byte.RowEndSeen = true;
-    HandleFieldBytes(by_run, run);
+    by_run.Loop.FieldText = by_byte.Loop.FieldText = "Alt";
+    by_run.Loop.RowEndSeen = by_byte.Loop.RowEndSeen = true;
+    HandleFieldBytes(by_run.Loop, run);
     for (char byte : run) HandleExportByte(by_byte, static_cast<unsigned char>(byte));
-    EXPECT_EQ(by_run.FieldText, by_byte.FieldText);
-    EXPECT_EQ(by_run.ByteRecord, by_byte.ByteRecord);
-    EXPECT_EQ(by_run.ByteCode, by_byte.ByteCode);
-    EXPECT_EQ(by_run.RowEndSeen, by_byte.RowEndSeen);
+    EXPECT_EQ(by_run.Loop.FieldText, by_byte.Loop.FieldText);
+    EXPECT_EQ(by_run.Loop.ByteRecord, by_byte.Loop.ByteRecord);
+    EXPECT_EQ(by_run.Loop.ByteCode, by_byte.Loop.ByteCode);
+    EXPECT_EQ(by_run.Loop.RowEndSeen, by_byte.Loop.RowEndSeen);
   }
 }
 
 TEST(FieldBytesTest, ARunPastTheLimitFailsAsItsFirstByteTooMany) {
   RunState state;
-  state.FieldText.assign(kMaxTextLength - 3, 'a');
-  HandleFieldBytes(state, "bcd");
-  EXPECT_EQ(state.FieldText.size(), kMaxTextLength);
-  state.FieldText.resize(kMaxTextLength - 3);
-  std::optional<RunFailure> failure = FailureOf([&] { HandleFieldBytes(state, "bcde"); });
+  state.Loop.FieldText.assign(kMaxTextLength - 3, 'a');
+  HandleFieldBytes(state.Loop, "bcd");
+  EXPECT_EQ(state.Loop.FieldText.size(), kMaxTextLength);
+  state.Loop.FieldText.resize(kMaxTextLength - 3);
+  std::optional<RunFailure> failure = FailureOf([&] { HandleFieldBytes(state.Loop, "bcde"); });
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->Number, kFailIllegalCall);
   EXPECT_EQ(failure->FailedOperation, kOpTextLimit);
   EXPECT_EQ(failure->CallSite, kSiteAppendFieldByte);
+}
+
+// The row slots are cleared as one part, so no slot carries a value into
+// the next row; their texts keep their room, so a row does not allocate
+// for what the row before it held.
+TEST(ClearRowTest, EmptiesEverySlotAndKeepsTheRoomOfItsTexts) {
+  RunState state;
+  std::string RowSlots::*const texts[] = {
+      &RowSlots::Author, &RowSlots::Title,  &RowSlots::Publisher,   &RowSlots::Year,
+      &RowSlots::Place,  &RowSlots::Binding, &RowSlots::Condition,  &RowSlots::ShortInfo,
+      &RowSlots::Pages,  &RowSlots::Weight, &RowSlots::Format,      &RowSlots::OrderNumber,
+      &RowSlots::Price,  &RowSlots::BookId, &RowSlots::UploadWeightText};
+  for (std::string RowSlots::*text : texts) state.Row.*text = std::string(40, 'x');
+  state.Row.Volume = 456000;
+  state.Loop.LineText = "101\t";
+  state.Loop.RowSold = true;
+  state.Loop.DropField = true;
+  const std::size_t room = state.Row.Title.capacity();
+  ClearRow(state);
+  for (std::string RowSlots::*text : texts) EXPECT_EQ(state.Row.*text, "");
+  EXPECT_EQ(state.Row.Title.capacity(), room);
+  EXPECT_EQ(state.Row.Volume, 0);
+  EXPECT_EQ(state.Loop.LineText, "");
+  EXPECT_FALSE(state.Loop.RowSold);
+  EXPECT_FALSE(state.Loop.DropField);
 }
 
 struct LimitCase {
@@ -171,7 +196,7 @@ class LastLineCases : public ExportTest, public ::testing::WithParamInterface<Nu
 // The test reads the whole converted row, as the row's first number.
 TEST_P(LastLineCases, LastRowIsNumberedWhenItsTextReadsAboveZero) {
   Convert(GetParam().export_bytes);
-  EXPECT_EQ(state_.LastLineUnnumbered, GetParam().unnumbered);
+  EXPECT_EQ(state_.Loop.LastLineUnnumbered, GetParam().unnumbered);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,29 +215,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ByteLoopTest, LastLineUnnumberedCarriesIntoTheNextExport) {
   Convert("Autor\r\n", "a.txt", "00001.txt");
-  ASSERT_TRUE(state_.LastLineUnnumbered);
+  ASSERT_TRUE(state_.Loop.LastLineUnnumbered);
   Convert("12", "b.txt", "00002.txt");
-  EXPECT_TRUE(state_.LastLineUnnumbered);
+  EXPECT_TRUE(state_.Loop.LastLineUnnumbered);
 }
 
 TEST_F(ByteLoopTest, UnfinishedLastRowDoesNotReachTheNextExport) {
   EXPECT_EQ(Convert("Autor\tNotiz\r\nMuster\tverkauft\tmehr", "a.txt", "00001.txt"), "Autor\tNotiz\r\n");
-  ASSERT_TRUE(state_.RowSold);
+  ASSERT_TRUE(state_.Loop.RowSold);
   EXPECT_EQ(Convert("Titel\r\nGedichte\r\n", "b.txt", "00002.txt"), "Titel\r\n");
 }
 
 TEST_F(ByteLoopTest, EmptyExportWritesNothing) {
   EXPECT_EQ(Convert(""), "");
-  EXPECT_EQ(state_.InputPosition, 1);
+  EXPECT_EQ(state_.Loop.InputPosition, 1);
 }
 
 #ifdef TOMEDESK_FAULT_HOOK
 
-// Fails the n-th file operation from now on once, and forgets the plan
-// at the end of the test.
+// Fails the n-th system call from now on once, and forgets the plan at
+// the end of the test.
 struct InjectedFault {
   InjectedFault(std::int64_t at, int error) {
-    ResetOperationCount();
+    ResetSystemCallCount();
     SetFaultPlan(FaultPlan{at, error, false});
   }
   ~InjectedFault() { SetFaultPlan(FaultPlan{}); }
@@ -220,21 +245,42 @@ struct InjectedFault {
 
 TEST_F(ByteLoopTest, RefusedReadEndsTheRunAtTheReadingSite) {
   OpenExport("A\r\n");
-  InjectedFault fault(2, EIO);
+  InjectedFault fault(1, EIO);
   std::optional<RunFailure> failure = FailureOf([&] { ConvertExport(state_); });
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->Number, kFailDeviceIo);
+  EXPECT_EQ(failure->FailedOperation, kOpReadByte);
   EXPECT_EQ(failure->CallSite, kSiteReadExportByte);
 }
 
-TEST_F(ByteLoopTest, RefusedWriteEndsTheRunAtTheWritingSite) {
-  OpenExport("A\r\n");
-  // Three reads, then the first byte of the row.
-  InjectedFault fault(4, ENOSPC);
-  std::optional<RunFailure> failure = FailureOf([&] { ConvertExport(state_); });
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->Number, kFailDiskFull);
-  EXPECT_EQ(failure->CallSite, kSiteWriteUploadByte);
+// The export's reads and the upload file's full buffers are the system
+// calls of a long export; each refused one ends the run at its site, a
+// refused buffer at the write that hands over the next.
+TEST_F(ByteLoopTest, RefusedCallsEndTheRunAtTheReadingOrWritingSite) {
+  std::string rows = "Autor\r\n";
+  while (rows.size() < 3 * kChannelBufferSize) rows += "Muster\r\n";
+  int refused_writes = 0;
+  for (std::int64_t n = 1;; ++n) {
+    OpenExport(rows);
+    std::optional<RunFailure> failure;
+    {
+      InjectedFault fault(n, ENOSPC);
+      failure = FailureOf([&] { ConvertExport(state_); });
+    }
+    CloseAllQuietly(state_.Channels);
+    if (!failure.has_value()) break;
+    EXPECT_EQ(failure->Number, kFailDiskFull) << "call " << n;
+    if (failure->FailedOperation == kOpWriteByte) {
+      ++refused_writes;
+      EXPECT_EQ(failure->CallSite, kSiteWriteUploadByte) << "call " << n;
+    } else {
+      EXPECT_EQ(failure->FailedOperation, kOpReadByte) << "call " << n;
+      EXPECT_EQ(failure->CallSite, kSiteReadExportByte) << "call " << n;
+    }
+  }
+  // The third full buffer is handed over near the export's end: its refusal
+  // is met by the close, after the loop, which ends the walk.
+  EXPECT_EQ(refused_writes, 2);
 }
 
 #endif  // TOMEDESK_FAULT_HOOK

@@ -54,17 +54,17 @@ ColumnRole RoleOfColumn(std::string_view header_text) {
   return ColumnRole::kNone;
 }
 
-void HeaderField(RunState& state) {
-  std::size_t column = ColumnIndex(state.FieldNumber, kSiteHeaderColumnIndex, kSiteHeaderColumnLimit);
-  state.ColumnNames[column] = state.FieldText;
-  state.ColumnRoles[column] = RoleOfColumn(state.FieldText);
-  state.DropField = EqualsLower(state.FieldText, "id");
+void HeaderField(ByteLoopState& loop, ColumnTable& columns) {
+  std::size_t column = ColumnIndex(loop.FieldNumber, kSiteHeaderColumnIndex, kSiteHeaderColumnLimit);
+  columns.Names[column] = loop.FieldText;
+  columns.Roles[column] = RoleOfColumn(loop.FieldText);
+  loop.DropField = EqualsLower(loop.FieldText, "id");
 }
 
 void DataField(RunState& state) {
-  std::size_t column = ColumnIndex(state.FieldNumber, kSiteDataColumnIndex, kSiteDataColumnLimit);
-  ColumnRole role = state.ColumnRoles[column];
+  std::size_t column = ColumnIndex(state.Loop.FieldNumber, kSiteDataColumnIndex, kSiteDataColumnLimit);
+  ColumnRole role = state.Columns.Roles[column];
   if (role == ColumnRole::kNone) return;
-  if (IsBlank(state.FieldText) && !HandlesBlankField(role, state.ColumnNames[column])) return;
+  if (IsBlank(state.Loop.FieldText) && !HandlesBlankField(role, state.Columns.Names[column])) return;
   HandleColumnField(state, role);
 }

@@ -10,9 +10,9 @@
 ColumnRole RoleOfColumn(std::string_view header_text);
 
 // A field of the header row: records it as the name of column FieldNumber
-// (failure 9 beyond column 50), caches its role in ColumnRoles and drops
-// an "id" column (any letter case) from the row.
-void HeaderField(RunState& state);
+// (failure 9 beyond column 50) with its role, and drops an "id" column
+// (any letter case) from the row.
+void HeaderField(ByteLoopState& loop, ColumnTable& columns);
 
 // A field of a data row: routes it to the handler of its column's role.
 // A blank field is handled only in a column named exactly "ID" or exactly

@@ -43,38 +43,38 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HeaderField, StoresTheNameAsReadWithItsRole) {
   RunState state;
   EndFields(state, {" Autor", "TITEL", "Bemerkung"});
-  EXPECT_EQ(state.ColumnNames[1], " Autor");
-  EXPECT_EQ(state.ColumnNames[2], "TITEL");
-  EXPECT_EQ(state.ColumnRoles[1], ColumnRole::kNone);
-  EXPECT_EQ(state.ColumnRoles[2], ColumnRole::kTitle);
-  EXPECT_EQ(state.ColumnRoles[3], ColumnRole::kNone);
-  EXPECT_EQ(state.LineText, " Autor\tTITEL\tBemerkung\t");
+  EXPECT_EQ(state.Columns.Names[1], " Autor");
+  EXPECT_EQ(state.Columns.Names[2], "TITEL");
+  EXPECT_EQ(state.Columns.Roles[1], ColumnRole::kNone);
+  EXPECT_EQ(state.Columns.Roles[2], ColumnRole::kTitle);
+  EXPECT_EQ(state.Columns.Roles[3], ColumnRole::kNone);
+  EXPECT_EQ(state.Loop.LineText, " Autor\tTITEL\tBemerkung\t");
 }
 
 TEST(HeaderField, LeavesTheIdColumnOutOfTheHeaderRow) {
   RunState state;
   EndFields(state, {"Autor", "iD", "Titel"});
-  EXPECT_EQ(state.ColumnNames[2], "iD");
-  EXPECT_EQ(state.ColumnRoles[2], ColumnRole::kBookId);
-  EXPECT_EQ(state.LineText, "Autor\tTitel\t");
-  EXPECT_FALSE(state.DropField);
+  EXPECT_EQ(state.Columns.Names[2], "iD");
+  EXPECT_EQ(state.Columns.Roles[2], ColumnRole::kBookId);
+  EXPECT_EQ(state.Loop.LineText, "Autor\tTitel\t");
+  EXPECT_FALSE(state.Loop.DropField);
 }
 
 TEST(HeaderField, LaterHeaderOverwritesOnlyItsOwnColumns) {
   RunState state;
   EndFields(state, {"Autor", "Titel", "Verlag"});
   StartDataRows(state);
-  state.RowNumber = 0;
+  state.Loop.RowNumber = 0;
   EndFields(state, {"Titel"});
-  EXPECT_EQ(state.ColumnRoles[1], ColumnRole::kTitle);
-  EXPECT_EQ(state.ColumnRoles[2], ColumnRole::kTitle);
-  EXPECT_EQ(state.ColumnRoles[3], ColumnRole::kPublisher);
+  EXPECT_EQ(state.Columns.Roles[1], ColumnRole::kTitle);
+  EXPECT_EQ(state.Columns.Roles[2], ColumnRole::kTitle);
+  EXPECT_EQ(state.Columns.Roles[3], ColumnRole::kPublisher);
 
   // A data row longer than this header uses the names left behind it.
   StartDataRows(state);
   EndFields(state, {"Erster", "Zweiter", "Kleinverlag"});
-  EXPECT_EQ(state.RowTitle, "Zweiter");
-  EXPECT_EQ(state.RowPublisher, "Kleinverlag");
+  EXPECT_EQ(state.Row.Title, "Zweiter");
+  EXPECT_EQ(state.Row.Publisher, "Kleinverlag");
 }
 
 // A row of count fields, "f1" to "fN".
@@ -102,7 +102,7 @@ TEST(ColumnTable, HoldsFiftyColumnsAndStopsAtTheFiftyFirst) {
     }
     std::vector<std::string> fields = NumberedFields(50);
     EndEach(state, fields);
-    EXPECT_EQ(state.FieldNumber, 50);
+    EXPECT_EQ(state.Loop.FieldNumber, 50);
     std::optional<RunFailure> failure = FailureOf([&] { EndFields(state, {"f51"}); });
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->Number, kFailIndex);
@@ -123,11 +123,11 @@ class BlankFieldCases : public ::testing::TestWithParam<BlankCase> {};
 TEST_P(BlankFieldCases, BlankFieldIsHandledOnlyUnderTheExactName) {
   const BlankCase& c = GetParam();
   RunState state;
-  state.ConditionPrefix = "Gepflegt. ";
+  state.Settings.ConditionPrefix = "Gepflegt. ";
   EndFields(state, {"Zustand", c.column});
   StartDataRows(state);
   EndFields(state, {"2 - 350 g", c.field});
-  EXPECT_EQ(state.LineText, "2\t" + std::string(c.upload));
+  EXPECT_EQ(state.Loop.LineText, "2\t" + std::string(c.upload));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +142,7 @@ TEST(DataField, ABlankAuthorFieldLeavesTheSlotEmpty) {
   EndFields(state, {"Autor"});
   StartDataRows(state);
   EndFields(state, {"   "});
-  EXPECT_EQ(state.RowAuthor, "");
+  EXPECT_EQ(state.Row.Author, "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr Site kSiteAppendLineSeparator = 0x2005;
 constexpr Site kSiteAppendLineFeed = 0x2006;
 constexpr Site kSiteReadLineNumber = 0x2007;
 constexpr Site kSiteCountRow = 0x2008;
+constexpr Site kSiteCountListedBook = 0x2009;
 
 // Column table.
 constexpr Site kSiteHeaderColumnIndex = 0x2101;

@@ -38,16 +38,16 @@ std::optional<RunFailure> FailureOf(Action action) {
 // after StartDataRows. LineText then holds the converted fields.
 inline void EndFields(RunState& state, std::initializer_list<std::string_view> fields) {
   for (std::string_view field : fields) {
-    state.FieldText = field;
-    state.ByteRecord = '\t';
+    state.Loop.FieldText = field;
+    state.Loop.ByteRecord = '\t';
     EndField(state);
   }
 }
 
 // What EndRow leaves for the next row, without writing anything.
 inline void StartDataRows(RunState& state) {
-  state.RowNumber = 1;
-  state.FieldNumber = 0;
+  state.Loop.RowNumber = 1;
+  state.Loop.FieldNumber = 0;
   ClearRow(state);
 }
 
@@ -78,13 +78,13 @@ class ExportTest : public ::testing::Test {
                   std::string_view upload_name = "00001.txt") {
     WriteFile(export_name, export_bytes);
     upload_name_ = upload_name;
-    state_.FieldNumber = 0;
-    state_.RowNumber = 0;
-    state_.FieldText.clear();
+    state_.Loop.FieldNumber = 0;
+    state_.Loop.RowNumber = 0;
+    state_.Loop.FieldText.clear();
     OpenRandom(state_.Channels, kExportChannel, PathOf(export_name), NameKind::kListed, kTestSite);
     OpenRandom(state_.Channels, kUploadChannel, PathOf(upload_name), NameKind::kListed, kTestSite);
-    state_.OutputPosition = 0;
-    state_.InputLength = FileLength(state_.Channels, kExportChannel, kTestSite);
+    state_.Loop.OutputPosition = 0;
+    state_.Loop.InputLength = FileLength(state_.Channels, kExportChannel, kTestSite);
   }
 
   // Closes both channels and returns the bytes of the upload file.

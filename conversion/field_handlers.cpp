@@ -26,15 +26,15 @@ void EraseLeading(std::string& text, char byte) {
   text.erase(0, first == std::string::npos ? text.size() : first);
 }
 
-std::string* PlainSlot(RunState& state, ColumnRole role) {
+std::string* PlainSlot(RowSlots& row, ColumnRole role) {
   switch (role) {
-    case ColumnRole::kAuthor: return &state.RowAuthor;
-    case ColumnRole::kPublisher: return &state.RowPublisher;
-    case ColumnRole::kYear: return &state.RowYear;
-    case ColumnRole::kPlace: return &state.RowPlace;
-    case ColumnRole::kBinding: return &state.RowBinding;
-    case ColumnRole::kPages: return &state.RowPages;
-    case ColumnRole::kTitle: return &state.RowTitle;
+    case ColumnRole::kAuthor: return &row.Author;
+    case ColumnRole::kPublisher: return &row.Publisher;
+    case ColumnRole::kYear: return &row.Year;
+    case ColumnRole::kPlace: return &row.Place;
+    case ColumnRole::kBinding: return &row.Binding;
+    case ColumnRole::kPages: return &row.Pages;
+    case ColumnRole::kTitle: return &row.Title;
     default: return nullptr;
   }
 }
@@ -46,36 +46,37 @@ float ReadStored(std::string_view text, Site read_site, Site store_site) {
 }  // namespace
 
 void HandleColumnField(RunState& state, ColumnRole role) {
+  std::string& field = state.Loop.FieldText;
+  RowSlots& row = state.Row;
   switch (role) {
     case ColumnRole::kNone: return;
-    case ColumnRole::kCondition: return HandleCondition(state);
-    case ColumnRole::kFormat: return HandleFormat(state);
-    case ColumnRole::kCategory: return HandleCategory(state);
-    case ColumnRole::kPrice: return HandlePrice(state);
-    case ColumnRole::kOrderNumber: return HandleOrderNumber(state);
-    case ColumnRole::kWeight: return HandleWeight(state);
-    case ColumnRole::kBookId: return HandleBookId(state);
-    case ColumnRole::kShortInfo: return HandleShortInfo(state);
+    case ColumnRole::kCondition: return HandleCondition(field, row);
+    case ColumnRole::kFormat: return HandleFormat(field, row, state.Totals);
+    case ColumnRole::kCategory: return HandleCategory(field, state.Categories, state.Totals);
+    case ColumnRole::kPrice: return HandlePrice(field, row);
+    case ColumnRole::kOrderNumber: return HandleOrderNumber(field, row);
+    case ColumnRole::kWeight: return HandleWeight(field, row);
+    case ColumnRole::kBookId: state.Loop.DropField = HandleBookId(field, row); return;
+    case ColumnRole::kShortInfo: return HandleShortInfo(field, row, state.Settings.ConditionPrefix);
     case ColumnRole::kAuthor:
     case ColumnRole::kPublisher:
     case ColumnRole::kYear:
     case ColumnRole::kPlace:
     case ColumnRole::kBinding:
     case ColumnRole::kPages:
-    case ColumnRole::kTitle: *PlainSlot(state, role) = state.FieldText; return;
+    case ColumnRole::kTitle: *PlainSlot(row, role) = field; return;
   }
 }
 
-void HandleCondition(RunState& state) {
-  std::string& field = state.FieldText;
+void HandleCondition(std::string& field, RowSlots& row) {
   EraseLeadingBlanks(field);
   if (!Contains(field, " - ")) return;
   std::size_t space = field.find(' ');
-  state.RowWeight.assign(field, space + 1);
+  row.Weight.assign(field, space + 1);
   field.resize(space);
-  state.RowCondition = field;
+  row.Condition = field;
 
-  std::string& weight = state.RowWeight;
+  std::string& weight = row.Weight;
   EraseLeadingBlanks(weight);
   EraseLeading(weight, '-');
   EraseLeadingBlanks(weight);
@@ -85,11 +86,10 @@ void HandleCondition(RunState& state) {
   }
 }
 
-void HandleFormat(RunState& state) {
-  std::string& field = state.FieldText;
+void HandleFormat(std::string& field, RowSlots& row, RunTotals& totals) {
   std::size_t marker = field.find(kSizeWeightMarker);
   if (marker != std::string::npos) {
-    state.RowWeight.assign(field, marker + kSizeWeightMarker.size());
+    row.Weight.assign(field, marker + kSizeWeightMarker.size());
     field.resize(marker);
   }
 
@@ -102,66 +102,64 @@ void HandleFormat(RunState& state) {
   float width = ReadStored(text.substr(0, x1), kSiteSizeReadWidth, kSiteSizeStoreWidth);
   float height = ReadStored(height_text, kSiteSizeReadHeight, kSiteSizeStoreHeight);
   float depth = ReadStored(depth_text, kSiteSizeReadDepth, kSiteSizeStoreDepth);
-  state.RowVolume = Store32(static_cast<double>(width) * height * depth, kSiteSizeStoreVolume);
-  state.Totals.VolumeAll =
-      Store32(static_cast<double>(state.Totals.VolumeAll) + state.RowVolume, kSiteSizeStoreVolumeAll);
+  row.Volume = Store32(static_cast<double>(width) * height * depth, kSiteSizeStoreVolume);
+  totals.VolumeAll = Store32(static_cast<double>(totals.VolumeAll) + row.Volume, kSiteSizeStoreVolumeAll);
 
   if (x2 != std::string_view::npos) {
     EraseLeadingBlanks(field);
     if (!Contains(field, " mm")) AppendLimited(field, " mm", kSiteSizeAppendUnit);
     if (!Contains(field, " mm (BxHxT)")) AppendLimited(field, " (BxHxT)", kSiteSizeAppendMarker);
   }
-  state.RowFormat = field;
+  row.Format = field;
 }
 
-void HandleCategory(RunState& state) {
-  float number = ReadStored(state.FieldText, kSiteCategoryRead, kSiteCategoryStore);
-  EnterCategory(state, number);
-  state.Totals.CountAll =
-      Store32(static_cast<double>(state.Totals.CountAll) + 1.0, kSiteCategoryStoreCountAll);
+void HandleCategory(const std::string& field, CategoryTable& categories, RunTotals& totals) {
+  float number = ReadStored(field, kSiteCategoryRead, kSiteCategoryStore);
+  EnterCategory(categories, number);
+  totals.CountAll = Store32(static_cast<double>(totals.CountAll) + 1.0, kSiteCategoryStoreCountAll);
 }
 
-void HandlePrice(RunState& state) {
-  std::size_t comma = state.FieldText.find(',');
+void HandlePrice(const std::string& field, RowSlots& row) {
+  std::size_t comma = field.find(',');
   if (comma == std::string::npos) {
-    state.RowPrice = "9999.99";
+    row.PriceWithoutComma = true;
+    row.Price = "9999.99";
     return;
   }
-  state.RowPrice = state.FieldText;
-  state.RowPrice[comma] = '.';
+  row.Price = field;
+  row.Price[comma] = '.';
 }
 
-void HandleOrderNumber(RunState& state) {
-  EraseLeadingBlanks(state.FieldText);
-  state.RowOrderNumber = state.FieldText;
+void HandleOrderNumber(std::string& field, RowSlots& row) {
+  EraseLeadingBlanks(field);
+  row.OrderNumber = field;
 }
 
-void HandleWeight(RunState& state) {
-  if (!state.FieldText.empty()) state.RowWeight = state.FieldText;
+void HandleWeight(std::string& field, RowSlots& row) {
+  if (!field.empty()) row.Weight = field;
   float upload_weight =
-      Store32(ReadNumber(state.RowWeight, kSiteWeightRead) * static_cast<double>(kUploadWeightFactor),
+      Store32(ReadNumber(row.Weight, kSiteWeightRead) * static_cast<double>(kUploadWeightFactor),
               kSiteWeightStore);
   // The text form starts with its sign position; what stands before a
   // decimal point is the whole grams.
   std::string text = NumberText(upload_weight);
   std::string_view digits = std::string_view(text).substr(1);
-  state.UploadWeightText.assign(digits.substr(0, digits.find('.')));
-  state.FieldText = state.UploadWeightText;
+  row.UploadWeightText.assign(digits.substr(0, digits.find('.')));
+  field = row.UploadWeightText;
 }
 
-void HandleBookId(RunState& state) {
-  state.RowBookId = state.FieldText;
-  state.DropField = !EqualsLower(state.RowBookId, "id");
-  state.FieldText.clear();
+bool HandleBookId(std::string& field, RowSlots& row) {
+  row.BookId = field;
+  field.clear();
+  return !EqualsLower(row.BookId, "id");
 }
 
-void HandleShortInfo(RunState& state) {
-  const std::string& prefix = state.ConditionPrefix;
-  state.RowShortInfo = state.FieldText;
-  if (state.RowShortInfo.starts_with(prefix)) {
-    state.RowShortInfo.erase(0, prefix.size());
-    state.FieldText = state.RowShortInfo;
+void HandleShortInfo(std::string& field, RowSlots& row, std::string_view prefix) {
+  row.ShortInfo = field;
+  if (row.ShortInfo.starts_with(prefix)) {
+    row.ShortInfo.erase(0, prefix.size());
+    field = row.ShortInfo;
   }
-  state.FieldText.insert(0, prefix);
-  CheckLimit(state.FieldText, kSiteShortInfoPrefix);
+  field.insert(0, prefix);
+  CheckLimit(field, kSiteShortInfoPrefix);
 }

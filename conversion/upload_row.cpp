@@ -10,17 +10,16 @@ namespace {
 // must not get, wherever it stands in the export.
 constexpr std::string_view kPriceHeading = "Ihr Preis in Euro";
 
-bool KeepsRow(const RunState& state) {
-  if (state.RowSold) return false;
-  if (state.RowAuthor.empty() && state.RowNumber != 1) return false;
-  return !Contains(state.LineText, kPriceHeading);
+bool KeepsRow(const ByteLoopState& loop, const RowSlots& row) {
+  if (loop.RowSold) return false;
+  if (row.Author.empty() && loop.RowNumber != 1) return false;
+  return !Contains(loop.LineText, kPriceHeading);
 }
 
 }  // namespace
 
-void WriteUploadRow(RunState& state) {
-  if (!KeepsRow(state)) return;
-  WriteBytesAt(state.Channels, kUploadChannel, state.OutputPosition + 1, state.LineText,
-               kSiteWriteUploadByte);
-  state.OutputPosition += static_cast<std::int64_t>(state.LineText.size());
+void WriteUploadRow(ChannelTable& channels, ByteLoopState& loop, const RowSlots& row) {
+  if (!KeepsRow(loop, row)) return;
+  WriteBytesAt(channels, kUploadChannel, loop.OutputPosition + 1, loop.LineText, kSiteWriteUploadByte);
+  loop.OutputPosition += static_cast<std::int64_t>(loop.LineText.size());
 }

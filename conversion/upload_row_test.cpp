@@ -18,7 +18,7 @@ class KeepRuleCases : public ExportTest, public ::testing::WithParamInterface<Ke
 
 TEST_P(KeepRuleCases, WritesUnsoldRowsWithAnAuthorAndNoPriceHeading) {
   EXPECT_EQ(Convert(GetParam().export_bytes), GetParam().upload);
-  EXPECT_EQ(state_.OutputPosition, static_cast<std::int64_t>(GetParam().upload.size()));
+  EXPECT_EQ(state_.Loop.OutputPosition, static_cast<std::int64_t>(GetParam().upload.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

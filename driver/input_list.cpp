@@ -33,54 +33,62 @@ constexpr Site kSiteFlushIndex = 0x1316;
 constexpr Site kSiteFlushLinkList = 0x1317;
 
 bool StopWhenListMissing(RunState& state) {
-  OpenRandom(state.Channels, kListChannel, state.ListFileName, NameKind::kListed, kSiteOpenListTest);
+  OpenForPresenceTest(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed,
+                      kSiteOpenListTest);
   if (FileLength(state.Channels, kListChannel, kSiteListLength) != 0) return false;
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
-  PrintTextLine(console, "Die Datei " + state.ListFileName + " (aus Datei= in tomedesk.inp) existiert nicht.");
+  PrintTextLine(console, "Die Datei " + state.Settings.ListFileName + " (aus Datei= in tomedesk.inp) existiert nicht.");
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
   CloseAllChannels(state.Channels, kSiteCloseStop);
   PrintTextLine(console, "Stop!");
+  state.Hints.ListLeftEmpty = true;
   return true;
 }
 
 // The presence test of an export; a missing one was created by the test
-// and goes again, an empty one is deleted. True when it has bytes.
+// and goes again, an empty one is deleted. A link to nothing counts as
+// missing and stays as it is. True when it has bytes.
 bool ExportHasBytes(RunState& state) {
-  OpenRandom(state.Channels, kExportChannel, state.ExportFileName, NameKind::kListed,
-             kSiteOpenExportTest);
+  bool file_there = OpenForPresenceTest(state.Channels, kExportChannel, state.List.ExportFileName,
+                                        NameKind::kListed, kSiteOpenExportTest);
   if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
-  DeleteFile(state.Channels, state.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
+  if (file_there) {
+    DeleteFile(state.Channels, state.List.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
+  }
+  NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.List.ExportFileName);
   return false;
 }
 
 // Afterwards no file of the upload file's name exists, so the new upload
 // file never holds bytes of an old one.
 void RemoveOldUploadFile(RunState& state) {
-  OpenRandom(state.Channels, kUploadChannel, state.OutputFileName, NameKind::kListed,
+  OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed,
              kSiteOpenOldUpload);
   CloseChannel(state.Channels, kUploadChannel, kSiteCloseOldUpload);
-  DeleteFile(state.Channels, state.OutputFileName, NameKind::kListed, kSiteDeleteOldUpload);
+  DeleteFile(state.Channels, state.List.OutputFileName, NameKind::kListed, kSiteDeleteOldUpload);
 }
 
 void ConvertOneExport(RunState& state) {
   ConsoleState& console = state.Console;
-  state.FileCounter = Store32(static_cast<double>(state.FileCounter) + 1, kSiteFileCounter);
+  state.List.FileCounter = Store32(static_cast<double>(state.List.FileCounter) + 1, kSiteFileCounter);
   PrintTextLine(console, "");
-  PrintTextLine(console, "Datei: " + state.ExportFileName);
-  state.OutputFileName = UploadFileName(state.ExportFileName, state.FileCounter);
+  PrintTextLine(console, "Datei: " + state.List.ExportFileName);
+  state.List.OutputFileName = UploadFileName(state.List.ExportFileName, state.List.FileCounter);
   RemoveOldUploadFile(state);
-  state.FieldNumber = 0;
-  state.RowNumber = 0;
-  state.FieldText.clear();
+  state.Loop.FieldNumber = 0;
+  state.Loop.RowNumber = 0;
+  state.Loop.FieldText.clear();
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExportTest);
-  OpenRandom(state.Channels, kExportChannel, state.ExportFileName, NameKind::kListed, kSiteOpenExport);
-  OpenRandom(state.Channels, kUploadChannel, state.OutputFileName, NameKind::kListed, kSiteOpenUpload);
-  PrintTextLine(console, "Ausgabedatei: " + state.OutputFileName);
-  state.OutputPosition = 0;
-  state.InputLength = FileLength(state.Channels, kExportChannel, kSiteInputLength);
+  OpenRandom(state.Channels, kExportChannel, state.List.ExportFileName, NameKind::kListed, kSiteOpenExport);
+  OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
+  PrintTextLine(console, "Ausgabedatei: " + state.List.OutputFileName);
+  state.Loop.OutputPosition = 0;
+  state.Loop.InputLength = FileLength(state.Channels, kExportChannel, kSiteInputLength);
+  NoteExportStart(state.Hints, state.List.ExportFileName);
   ConvertExport(state);
+  NoteExportEnd(state.Hints);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
   CloseChannel(state.Channels, kUploadChannel, kSiteCloseUpload);
   // A write error of a page file shows while its export is still on screen.
@@ -99,13 +107,15 @@ std::string UploadFileName(std::string_view export_name, float counter) {
 }
 
 ListOutcome ProcessInputList(RunState& state) {
+  state.Hints.ListName = Noted(state.Settings.ListFileName);
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
-  OpenTextInput(state.Channels, kListChannel, state.ListFileName, NameKind::kListed, kSiteOpenList);
-  state.FileCounter = 0;
+  OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);
+  state.List.FileCounter = 0;
   state.Totals = RunTotals{};
   while (!AtEndOfText(state.Channels, kListChannel, kSiteListAtEnd)) {
-    state.ExportFileName = ReadTextLine(state.Channels, kListChannel, kSiteReadList);
+    state.List.ExportFileName = ReadTextLine(state.Channels, kListChannel, kSiteReadList);
+    NoteLineRead(state.Hints.List, state.List.ExportFileName);
     if (ExportHasBytes(state)) ConvertOneExport(state);
   }
   return ListOutcome::kExhausted;

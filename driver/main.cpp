@@ -2,19 +2,26 @@
 #include <cstdlib>
 #include <memory>
 
+#include "driver/command_line.h"
 #include "driver/run.h"
 #include "platform/fault_hook.h"
+#include "platform/standard_streams.h"
 
-// Arguments are ignored: everything a run needs comes from "tomedesk.inp".
-int main() {
+// "--help" and "--version" alone are answered without touching a file;
+// every other command line is ignored: everything a run needs comes from
+// "tomedesk.inp".
+int main(int argc, char** argv) {
+  if (auto answer = CommandLineAnswer(argc, argv)) return PrintAnswer(*answer) ? 0 : 1;
+  OpenClosedStandardStreams();
 #ifdef TOMEDESK_FAULT_HOOK
   LoadFaultPlanFromEnvironment();
 #endif
   auto state = std::make_unique<RunState>();
   int exit_code = RunTomedesk(*state);
+  PrintRunHints(*state);
 #ifdef TOMEDESK_FAULT_HOOK
   if (std::getenv("TOMEDESK_FAULT_COUNT") != nullptr) {
-    std::fprintf(stderr, "operations: %lld\n", static_cast<long long>(OperationCount()));
+    PrintSystemCallCounts();
   }
 #endif
   return exit_code;

@@ -3,16 +3,19 @@
 #include <new>
 #include <string>
 
+#include "driver/failure_report.h"
+#include "driver/hints.h"
 #include "driver/input_list.h"
 #include "driver/settings_reader.h"
 #include "pages/index_page.h"
 #include "pages/link_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "state/fixed_values.h"
+#include "state/run_constants.h"
 #include "statistics/category_table.h"
 #include "statistics/run_totals.h"
-#include "text/failure_report.h"
 
 namespace {
 
@@ -35,14 +38,16 @@ void PrintBanner(RunState& state) {
   ClearConsole(console);
   PrintTextLine(console, "TOMEDESK - Textdatei zum Hochladen bei www." + std::string(MarketplaceDomain) +
                              " ergaenzen.");
-  state.ProgramVersion = "1.22";
-  PrintTextLine(console, "Version " + state.ProgramVersion + " vom 13. Januar 2004.");
+  PrintTextLine(console, "Version " + std::string(kProgramVersion) + " vom 13. Januar 2004.");
   PrintTextLine(console, "Siehe auch http://www." + std::string(MakerDomain) + "/software");
 }
 
 // The presence test of "tomedesk.inp"; a missing file is left behind empty.
+// From here to its end the run holds the folder's lock.
 bool StopWhenSettingsMissing(RunState& state) {
-  OpenRandom(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettingsTest);
+  OpenForPresenceTest(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed,
+                      kSiteOpenSettingsTest);
+  LockFolder(state.Channels, kExportChannel, kSiteOpenSettingsTest);
   if (FileLength(state.Channels, kExportChannel, kSiteSettingsLength) != 0) return false;
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
@@ -53,19 +58,13 @@ bool StopWhenSettingsMissing(RunState& state) {
   return true;
 }
 
-void SetRunConstants(RunState& state) {
-  state.CategoryEntries = 0;
-  state.ConditionNames = {"", "Fast wie neu", "Guter Zustand", "Zufriedenstellend", "Abgenutzt"};
-  state.QuoteChar = "\"";
-}
-
 void RunSteps(RunState& state) {
   PrintBanner(state);
   if (StopWhenSettingsMissing(state)) return;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
-  state.LastLineUnnumbered = false;
+  state.Loop.LastLineUnnumbered = false;
   ReadSettings(state);
-  SetRunConstants(state);
+  state.Categories.Entries = 0;
   OpenTextOutput(state.Channels, kIndexChannel, "bookindx.htm", NameKind::kFixed, kSiteOpenIndex);
   WriteIndexHeader(state);
   OpenTextOutput(state.Channels, kLinkListChannel, "booklink.lin", NameKind::kFixed, kSiteOpenLinkList);
@@ -76,22 +75,30 @@ void RunSteps(RunState& state) {
   WriteIndexFooter(state);
   // Every write error of the page files ends the run before the report.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexAfterFooter);
-  PrintStockReport(state);
-  PrintCategoryTable(state);
+  PrintStockReport(state.Console, state.Totals);
+  PrintCategoryTable(state.Console, state.Categories);
   CloseAllChannels(state.Channels, kSiteCloseAll);
 }
 
 }  // namespace
+
+void PrintRunHints(const RunState& state) {
+  try {
+    PrintHints(ChooseHints(state.Hints, CurrentFolder()));
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 int RunTomedesk(RunState& state) {
   StartConsole(state.Console);
   try {
     RunSteps(state);
   } catch (const RunFailure& failure) {
-    ReportFailure(state, failure);
+    state.Hints.Failure = failure;
   } catch (const std::bad_alloc&) {
-    ReportFailure(state, RunFailure{7, kOpAllocate, kSiteMemory});
+    state.Hints.Failure = RunFailure{7, kOpAllocate, kSiteMemory};
   }
+  if (state.Hints.Failure) ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
   FlushConsole(state.Console);
-  return 0;
+  return state.Hints.Failure ? 1 : 0;
 }

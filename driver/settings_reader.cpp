@@ -1,5 +1,6 @@
 #include "driver/settings_reader.h"
 
+#include <optional>
 #include <string_view>
 
 #include "platform/console.h"
@@ -25,32 +26,49 @@ bool KeepPictureBase(std::string& base, const std::string& value) {
   return true;
 }
 
-void ApplySetting(RunState& state, const std::string& key, const std::string& value) {
+// A gross= or klein= line whose value was dropped, kept until a later line
+// of the same key sets a value. An empty value leaves the pictures out on
+// purpose.
+void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, const std::string& value,
+                     const LineFileHints& file, const std::string& line) {
+  if (kept) {
+    dropped.reset();
+  } else if (!value.empty()) {
+    dropped = NotedLine{file.Lines, Noted(line), ""};
+  }
+}
+
+void ApplySetting(RunState& state, const std::string& key, const std::string& value,
+                  const std::string& line) {
   ConsoleState& console = state.Console;
+  RunHints& hints = state.Hints;
   if (key == "zustand") {
-    state.ConditionPrefix = value;
-    if (value.empty() || value.back() != '.') state.ConditionPrefix += ". ";
-    PrintTextLine(console, "Zustand: " + state.ConditionPrefix);
+    state.Settings.ConditionPrefix = value;
+    if (value.empty() || value.back() != '.') state.Settings.ConditionPrefix += ". ";
+    PrintTextLine(console, "Zustand: " + state.Settings.ConditionPrefix);
   } else if (key == "datei") {
-    state.ListFileName = value;
-    PrintTextLine(console, "Datei zu verarbeiten: " + state.ListFileName);
+    state.Settings.ListFileName = value;
+    PrintTextLine(console, "Datei zu verarbeiten: " + state.Settings.ListFileName);
   } else if (key == "gross") {
-    if (KeepPictureBase(state.LargePictureBase, value)) {
-      PrintTextLine(console, "Grosse Bilder: " + state.LargePictureBase);
-    }
+    bool kept = KeepPictureBase(state.Settings.LargePictureBase, value);
+    NotePictureBase(hints.DroppedLarge, kept, value, hints.Settings, line);
+    if (kept) PrintTextLine(console, "Grosse Bilder: " + state.Settings.LargePictureBase);
   } else if (key == "klein") {
-    if (KeepPictureBase(state.SmallPictureBase, value)) {
-      PrintTextLine(console, "Kleine Bilder: " + state.SmallPictureBase);
-    }
+    bool kept = KeepPictureBase(state.Settings.SmallPictureBase, value);
+    NotePictureBase(hints.DroppedSmall, kept, value, hints.Settings, line);
+    if (kept) PrintTextLine(console, "Kleine Bilder: " + state.Settings.SmallPictureBase);
   } else if (key == "user") {
-    state.UserId = value;
-    PrintTextLine(console, "UserID bei folioplatz: " + state.UserId);
+    state.Settings.UserId = value;
+    PrintTextLine(console, "UserID bei folioplatz: " + state.Settings.UserId);
+  } else {
+    NoteLine(hints.UnknownKeys, hints.Settings.Lines, line, key);
   }
 }
 
 }  // namespace
 
 void ProcessSettingsLine(RunState& state, std::string line) {
+  NoteLineRead(state.Hints.Settings, line);
   std::string_view text = TrimLeadingBlanks(line);
   if (!text.empty() && text.front() == '\'') return;
   text = text.substr(0, text.find('\''));
@@ -59,15 +77,16 @@ void ProcessSettingsLine(RunState& state, std::string line) {
   if (equals == std::string_view::npos) return;
   std::string key = LowerCase(text.substr(0, equals));
   std::string value(TrimBlanks(text.substr(equals + 1)));
-  ApplySetting(state, key, value);
+  ApplySetting(state, key, value, line);
 }
 
 void ReadSettings(RunState& state) {
-  state.ConditionPrefix.clear();
-  state.ListFileName.clear();
-  state.LargePictureBase.clear();
-  state.SmallPictureBase.clear();
-  state.UserId.clear();
+  state.Settings.ConditionPrefix.clear();
+  state.Settings.ListFileName.clear();
+  state.Settings.LargePictureBase.clear();
+  state.Settings.SmallPictureBase.clear();
+  state.Settings.UserId.clear();
+  state.Hints.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
   while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) {
     ProcessSettingsLine(state, ReadTextLine(state.Channels, kExportChannel, kSiteReadSettings));

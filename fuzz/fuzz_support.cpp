@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
+
+#include "platform/channel_table.h"
 
 namespace fuzz {
 
@@ -76,9 +79,21 @@ const std::string& StartFolder() {
   return start;
 }
 
-RunState& KeptState() {
-  static RunState kept;
+// The buffers of the channels and the console between two runs.
+struct KeptBuffers {
+  std::array<Channel, kChannelCount> Channels;
+  OutputBuffer Console;
+};
+
+KeptBuffers& Kept() {
+  static KeptBuffers kept;
   return kept;
+}
+
+void MoveBuffers(OutputBuffer& from, OutputBuffer& to) {
+  to.Bytes = std::move(from.Bytes);
+  to.Spare = std::move(from.Spare);
+  to.Writer = std::move(from.Writer);
 }
 
 }  // namespace
@@ -149,17 +164,26 @@ SilencedOutput::~SilencedOutput() {
   }
 }
 
-void BorrowChannels(RunState& fresh) {
-  std::swap(fresh.Channels, KeptState().Channels);
-  std::swap(fresh.Console, KeptState().Console);
+void BorrowBuffers(RunState& fresh) {
+  KeptBuffers& kept = Kept();
+  for (int i = 0; i < kChannelCount; ++i) {
+    Channel& c = fresh.Channels.Channels[i];
+    c.Buffer = std::move(kept.Channels[i].Buffer);
+    MoveBuffers(kept.Channels[i].Out, c.Out);
+  }
+  MoveBuffers(kept.Console, fresh.Console.Out);
 }
 
-void ReturnChannels(RunState& finished) {
-  for (const Channel& c : finished.Channels.Channels) {
-    if (c.Mode != ChannelMode::kClosed) std::abort();
+void ReturnBuffers(RunState& finished) {
+  KeptBuffers& kept = Kept();
+  for (int i = 0; i < kChannelCount; ++i) {
+    Channel& c = finished.Channels.Channels[i];
+    if (c.Mode != ChannelMode::kClosed || c.Out.Handed) std::abort();
+    kept.Channels[i].Buffer = std::move(c.Buffer);
+    MoveBuffers(c.Out, kept.Channels[i].Out);
   }
-  std::swap(finished.Channels, KeptState().Channels);
-  std::swap(finished.Console, KeptState().Console);
+  if (finished.Console.Out.Handed) std::abort();
+  MoveBuffers(finished.Console.Out, kept.Console);
 }
 
 int LowestFreeDescriptor() {

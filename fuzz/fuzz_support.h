@@ -9,7 +9,7 @@
 
 // What the in-process targets share: one scratch folder per process, a
 // standard output that goes nowhere while the program prints, and the
-// channel buffers of the run before.
+// buffers of the run before.
 
 namespace fuzz {
 
@@ -45,16 +45,17 @@ struct SilencedOutput {
   int Saved = -1;
 };
 
-// A fresh channel table costs a run more than the run itself: every channel
-// it opens gets a zeroed 256 KiB buffer, which under the address sanitizer
-// is a fresh mapping of its own, and the first full buffer starts a writer
-// thread; the console likewise reserves 512 KiB. So the targets hand the
-// channel table and the console of one run, every channel closed, to the
-// fresh state of the next: BorrowChannels(state) before the run,
-// ReturnChannels(state) after it, which aborts unless every channel is
-// closed. Everything else of the state starts fresh with every run.
-void BorrowChannels(RunState& fresh);
-void ReturnChannels(RunState& finished);
+// A fresh run's channels and console have no buffers yet: every channel
+// it opens allocates a 256 KiB one, which under the address sanitizer is a
+// fresh mapping of its own, and the first full output buffer starts a
+// writer thread. So the targets hand these buffers and writer threads from
+// one run to the next: BorrowBuffers(state) before the run,
+// ReturnBuffers(state) after it, which aborts unless every channel is
+// closed with nothing handed to its writer. Everything else of the state,
+// the folder lock and the folder listings with it, starts fresh with every
+// run.
+void BorrowBuffers(RunState& fresh);
+void ReturnBuffers(RunState& finished);
 
 // The lowest free file descriptor: a run that leaks one raises it.
 int LowestFreeDescriptor();

@@ -27,13 +27,17 @@ struct Settings {
 };
 
 Settings SettingsOf(const RunState& state) {
-  return {state.ConditionPrefix, state.ListFileName, state.LargePictureBase, state.SmallPictureBase,
-          state.UserId};
+  const RunSettings& s = state.Settings;
+  return {s.ConditionPrefix, s.ListFileName, s.LargePictureBase, s.SmallPictureBase, s.UserId};
 }
 
-// A line ends at CR, an LF right after it belongs to the line end, NUL
-// bytes are dropped, a byte 26 or the end ends the file.
-std::vector<std::string> SplitLines(std::string_view bytes) {
+// NUL bytes are dropped first; then a line ends at CR, an LF right after
+// it belongs to the line end, a byte 26 or the end ends the file.
+std::vector<std::string> SplitLines(std::string_view with_nul) {
+  std::string bytes;
+  for (char c : with_nul) {
+    if (c != 0) bytes.push_back(c);
+  }
   std::vector<std::string> lines;
   std::string line;
   bool open = false;
@@ -41,7 +45,6 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     char c = bytes[i];
     if (c == 26) break;
     open = true;
-    if (c == 0) continue;
     if (c == 13) {
       if (i + 1 < bytes.size() && bytes[i + 1] == 10) ++i;
       lines.push_back(line);
@@ -58,7 +61,7 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
 Settings ReadFromFile(const std::string& folder, std::string_view bytes) {
   fuzz::WriteWholeFile(folder + "/tomedesk.inp", bytes);
   auto state = std::make_unique<RunState>();
-  fuzz::BorrowChannels(*state);
+  fuzz::BorrowBuffers(*state);
   {
     fuzz::InFolder in_scratch(folder);
     try {
@@ -67,7 +70,7 @@ Settings ReadFromFile(const std::string& folder, std::string_view bytes) {
       std::abort();  // reading an existing settings file cannot fail
     }
   }
-  fuzz::ReturnChannels(*state);  // aborts unless every channel is closed
+  fuzz::ReturnBuffers(*state);  // aborts unless every channel is closed
   return SettingsOf(*state);
 }
 

@@ -9,10 +9,10 @@
 // the list file names "a.txt" and "teil\b.txt", and every spelling of the
 // key "datei" in the fuzzed settings is made unreadable before
 // "datei=liste.txt" is put in front, so no name can point outside the
-// folder. A failure report is a normal end.
-// What must hold after every run: exit code 0 or 1 (a normal end or a
-// failure report), every channel closed, no file descriptor left open, and
-// the exports and the settings file as they were (an empty export may go).
+// folder. A failure report is a normal end. What must hold after every
+// run: exit status 1 after a failure report and 0 otherwise, every channel
+// closed, no file descriptor left open, and the exports and the settings
+// file as they were (an empty export may go).
 
 #include <errno.h>
 #include <sys/stat.h>
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   int free_descriptor = fuzz::LowestFreeDescriptor();
   auto state = std::make_unique<RunState>();
-  fuzz::BorrowChannels(*state);
+  fuzz::BorrowBuffers(*state);
   int exit_code;
   {
     fuzz::InFolder in_scratch(folder);
@@ -135,8 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exit_code = RunTomedesk(*state);
   }
 
-  if (exit_code != 0 && exit_code != 1) std::abort();
-  fuzz::ReturnChannels(*state);  // aborts unless every channel is closed
+  if (exit_code != (state->Hints.Failure ? 1 : 0)) std::abort();
+  fuzz::ReturnBuffers(*state);  // aborts unless every channel is closed
   state.reset();
   if (fuzz::LowestFreeDescriptor() > free_descriptor) {
     fuzz::ShowOpenDescriptors();

@@ -6,13 +6,11 @@
 #include "statistics/run_totals.h"
 #include "text/byte_text.h"
 #include "text/number_text.h"
-#include "text/numeric_model.h"
 #include "text/read_number.h"
 
 namespace {
 
 constexpr Site kSiteWeightTest = 0x3001;
-constexpr Site kSiteFieldNumber = 0x3002;
 
 constexpr std::size_t kTitleColumns = 60;
 
@@ -20,35 +18,38 @@ constexpr std::size_t kTitleColumns = 60;
 // weight unless the row before it began with a number greater than 0. The
 // weight read for the test is the one the sums take.
 bool IsCountedRow(const RunState& state, double& weight) {
-  if (!state.RowEndSeen) return false;
-  if (!HasNonBlank(state.RowOrderNumber)) return false;
-  weight = ReadNumber(state.RowWeight, kSiteWeightTest);
-  return weight > 0 || !state.LastLineUnnumbered;
+  if (!state.Loop.RowEndSeen) return false;
+  if (!HasNonBlank(state.Row.OrderNumber)) return false;
+  weight = ReadNumber(state.Row.Weight, kSiteWeightTest);
+  return weight > 0 || !state.Loop.LastLineUnnumbered;
 }
 
 }  // namespace
 
-void ListBook(RunState& state) {
+bool ListBook(RunState& state) {
   double weight = 0;
-  if (!IsCountedRow(state, weight)) return;
-  RowAmounts row = AddToAllBooks(state, weight);
-  if (state.RowSold) {
-    AddToSoldBooks(state, row);
-    return;
+  if (!IsCountedRow(state, weight)) return false;
+  RowAmounts amounts = AddToAllBooks(state.Totals, state.Row, weight);
+  if (state.Row.PriceWithoutComma) {
+    NotePriceWithoutComma(state.Hints, state.Row.OrderNumber);
+    state.Row.PriceWithoutComma = false;  // a second CR in the row counts it once
   }
-  if (state.RowNumber == 0) return;
-  AddToBooksOnOffer(state, row);
-  PrintBookLine(state);
-  // Every listing moves the field count on: after a CR inside a row the
-  // fields that follow land one column further than their position.
-  state.FieldNumber = Store32(static_cast<double>(state.FieldNumber) + 1, kSiteFieldNumber);
+  if (state.Loop.RowSold) {
+    AddToSoldBooks(state.Totals, amounts, state.Row.Volume);
+    return false;
+  }
+  if (state.Loop.RowNumber == 0) return false;
+  AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
+  PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
   WriteLinkListRecord(state);
   WriteIndexEntry(state);
+  return true;
 }
 
-void PrintBookLine(RunState& state) {
-  PrintField(state.Console, FormatWithPicture("####. ", state.Totals.CountOffered));
-  PrintText(state.Console, state.RowOrderNumber);
-  PrintText(state.Console, " ");
-  PrintTextLine(state.Console, std::string_view(state.RowTitle).substr(0, kTitleColumns));
+void PrintBookLine(ConsoleState& console, const RowSlots& row, float number) {
+  PrintField(console, FormatWithPicture("####. ", number));
+  PrintExportText(console, row.OrderNumber);
+  PrintText(console, " ");
+  PrintExportText(console, row.Title, kTitleColumns);
+  PrintLineEnd(console);
 }

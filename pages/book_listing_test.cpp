@@ -16,16 +16,15 @@ class BookListingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test_support::SetSampleBook(state_);
-    state_.RowEndSeen = true;
-    state_.RowNumber = 1;
-    state_.RowWeight = "850";
-    state_.FieldNumber = 11;
+    state_.Loop.RowEndSeen = true;
+    state_.Loop.RowNumber = 1;
+    state_.Row.Weight = "850";
   }
 
   // Runs the book step with both page files open; returns the console bytes.
   std::string List() {
     PageFiles files(state_);
-    std::string console = CaptureConsole(state_, [&] { ListBook(state_); });
+    std::string console = CaptureConsole(state_, [&] { listed_ = ListBook(state_); });
     files.Close(state_);
     index_ = files.Index();
     link_list_ = files.LinkList();
@@ -33,12 +32,13 @@ class BookListingTest : public ::testing::Test {
   }
 
   RunState state_;
+  bool listed_ = false;
   std::string index_, link_list_;
 };
 
 TEST_F(BookListingTest, ListedBookGetsLineRecordAndEntry) {
   EXPECT_EQ(List(), "   1. 4711 Alte Landkarten Mitteleuropas - Eine Einfuehrung in die Kart\r\n");
-  EXPECT_EQ(state_.FieldNumber, 12);
+  EXPECT_TRUE(listed_);
   EXPECT_EQ(state_.Totals.CountOffered, 1);
   EXPECT_EQ(state_.Totals.WeightOffered, 850);
   EXPECT_EQ(state_.Totals.PriceOffered, 12.5f);
@@ -76,10 +76,10 @@ TEST_F(BookListingTest, CountedRowTest) {
   for (const CountedCase& c : cases) {
     SetUp();
     state_.Totals = RunTotals{};
-    state_.RowEndSeen = c.RowEndSeen;
-    state_.RowOrderNumber = c.OrderNumber;
-    state_.RowWeight = c.Weight;
-    state_.LastLineUnnumbered = c.LastLineUnnumbered;
+    state_.Loop.RowEndSeen = c.RowEndSeen;
+    state_.Row.OrderNumber = c.OrderNumber;
+    state_.Row.Weight = c.Weight;
+    state_.Loop.LastLineUnnumbered = c.LastLineUnnumbered;
     std::string console = List();
     SCOPED_TRACE(std::string(c.OrderNumber) + "|" + c.Weight);
     EXPECT_EQ(state_.Totals.CountOffered, c.Counted ? 1 : 0);
@@ -91,12 +91,12 @@ TEST_F(BookListingTest, CountedRowTest) {
 }
 
 TEST_F(BookListingTest, SoldBookGoesIntoTheTotalsOnly) {
-  state_.RowSold = true;
-  state_.RowVolume = 466200;
+  state_.Loop.RowSold = true;
+  state_.Row.Volume = 466200;
   EXPECT_EQ(List(), "");
   EXPECT_EQ(link_list_, "");
   EXPECT_EQ(index_, "");
-  EXPECT_EQ(state_.FieldNumber, 11);
+  EXPECT_FALSE(listed_);
   const RunTotals& t = state_.Totals;
   EXPECT_EQ(t.WeightAll, 850);
   EXPECT_EQ(t.PriceAll, 12.5f);
@@ -109,8 +109,9 @@ TEST_F(BookListingTest, SoldBookGoesIntoTheTotalsOnly) {
 }
 
 TEST_F(BookListingTest, HeaderRowIsCountedButNeverListed) {
-  state_.RowNumber = 0;
+  state_.Loop.RowNumber = 0;
   EXPECT_EQ(List(), "");
+  EXPECT_FALSE(listed_);
   EXPECT_EQ(link_list_, "");
   EXPECT_EQ(state_.Totals.WeightAll, 850);
   EXPECT_EQ(state_.Totals.CountOffered, 0);
@@ -128,8 +129,8 @@ TEST_F(BookListingTest, UnreadableWeightOrPriceFailsAtItsFirstReading) {
   for (const auto& c : cases) {
     SetUp();
     state_.Totals = RunTotals{};
-    state_.RowWeight = c.Weight;
-    state_.RowPrice = c.Price;
+    state_.Row.Weight = c.Weight;
+    state_.Row.Price = c.Price;
     try {
       List();
       ADD_FAILURE() << "no failure";
@@ -146,26 +147,26 @@ TEST_F(BookListingTest, UnreadableWeightOrPriceFailsAtItsFirstReading) {
 
 TEST_F(BookListingTest, NumberingRunsOnAndShortTitlesStayWhole) {
   state_.Totals.CountOffered = 3;
-  state_.RowTitle = "Gedichte";
+  state_.Row.Title = "Gedichte";
   EXPECT_EQ(List(), "   4. 4711 Gedichte\r\n");
 }
 
 TEST_F(BookListingTest, TitleCutAfterItsSixtiethByte) {
-  state_.RowTitle = std::string(60, 'a');
+  state_.Row.Title = std::string(60, 'a');
   EXPECT_EQ(List(), "   1. 4711 " + std::string(60, 'a') + "\r\n");
-  state_.RowTitle = std::string(60, 'b') + "c";
+  state_.Row.Title = std::string(60, 'b') + "c";
   EXPECT_EQ(List(), "   2. 4711 " + std::string(60, 'b') + "\r\n");
 }
 
 TEST_F(BookListingTest, CountBeyondThePictureShowsTheOverflowMark) {
   state_.Totals.CountOffered = 12344;
-  state_.RowTitle = "Gedichte";
+  state_.Row.Title = "Gedichte";
   EXPECT_EQ(List(), "%12345. 4711 Gedichte\r\n");
 }
 
 TEST_F(BookListingTest, OrderNumberBlankAndTitleEachKeepTheColumnRule) {
-  state_.RowOrderNumber = std::string(75, '7');
-  state_.RowTitle = "Gedichte";
+  state_.Row.OrderNumber = std::string(75, '7');
+  state_.Row.Title = "Gedichte";
   EXPECT_EQ(List(), "   1. \r\n" + std::string(75, '7') + " \r\nGedichte\r\n");
 }
 

@@ -3,6 +3,7 @@
 #include "pages/page_text.h"
 #include "platform/files.h"
 #include "state/fixed_values.h"
+#include "state/run_constants.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string_view Before(std::string_view text, std::string_view mark) {
 }  // namespace
 
 void WriteIndexHeader(RunState& state) {
-  const std::string& q = state.QuoteChar;
+  const std::string q(kQuoteChar);
   WriteBlockLine(state, kHeaderLines, 1, "<p align=justify>Sie finden auf dieser Seite einen Kurzzugriff");
   WriteBlockLine(state, kHeaderLines, 2, "&uuml;ber die Bestellnummer");
   WriteBlockLine(state, kHeaderLines, 3,
@@ -45,32 +46,35 @@ void WriteIndexHeader(RunState& state) {
 }
 
 void WriteIndexEntry(RunState& state) {
-  const std::string& q = state.QuoteChar;
-  if (!state.LargePictureBase.empty()) {
-    WriteBlockPieces(state, kEntryLines, 1, "<a href=", q, state.LargePictureBase, state.RowOrderNumber,
+  const RunSettings& settings = state.Settings;
+  const RowSlots& row = state.Row;
+  constexpr std::string_view q = kQuoteChar;
+  if (!settings.LargePictureBase.empty()) {
+    WriteBlockPieces(state, kEntryLines, 1, "<a href=", q, settings.LargePictureBase, row.OrderNumber,
                      ".jpg", q, " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
   }
-  if (state.RowBookId.empty()) {
-    WriteBlockLine(state, kEntryLines, 3, state.RowOrderNumber);
+  if (row.BookId.empty()) {
+    WriteBlockLine(state, kEntryLines, 3, row.OrderNumber);
   } else {
-    WriteLinkedOrderAddressLine(state, kEntryLines, 2);
-    WriteBlockPieces(state, kEntryLines, 3, " target=", q, "_blank", q, ">", state.RowOrderNumber, "</a>");
+    WriteOrderAddressLine(state, kIndexChannel, kEntryLines.BuildSite(2), kEntryLines.WriteSite(2), "<a href=",
+                          q);
+    WriteBlockPieces(state, kEntryLines, 3, " target=", q, "_blank", q, ">", row.OrderNumber, "</a>");
   }
-  WriteBlockPieces(state, kEntryLines, 4, " <i>", ShortAuthor(state.RowAuthor), "</i>:");
-  WriteBlockPieces(state, kEntryLines, 5, " <b>", ShortTitle(state.RowTitle), "</b>");
-  if (state.RowYear.empty()) {
+  WriteBlockPieces(state, kEntryLines, 4, " <i>", ShortAuthor(row.Author), "</i>:");
+  WriteBlockPieces(state, kEntryLines, 5, " <b>", ShortTitle(row.Title), "</b>");
+  if (row.Year.empty()) {
     WriteBlockLine(state, kEntryLines, 6, "<br>");
   } else {
-    WriteBlockPieces(state, kEntryLines, 6, " (", state.RowYear, ")<br>");
+    WriteBlockPieces(state, kEntryLines, 6, " (", row.Year, ")<br>");
   }
 }
 
 void WriteIndexFooter(RunState& state) {
-  const std::string& q = state.QuoteChar;
+  const std::string q(kQuoteChar);
   WriteTextLine(state.Channels, kIndexChannel,
                 "<p align=justify><font size=1>Diese Tabelle wurde mit <a href=" + q +
                     "http://www." + std::string(MakerDomain) + "/software/tomedes.html" + q +
-                    ">TomeDesk</a> " + state.ProgramVersion + " erzeugt.</p>",
+                    ">TomeDesk</a> " + std::string(kProgramVersion) + " erzeugt.</p>",
                 kSiteFooterWrite);
 }
 

@@ -81,19 +81,19 @@ TEST_F(IndexFileTest, SampleBookEntry) {
 }
 
 TEST_F(IndexFileTest, WithoutBookIdPictureOrYear) {
-  state_.RowBookId.clear();
-  state_.LargePictureBase.clear();
-  state_.RowYear.clear();
-  state_.RowAuthor.clear();
+  state_.Row.BookId.clear();
+  state_.Settings.LargePictureBase.clear();
+  state_.Row.Year.clear();
+  state_.Row.Author.clear();
   EXPECT_EQ(WriteEntry(), Lines({"4711", " <i></i>:", " <b>Alte Landkarten Mitteleuropas</b>",
                                  "<br>"}));
 }
 
 TEST_F(IndexFileTest, OrderLinkWithEmptyUserIdAndUnescapedTexts) {
-  state_.LargePictureBase.clear();
-  state_.UserId.clear();
-  state_.RowAuthor = "<Muster> & \"Sohn\"";
-  state_.RowTitle = "A&B <i>";
+  state_.Settings.LargePictureBase.clear();
+  state_.Settings.UserId.clear();
+  state_.Row.Author = "<Muster> & \"Sohn\"";
+  state_.Row.Title = "A&B <i>";
   EXPECT_EQ(WriteEntry(),
             Lines({"<a href=\"http://www.folioplatz.example/index.php3?target=kontakt&buchID="
                    "873402&partner=48213&showAlluID=&pid=60934\"",
@@ -102,7 +102,7 @@ TEST_F(IndexFileTest, OrderLinkWithEmptyUserIdAndUnescapedTexts) {
 }
 
 TEST_F(IndexFileTest, EntryLineBeyondTheTextLimitIsFailure5) {
-  state_.RowYear = std::string(32767 - 6, '9');  // " (" and ")<br>" pass the limit by one
+  state_.Row.Year = std::string(32767 - 6, '9');  // " (" and ")<br>" pass the limit by one
   PageFiles files(state_);
   try {
     WriteIndexEntry(state_);

@@ -3,6 +3,7 @@
 #include "pages/page_text.h"
 #include "platform/files.h"
 #include "state/fixed_values.h"
+#include "state/run_constants.h"
 #include "text/byte_text.h"
 #include "text/numeric_model.h"
 #include "text/read_number.h"
@@ -29,17 +30,17 @@ constexpr PageBlock kRecordLines{kLinkListChannel, kSiteRecordBuild, kSiteRecord
 constexpr std::string_view kNoUserId = "Keine User-ID in tomedesk.inp angegeben (User=)";
 constexpr std::string_view kNoBookId = "Keine Buch-ID in der Excel-Tabelle angegeben (ID)";
 
-bool HasThumbnails(const RunState& state) { return !state.SmallPictureBase.empty(); }
+bool HasThumbnails(const RunState& state) { return !state.Settings.SmallPictureBase.empty(); }
 
 template <std::size_t N>
 void WriteFontCell(RunState& state, int line, const char (&size)[N], std::string_view text) {
   WriteBlockPieces(state, kRecordLines, line, "<font size=", size, ">", text, "</font>");
 }
 
-// Line 9 as OrderLine has it, the address written straight from its pieces.
+// Line 9 as OrderLineText has it, the address written straight from its pieces.
 void WriteOrderLine(RunState& state) {
-  if (state.UserId.empty() || state.RowBookId.empty()) {
-    WriteBlockLine(state, kRecordLines, 9, OrderLineText(state, state.PageCell));
+  if (state.Settings.UserId.empty() || state.Row.BookId.empty()) {
+    WriteBlockLine(state, kRecordLines, 9, OrderLineText(state, state.Pages.Cell));
   } else {
     WriteOrderAddressLine(state, kLinkListChannel, kSiteOrderLine, kRecordLines.WriteSite(9));
   }
@@ -48,7 +49,7 @@ void WriteOrderLine(RunState& state) {
 }  // namespace
 
 void WriteLinkListHeader(RunState& state) {
-  const std::string& q = state.QuoteChar;
+  const std::string q(kQuoteChar);
   std::string first = "Meine B&uuml;cher bei <a href=" + q + AffiliateClickAddress() + q +
                       " target=" + q + "_blank" + q + ">www." + std::string(MarketplaceDomain) +
                       "</a>:";
@@ -71,37 +72,39 @@ void WriteLinkListHeader(RunState& state) {
 }
 
 void WriteLinkListRecord(RunState& state) {
-  const std::string& q = state.QuoteChar;
+  const RunSettings& settings = state.Settings;
+  const RowSlots& row = state.Row;
+  constexpr std::string_view q = kQuoteChar;
   if (HasThumbnails(state)) {
-    WriteBlockPieces(state, kRecordLines, 1, "<img src=", q, state.SmallPictureBase, state.RowOrderNumber,
-                     ".jpg", q, " alt=", q, state.RowAuthor, ": ", state.RowTitle, q, ">");
-    WriteBlockPieces(state, kRecordLines, 2, state.LargePictureBase, state.RowOrderNumber, ".jpg");
+    WriteBlockPieces(state, kRecordLines, 1, "<img src=", q, settings.SmallPictureBase, row.OrderNumber,
+                     ".jpg", q, " alt=", q, row.Author, ": ", row.Title, q, ">");
+    WriteBlockPieces(state, kRecordLines, 2, settings.LargePictureBase, row.OrderNumber, ".jpg");
   }
-  WriteFontCell(state, 3, "-1", state.RowAuthor);
-  WriteFontCell(state, 4, "-1", state.RowTitle);
-  std::string& cell = state.PageCell;
-  BuildPublicationText(state, cell);
+  WriteFontCell(state, 3, "-1", row.Author);
+  WriteFontCell(state, 4, "-1", row.Title);
+  std::string& cell = state.Pages.Cell;
+  BuildPublicationText(row, cell);
   if (IsBlank(cell)) {
     WriteBlockLine(state, kRecordLines, 5, "&nbsp;");
   } else {
     WriteFontCell(state, 5, "-1", cell);
   }
-  BuildConditionText(state, cell);
+  BuildConditionText(row, settings.ConditionPrefix, cell);
   if (IsBlank(cell)) {
     WriteBlockLine(state, kRecordLines, 6, "&nbsp;");
   } else {
     WriteFontCell(state, 6, "-2", cell);
   }
   // Unlike the two cells above, a cell of blanks alone is still written here.
-  BuildValuesText(state, cell);
+  BuildValuesText(row, cell);
   if (cell.empty()) {
     WriteBlockLine(state, kRecordLines, 7, "&nbsp;");
   } else {
     WriteFontCell(state, 7, "-2", cell);
   }
-  WriteBlockLine(state, kRecordLines, 8, state.RowOrderNumber);
+  WriteBlockLine(state, kRecordLines, 8, row.OrderNumber);
   WriteOrderLine(state);
-  WriteBlockLine(state, kRecordLines, 10, state.RowPrice);
+  WriteBlockLine(state, kRecordLines, 10, row.Price);
   WriteBlockLine(state, kRecordLines, 11, "");
 }
 
@@ -111,74 +114,52 @@ void JoinPiece(std::string& text, std::string_view piece, Site site) {
   AppendLimited(text, piece, site);
 }
 
-void BuildPublicationText(const RunState& state, std::string& text) {
-  text.assign(state.RowPublisher);
-  if (!state.RowPlace.empty()) JoinPiece(text, state.RowPlace, kSitePublication);
-  if (!state.RowYear.empty()) {
+void BuildPublicationText(const RowSlots& row, std::string& text) {
+  text.assign(row.Publisher);
+  if (!row.Place.empty()) JoinPiece(text, row.Place, kSitePublication);
+  if (!row.Year.empty()) {
     AppendLimited(text, " (", kSitePublication);
-    AppendLimited(text, state.RowYear, kSitePublication);
+    AppendLimited(text, row.Year, kSitePublication);
     AppendLimited(text, ")", kSitePublication);
   }
-  if (!state.RowBinding.empty()) JoinPiece(text, state.RowBinding, kSitePublication);
+  if (!row.Binding.empty()) JoinPiece(text, row.Binding, kSitePublication);
 }
 
-std::string PublicationText(const RunState& state) {
-  std::string text;
-  BuildPublicationText(state, text);
-  return text;
-}
-
-void BuildConditionText(const RunState& state, std::string& text) {
-  double number = ReadNumber(state.RowCondition, kSiteConditionRead);
+void BuildConditionText(const RowSlots& row, std::string_view condition_prefix, std::string& text) {
+  double number = ReadNumber(row.Condition, kSiteConditionRead);
   // A number far outside the table has no name either; it must not reach
   // the rounding, which has no answer beyond the 64-bit integers.
   if (!(number > -1 && number < 5)) Fail(kFailIndex, kOpTableIndex, kSiteConditionIndex);
   std::int64_t index = RoundHalfEven(number, kSiteConditionRound);
-  if (index < 0 || index >= static_cast<std::int64_t>(state.ConditionNames.size())) {
+  if (index < 0 || index >= static_cast<std::int64_t>(kConditionNames.size())) {
     Fail(kFailIndex, kOpTableIndex, kSiteConditionIndex);
   }
-  const std::string& name = state.ConditionNames[static_cast<std::size_t>(index)];
-  JoinLimitedInto(text, {state.ConditionPrefix, name}, kSiteCondition);
-  if (!state.RowShortInfo.empty()) {
+  std::string_view name = kConditionNames[static_cast<std::size_t>(index)];
+  JoinLimitedInto(text, {condition_prefix, name}, kSiteCondition);
+  if (!row.ShortInfo.empty()) {
     AppendLimited(text, ' ', kSiteCondition);
-    AppendLimited(text, state.RowShortInfo, kSiteCondition);
+    AppendLimited(text, row.ShortInfo, kSiteCondition);
   }
 }
 
-std::string ConditionText(const RunState& state) {
-  std::string text;
-  BuildConditionText(state, text);
-  return text;
-}
-
-void BuildValuesText(const RunState& state, std::string& text) {
+void BuildValuesText(const RowSlots& row, std::string& text) {
   text.clear();
-  if (!state.RowPages.empty()) JoinLimitedInto(text, {"Seiten: ", state.RowPages}, kSiteValues);
-  if (!state.UploadWeightText.empty()) {
+  if (!row.Pages.empty()) JoinLimitedInto(text, {"Seiten: ", row.Pages}, kSiteValues);
+  if (!row.UploadWeightText.empty()) {
     // The weight joined as one piece, its parts appended in turn: every part
     // fails at the same site, so the text fails exactly when the piece would.
     if (HasNonBlank(text)) AppendLimited(text, ',', kSiteValues);
     AppendLimited(text, " Gewicht: ", kSiteValues);
-    AppendLimited(text, state.UploadWeightText, kSiteValues);
+    AppendLimited(text, row.UploadWeightText, kSiteValues);
     AppendLimited(text, " g", kSiteValues);
   }
-  if (!state.RowFormat.empty()) JoinPiece(text, state.RowFormat, kSiteValues);
-}
-
-std::string ValuesText(const RunState& state) {
-  std::string text;
-  BuildValuesText(state, text);
-  return text;
+  if (!row.Format.empty()) JoinPiece(text, row.Format, kSiteValues);
 }
 
 std::string_view OrderLineText(const RunState& state, std::string& buffer) {
-  if (state.UserId.empty()) return kNoUserId;
-  if (state.RowBookId.empty()) return kNoBookId;
-  BuildOrderAddress(state, buffer, kSiteOrderLine);
+  if (state.Settings.UserId.empty()) return kNoUserId;
+  if (state.Row.BookId.empty()) return kNoBookId;
+  JoinLimitedInto(buffer, OrderAddressPieces(state), kSiteOrderLine);
   return buffer;
 }
 
-std::string OrderLine(const RunState& state) {
-  std::string buffer;
-  return std::string(OrderLineText(state, buffer));
-}

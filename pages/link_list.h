@@ -27,33 +27,30 @@ void JoinPiece(std::string& text, std::string_view piece, Site site);
 
 // The cell texts below are each built into a given text, which they
 // replace, so that the record writer reuses one buffer (never a row slot
-// they read); the forms that return a new string are the same.
+// they read).
 
 // Publisher, place, " (year)" and binding:
 //   Hanse-Verlag, Bremen, 1987, Leinen -> "Hanse-Verlag, Bremen (1987), Leinen"
 //   year and binding alone             -> " (1987), Leinen"
-void BuildPublicationText(const RunState& state, std::string& text);
-std::string PublicationText(const RunState& state);
+void BuildPublicationText(const RowSlots& row, std::string& text);
 
-// ConditionPrefix, the name of the condition number (rounded half to even;
-// 2.5 -> "Guter Zustand"), then " " RowShortInfo when there is one. A
-// number that rounds outside 0 to 4 ends the run with failure 9.
+// condition_prefix (the setting ConditionPrefix), the name of the
+// condition number (rounded half to even; 2.5 -> "Guter Zustand"), then
+// " " RowShortInfo when there is one. A number that rounds outside 0 to 4
+// ends the run with failure 9.
 //   "Gebraucht. ", "2", "Schutzumschlag berieben"
 //     -> "Gebraucht. Guter Zustand Schutzumschlag berieben"
-void BuildConditionText(const RunState& state, std::string& text);
-std::string ConditionText(const RunState& state);
+void BuildConditionText(const RowSlots& row, std::string_view condition_prefix, std::string& text);
 
 // "Seiten: " pages, "Gewicht: " weight " g" and the format, joined:
 //   312, 1020, 240x170x30 mm (BxHxT)
 //     -> "Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)"
 //   the weight alone -> " Gewicht: 1020 g"
-void BuildValuesText(const RunState& state, std::string& text);
-std::string ValuesText(const RunState& state);
+void BuildValuesText(const RowSlots& row, std::string& text);
 
 // Record line 9: the order address, or the notice of a missing user ID
 // (looked at first) or a missing book ID. The view is of buffer, which
 // holds the address, or of the fixed notice.
 std::string_view OrderLineText(const RunState& state, std::string& buffer);
-std::string OrderLine(const RunState& state);
 
 #endif  // TOMEDESK_PAGES_LINK_LIST_H_

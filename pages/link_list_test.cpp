@@ -12,8 +12,12 @@
 namespace {
 
 using expected_pages::kLinkListTitle;
+using test_support::ConditionText;
 using test_support::Lines;
+using test_support::OrderLine;
 using test_support::PageFiles;
+using test_support::PublicationText;
+using test_support::ValuesText;
 
 const std::string kOrderAddress =
     "http://www.folioplatz.example/index.php3?target=kontakt&buchID=873402&partner=48213"
@@ -44,10 +48,10 @@ TEST(PublicationTextTest, JoinsThePartsThatAreThere) {
   };
   for (const PublicationCase& c : cases) {
     RunState state;
-    state.RowPublisher = c.Publisher;
-    state.RowPlace = c.Place;
-    state.RowYear = c.Year;
-    state.RowBinding = c.Binding;
+    state.Row.Publisher = c.Publisher;
+    state.Row.Place = c.Place;
+    state.Row.Year = c.Year;
+    state.Row.Binding = c.Binding;
     EXPECT_EQ(PublicationText(state), c.Expected)
         << c.Publisher << "|" << c.Place << "|" << c.Year << "|" << c.Binding;
   }
@@ -75,9 +79,9 @@ TEST(ValuesTextTest, JoinsPagesWeightAndFormat) {
   };
   for (const ValuesCase& c : cases) {
     RunState state;
-    state.RowPages = c.Pages;
-    state.UploadWeightText = c.Weight;
-    state.RowFormat = c.Format;
+    state.Row.Pages = c.Pages;
+    state.Row.UploadWeightText = c.Weight;
+    state.Row.Format = c.Format;
     EXPECT_EQ(ValuesText(state), c.Expected) << c.Pages << "|" << c.Weight << "|" << c.Format;
   }
 }
@@ -109,10 +113,9 @@ TEST(ConditionTextTest, PrefixNameAndShortInfo) {
   };
   for (const ConditionCase& c : cases) {
     RunState state;
-    test_support::SetRunConstants(state);
-    state.RowCondition = c.Condition;
-    state.ConditionPrefix = c.Prefix;
-    state.RowShortInfo = c.ShortInfo;
+    state.Row.Condition = c.Condition;
+    state.Settings.ConditionPrefix = c.Prefix;
+    state.Row.ShortInfo = c.ShortInfo;
     EXPECT_EQ(ConditionText(state), c.Expected) << c.Condition;
   }
 }
@@ -120,8 +123,7 @@ TEST(ConditionTextTest, PrefixNameAndShortInfo) {
 TEST(ConditionTextTest, NumberWithoutANameIsAnIndexFailure) {
   for (const char* condition : {"5", "-1", "4.5001", "-0.6", "1e9", "1e19", "-1e300"}) {
     RunState state;
-    test_support::SetRunConstants(state);
-    state.RowCondition = condition;
+    state.Row.Condition = condition;
     try {
       ConditionText(state);
       ADD_FAILURE() << condition << " gave a text";
@@ -136,11 +138,11 @@ TEST(OrderLineTest, MissingUserIdIsNamedBeforeAMissingBookId) {
   RunState state;
   test_support::SetSampleBook(state);
   EXPECT_EQ(OrderLine(state), kOrderAddress);
-  state.RowBookId.clear();
+  state.Row.BookId.clear();
   EXPECT_EQ(OrderLine(state), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
-  state.UserId.clear();
+  state.Settings.UserId.clear();
   EXPECT_EQ(OrderLine(state), "Keine User-ID in tomedesk.inp angegeben (User=)");
-  state.RowBookId = "873402";
+  state.Row.BookId = "873402";
   EXPECT_EQ(OrderLine(state), "Keine User-ID in tomedesk.inp angegeben (User=)");
 }
 
@@ -150,19 +152,19 @@ TEST(CellBufferTest, EachCellReplacesWhatTheBufferHeld) {
   RunState state;
   test_support::SetSampleBook(state);
   std::string buffer = "left over from the cell before";
-  BuildPublicationText(state, buffer);
+  BuildPublicationText(state.Row, buffer);
   EXPECT_EQ(buffer, "Hanse-Verlag, Bremen (1987), Leinen");
-  BuildConditionText(state, buffer);
+  BuildConditionText(state.Row, state.Settings.ConditionPrefix, buffer);
   EXPECT_EQ(buffer, "Gebraucht. Guter Zustand Schutzumschlag berieben");
-  BuildValuesText(state, buffer);
+  BuildValuesText(state.Row, buffer);
   EXPECT_EQ(buffer, "Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)");
   EXPECT_EQ(OrderLineText(state, buffer), kOrderAddress);
   EXPECT_EQ(buffer, kOrderAddress);
-  state.RowPages.clear();
-  state.RowFormat.clear();
-  BuildValuesText(state, buffer);
+  state.Row.Pages.clear();
+  state.Row.Format.clear();
+  BuildValuesText(state.Row, buffer);
   EXPECT_EQ(buffer, " Gewicht: 1020 g");
-  state.RowBookId.clear();
+  state.Row.BookId.clear();
   EXPECT_EQ(OrderLineText(state, buffer), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
 }
 
@@ -197,19 +199,14 @@ TEST_F(LinkListFileTest, SampleBookWithThumbnails) {
 }
 
 TEST_F(LinkListFileTest, WithoutSmallPicturesNoThumbnailColumns) {
-  state_.SmallPictureBase.clear();
-  state_.ConditionPrefix.clear();
-  state_.RowShortInfo.clear();
-  state_.RowCondition.clear();
-  state_.RowPublisher.clear();
-  state_.RowPlace.clear();
-  state_.RowYear.clear();
-  state_.RowBinding.clear();
-  state_.RowPages.clear();
-  state_.UploadWeightText.clear();
-  state_.RowFormat.clear();
-  state_.RowAuthor.clear();
-  state_.RowPrice.clear();
+  state_.Settings.SmallPictureBase.clear();
+  state_.Settings.ConditionPrefix.clear();
+  // A row with nothing but an order number, a title and a book ID.
+  RowSlots sample = state_.Row;
+  state_.Row = RowSlots{};
+  state_.Row.OrderNumber = sample.OrderNumber;
+  state_.Row.Title = sample.Title;
+  state_.Row.BookId = sample.BookId;
   EXPECT_EQ(Write(true, true),
             Lines({kLinkListTitle, "", "Definition.", "Autor", "Titel", "Publikation",
                    "Zustand", "Werte", "Best.-Nr.", "=http", "Preis {40}", "",
@@ -227,20 +224,20 @@ TEST_F(LinkListFileTest, HeaderAloneWhenNoBookIsListed) {
 }
 
 TEST_F(LinkListFileTest, LargePictureLineWithoutLargeBase) {
-  state_.LargePictureBase.clear();
+  state_.Settings.LargePictureBase.clear();
   std::string file = Write(false, true);
   EXPECT_EQ(file.substr(file.find("\r\n") + 2, 10), "4711.jpg\r\n");
 }
 
 TEST_F(LinkListFileTest, RowTextsGoInUnescaped) {
-  state_.SmallPictureBase.clear();
-  state_.RowAuthor = "Mu\"ster & <Sohn>";
-  state_.RowTitle = "\"Karten\" & <b>Pl\x84ne</b>";
+  state_.Settings.SmallPictureBase.clear();
+  state_.Row.Author = "Mu\"ster & <Sohn>";
+  state_.Row.Title = "\"Karten\" & <b>Pl\x84ne</b>";
   std::string file = Write(false, true);
   EXPECT_EQ(file.substr(0, file.find("\r\n", file.find("\r\n") + 2) + 2),
             Lines({"<font size=-1>Mu\"ster & <Sohn></font>",
                    "<font size=-1>\"Karten\" & <b>Pl\x84ne</b></font>"}));
-  state_.SmallPictureBase = test_support::kSmallBase;
+  state_.Settings.SmallPictureBase = test_support::kSmallBase;
   file = Write(false, true);
   EXPECT_EQ(file.substr(0, file.find("\r\n") + 2),
             Lines({"<img src=\"http://bilder.example/klein/4711.jpg\" alt=\"Mu\"ster & <Sohn>: "
@@ -248,8 +245,8 @@ TEST_F(LinkListFileTest, RowTextsGoInUnescaped) {
 }
 
 TEST_F(LinkListFileTest, ConditionWithoutNameCutsTheRecordAfterPublication) {
-  state_.SmallPictureBase.clear();
-  state_.RowCondition = "5";
+  state_.Settings.SmallPictureBase.clear();
+  state_.Row.Condition = "5";
   PageFiles files(state_);
   EXPECT_THROW(WriteLinkListRecord(state_), RunFailure);
   CloseAllQuietly(state_.Channels);
@@ -261,8 +258,8 @@ TEST_F(LinkListFileTest, ConditionWithoutNameCutsTheRecordAfterPublication) {
 }
 
 TEST_F(LinkListFileTest, LineBeyondTheTextLimitIsFailure5) {
-  state_.SmallPictureBase.clear();
-  state_.RowTitle = std::string(32767 - 20, 'T');  // fits as a slot, not with its font element
+  state_.Settings.SmallPictureBase.clear();
+  state_.Row.Title = std::string(32767 - 20, 'T');  // fits as a slot, not with its font element
   PageFiles files(state_);
   try {
     WriteLinkListRecord(state_);

@@ -14,6 +14,14 @@
 namespace {
 
 using Writer = void (*)(RunState&);
+using TextOf = std::string& (*)(RunState&);
+
+template <std::string RowSlots::*Slot>
+std::string& RowSlot(RunState& state) {
+  return state.Row.*Slot;
+}
+
+std::string& LargePictureBase(RunState& state) { return state.Settings.LargePictureBase; }
 
 // A line of a page file that holds a row text (or a setting beside one)
 // and its text limit: a line of 32,767 bytes is written, one byte more
@@ -26,7 +34,7 @@ struct LimitCase {
   bool IndexFile;                   // else the link list
   bool Thumbnails;                  // SmallPictureBase kept
   bool LargePictures;               // LargePictureBase kept
-  std::string RunState::*Slot;      // the text that grows
+  TextOf Slot;                      // the text that grows
   std::size_t FileLine;             // 1-based line of the written file that holds it first
   Site LineSite;
   std::size_t CellWrapper = 0;      // bytes the line adds around its cell
@@ -43,9 +51,9 @@ struct Outcome {
 Outcome WriteWithSlot(const LimitCase& c, std::size_t slot_length) {
   RunState state;
   test_support::SetSampleBook(state);
-  if (!c.Thumbnails) state.SmallPictureBase.clear();
-  if (!c.LargePictures) state.LargePictureBase.clear();
-  state.*c.Slot = std::string(slot_length, 'a');
+  if (!c.Thumbnails) state.Settings.SmallPictureBase.clear();
+  if (!c.LargePictures) state.Settings.LargePictureBase.clear();
+  c.Slot(state) = std::string(slot_length, 'a');
   test_support::PageFiles files(state);
   Outcome out;
   try {
@@ -113,31 +121,31 @@ TEST_P(PageLineLimits, LongestLineIsWrittenAndOneByteMoreFailsBeforeTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, PageLineLimits,
     ::testing::Values(
-        LimitCase{"RecordThumbnail", WriteLinkListRecord, false, true, true, &RunState::RowAuthor, 1,
+        LimitCase{"RecordThumbnail", WriteLinkListRecord, false, true, true, RowSlot<&RowSlots::Author>, 1,
                   0x3121},
         LimitCase{"RecordLargePicture", WriteLinkListRecord, false, true, true,
-                  &RunState::LargePictureBase, 2, 0x3122},
-        LimitCase{"RecordAuthor", WriteLinkListRecord, false, false, true, &RunState::RowAuthor, 1,
+                  LargePictureBase, 2, 0x3122},
+        LimitCase{"RecordAuthor", WriteLinkListRecord, false, false, true, RowSlot<&RowSlots::Author>, 1,
                   0x3123},
-        LimitCase{"RecordTitle", WriteLinkListRecord, false, false, true, &RunState::RowTitle, 2,
+        LimitCase{"RecordTitle", WriteLinkListRecord, false, false, true, RowSlot<&RowSlots::Title>, 2,
                   0x3124},
         LimitCase{"RecordPublication", WriteLinkListRecord, false, false, true,
-                  &RunState::RowPublisher, 3, 0x3125, kFontCell, 0x3160},
+                  RowSlot<&RowSlots::Publisher>, 3, 0x3125, kFontCell, 0x3160},
         LimitCase{"RecordCondition", WriteLinkListRecord, false, false, true,
-                  &RunState::RowShortInfo, 4, 0x3126, kFontCell, 0x3164},
-        LimitCase{"RecordValues", WriteLinkListRecord, false, false, true, &RunState::RowFormat, 5,
+                  RowSlot<&RowSlots::ShortInfo>, 4, 0x3126, kFontCell, 0x3164},
+        LimitCase{"RecordValues", WriteLinkListRecord, false, false, true, RowSlot<&RowSlots::Format>, 5,
                   0x3127, kFontCell, 0x3165},
-        LimitCase{"RecordOrder", WriteLinkListRecord, false, false, true, &RunState::RowBookId, 7,
+        LimitCase{"RecordOrder", WriteLinkListRecord, false, false, true, RowSlot<&RowSlots::BookId>, 7,
                   0x3166},
-        LimitCase{"EntryPicture", WriteIndexEntry, true, true, true, &RunState::RowOrderNumber, 1,
+        LimitCase{"EntryPicture", WriteIndexEntry, true, true, true, RowSlot<&RowSlots::OrderNumber>, 1,
                   0x3221},
-        LimitCase{"EntryOrderLink", WriteIndexEntry, true, true, true, &RunState::RowBookId, 2,
+        LimitCase{"EntryOrderLink", WriteIndexEntry, true, true, true, RowSlot<&RowSlots::BookId>, 2,
                   0x3222},
-        LimitCase{"EntryOrderNumber", WriteIndexEntry, true, true, false, &RunState::RowOrderNumber,
+        LimitCase{"EntryOrderNumber", WriteIndexEntry, true, true, false, RowSlot<&RowSlots::OrderNumber>,
                   2, 0x3223},
-        LimitCase{"EntryAuthor", WriteIndexEntry, true, true, true, &RunState::RowAuthor, 4, 0x3224},
-        LimitCase{"EntryTitle", WriteIndexEntry, true, true, true, &RunState::RowTitle, 5, 0x3225},
-        LimitCase{"EntryYear", WriteIndexEntry, true, true, true, &RunState::RowYear, 6, 0x3226}),
+        LimitCase{"EntryAuthor", WriteIndexEntry, true, true, true, RowSlot<&RowSlots::Author>, 4, 0x3224},
+        LimitCase{"EntryTitle", WriteIndexEntry, true, true, true, RowSlot<&RowSlots::Title>, 5, 0x3225},
+        LimitCase{"EntryYear", WriteIndexEntry, true, true, true, RowSlot<&RowSlots::Year>, 6, 0x3226}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -23,7 +23,8 @@ struct PageWriter {
 };
 
 // Every line of the page files that the disk refuses ends the run with 61,
-// and the report names the line by a site of its own.
+// and the report names the line by a site of its own. The page files are
+// devices here, so that every line is a write call of its own.
 TEST(PageSitesTest, EveryRefusedLineHasItsOwnSite) {
   const PageWriter writers[] = {
       {"link list header", WriteLinkListHeader}, {"link list record", WriteLinkListRecord},
@@ -36,8 +37,9 @@ TEST(PageSitesTest, EveryRefusedLineHasItsOwnSite) {
     for (int n = 1;; ++n) {
       RunState state;
       test_support::SetSampleBook(state);
-      test_support::PageFiles files(state);
-      ResetOperationCount();
+      OpenTextOutput(state.Channels, kIndexChannel, "/dev/null", NameKind::kFixed, test_support::kTestSite);
+      OpenTextOutput(state.Channels, kLinkListChannel, "/dev/zero", NameKind::kFixed, test_support::kTestSite);
+      ResetSystemCallCount();
       SetFaultPlan({n, ENOSPC, false});
       bool failed = false;
       try {

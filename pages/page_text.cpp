@@ -29,22 +29,10 @@ void WriteBlockLine(RunState& state, const PageBlock& block, int line, std::stri
 
 namespace {
 
-constexpr std::size_t kAddressPieces = 5;
-
 std::string Joined(std::initializer_list<std::string_view> pieces) {
   std::string text;
   for (std::string_view piece : pieces) text.append(piece);
   return text;
-}
-
-// The fixed parts around the book ID and the user ID, joined once: the
-// address is written for every book, twice.
-std::array<std::string_view, kAddressPieces> OrderAddressPieces(const RunState& state) {
-  static const std::string head =
-      Joined({"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID="});
-  static const std::string middle = Joined({"&partner=", AffiliatePartnerId, "&showAlluID="});
-  static const std::string tail = Joined({"&pid=", MarketplacePartnerPid});
-  return {head, state.RowBookId, middle, state.UserId, tail};
 }
 
 }  // namespace
@@ -54,18 +42,19 @@ std::string AffiliateClickAddress() {
                  "&type=text&tnb=1"});
 }
 
-void BuildOrderAddress(const RunState& state, std::string& text, Site site) {
-  std::array<std::string_view, kAddressPieces> pieces = OrderAddressPieces(state);
-  JoinLimitedInto(text, pieces, site);
+// The fixed parts around the book ID and the user ID are joined once: the
+// address is written for every book, twice.
+std::array<std::string_view, 5> OrderAddressPieces(const RunState& state) {
+  static const std::string head =
+      Joined({"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID="});
+  static const std::string middle = Joined({"&partner=", AffiliatePartnerId, "&showAlluID="});
+  static const std::string tail = Joined({"&pid=", MarketplacePartnerPid});
+  return {head, state.Row.BookId, middle, state.Settings.UserId, tail};
 }
 
-void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site) {
+void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site,
+                           std::string_view before, std::string_view quote) {
   auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(state);
-  WriteLineOf(state.Channels, channel, limit_site, write_site, head, book_id, middle, user_id, tail);
-}
-
-void WriteLinkedOrderAddressLine(RunState& state, const PageBlock& block, int line) {
-  auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(state);
-  const std::string& q = state.QuoteChar;
-  WriteBlockPieces(state, block, line, "<a href=", q, head, book_id, middle, user_id, tail, q);
+  WriteLineOf(state.Channels, channel, limit_site, write_site, before, quote, head, book_id, middle, user_id,
+              tail, quote);
 }

@@ -1,6 +1,7 @@
 #ifndef TOMEDESK_PAGES_PAGE_TEXT_H_
 #define TOMEDESK_PAGES_PAGE_TEXT_H_
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -43,16 +44,14 @@ void WriteBlockPieces(RunState& state, const PageBlock& block, int line, const P
 // "http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1"
 std::string AffiliateClickAddress();
 
-// The marketplace order address of the current row's book, without quotes:
+// The marketplace order address of the current row's book, without quotes,
+// as its five pieces:
 // "http://www.folioplatz.example/index.php3?target=kontakt&buchID=" RowBookId
-// "&partner=48213&showAlluID=" UserId "&pid=60934". Failure 5 at site.
-// BuildOrderAddress puts it into text, replacing what text held.
-void BuildOrderAddress(const RunState& state, std::string& text, Site site);
-// Writes the order address as one line of channel; failure 5 at limit_site
-// when the line passes the text limit.
-void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site);
-// The same as the start of a link, as line n of block: "<a href=", then the
-// address between two QuoteChar.
-void WriteLinkedOrderAddressLine(RunState& state, const PageBlock& block, int line);
+// "&partner=48213&showAlluID=" UserId "&pid=60934".
+std::array<std::string_view, 5> OrderAddressPieces(const RunState& state);
+// Writes before, quote, the order address and quote as one line of
+// channel; failure 5 at limit_site when the line passes the text limit.
+void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site,
+                           std::string_view before = "", std::string_view quote = "");
 
 #endif  // TOMEDESK_PAGES_PAGE_TEXT_H_

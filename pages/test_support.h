@@ -2,7 +2,8 @@
 #define TOMEDESK_PAGES_TEST_SUPPORT_H_
 
 // Helpers for the tests of pages/ and statistics/: console capture, page
-// files in a fresh directory, and a sample book with every slot filled.
+// files in a fresh directory, a sample book with every slot filled, and the
+// cells of a link list record as texts of their own.
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "pages/link_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "state/run_state.h"
@@ -77,37 +79,53 @@ struct PageFiles {
   std::string LinkList() const { return test_files::ReadFile(LinkListPath); }
 };
 
-// The run constants as the driver sets them.
-inline void SetRunConstants(RunState& state) {
-  state.ProgramVersion = "1.22";
-  state.QuoteChar = "\"";
-  state.ConditionNames = {"", "Fast wie neu", "Guter Zustand", "Zufriedenstellend", "Abgenutzt"};
-}
-
 constexpr const char* kSmallBase = "http://bilder.example/klein/";
 constexpr const char* kLargeBase = "http://bilder.example/gross/";
 
 // Settings and a row with every slot of the page files filled.
 inline void SetSampleBook(RunState& state) {
-  SetRunConstants(state);
-  state.SmallPictureBase = kSmallBase;
-  state.LargePictureBase = kLargeBase;
-  state.UserId = "20815";
-  state.ConditionPrefix = "Gebraucht. ";
-  state.RowOrderNumber = "4711";
-  state.RowAuthor = "Muster, Anna";
-  state.RowTitle = "Alte Landkarten Mitteleuropas - Eine Einfuehrung in die Kartografie";
-  state.RowPublisher = "Hanse-Verlag";
-  state.RowPlace = "Bremen";
-  state.RowYear = "1987";
-  state.RowBinding = "Leinen";
-  state.RowCondition = "2";
-  state.RowShortInfo = "Schutzumschlag berieben";
-  state.RowPages = "312";
-  state.UploadWeightText = "1020";
-  state.RowFormat = "240x170x30 mm (BxHxT)";
-  state.RowBookId = "873402";
-  state.RowPrice = "12.50";
+  state.Settings.SmallPictureBase = kSmallBase;
+  state.Settings.LargePictureBase = kLargeBase;
+  state.Settings.UserId = "20815";
+  state.Settings.ConditionPrefix = "Gebraucht. ";
+  state.Row.OrderNumber = "4711";
+  state.Row.Author = "Muster, Anna";
+  state.Row.Title = "Alte Landkarten Mitteleuropas - Eine Einfuehrung in die Kartografie";
+  state.Row.Publisher = "Hanse-Verlag";
+  state.Row.Place = "Bremen";
+  state.Row.Year = "1987";
+  state.Row.Binding = "Leinen";
+  state.Row.Condition = "2";
+  state.Row.ShortInfo = "Schutzumschlag berieben";
+  state.Row.Pages = "312";
+  state.Row.UploadWeightText = "1020";
+  state.Row.Format = "240x170x30 mm (BxHxT)";
+  state.Row.BookId = "873402";
+  state.Row.Price = "12.50";
+}
+
+// The cells of a link list record, each built into a text of its own.
+inline std::string PublicationText(const RunState& state) {
+  std::string text;
+  BuildPublicationText(state.Row, text);
+  return text;
+}
+
+inline std::string ConditionText(const RunState& state) {
+  std::string text;
+  BuildConditionText(state.Row, state.Settings.ConditionPrefix, text);
+  return text;
+}
+
+inline std::string ValuesText(const RunState& state) {
+  std::string text;
+  BuildValuesText(state.Row, text);
+  return text;
+}
+
+inline std::string OrderLine(const RunState& state) {
+  std::string buffer;
+  return std::string(OrderLineText(state, buffer));
 }
 
 }  // namespace test_support

@@ -1,26 +1,36 @@
 #ifndef TOMEDESK_PLATFORM_CONSOLE_H_
 #define TOMEDESK_PLATFORM_CONSOLE_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "platform/write_behind.h"
+#include "platform/output_buffer.h"
 
 // The console of an 80-column DOS window on standard output. Every line
 // end is CR LF. On a terminal the window is cleared with ESC [H ESC [2J
-// and every byte is shown through code page 850 as UTF-8; redirected,
-// the bytes pass unchanged. A console write that fails (a closed pipe, a
-// full disk) drops all later console output; the run goes on.
+// and every byte is shown through code page 850 as UTF-8, control codes
+// as their DOS glyphs, except that a text from an export that is UTF-8 is
+// shown as such; redirected, the bytes pass unchanged. A console write
+// that fails (a closed pipe, a full disk) drops all later console output;
+// the run goes on.
+// The console's bytes are a twentieth of a run's: written behind the run,
+// they save no measurable time, so they are written at once.
+inline OutputBuffer StandardOutput() {
+  OutputBuffer out;
+  out.Descriptor = 1;
+  out.Counted = false;
+  return out;
+}
+
 struct ConsoleState {
   int Column = 0;            // bytes printed since the last line end
   bool Terminal = false;     // standard output is a terminal
   bool Broken = false;       // a write failed: output is dropped from now on
-  std::string Pending;       // bytes not yet handed to the system
-  // Redirected, a full Pending goes to a writer thread and the console
-  // goes on in Spare; the two swap at every hand-over.
-  std::string Spare;
-  bool Handed = false;       // the writer thread has Spare, or its result is unread
-  WriteBehindThread Writer;
+  // Standard output. A refused console write is not reported, so the fault
+  // counter leaves it.
+  OutputBuffer Out = StandardOutput();
+  std::string View;          // a terminal's view of the bytes being printed
 };
 
 constexpr int kConsoleWidth = 80;
@@ -31,6 +41,12 @@ void ClearConsole(ConsoleState& console);  // clears the window on a terminal on
 // A plain text: when it is longer than the columns left on the line and
 // the cursor is not in the first column, a line end comes first.
 void PrintText(ConsoleState& console, std::string_view text);
+// A text taken from an export (an order number, a title), of which the
+// first `shown` bytes are printed under the rule of PrintText; the column
+// counts those bytes. A terminal shows it as the UTF-8 it is when that
+// part is valid UTF-8, else through code page 850 (platform/terminal_view.h).
+void PrintExportText(ConsoleState& console, std::string_view text,
+                     std::size_t shown = std::string_view::npos);
 // PrintText, then a line end.
 void PrintTextLine(ConsoleState& console, std::string_view text);
 // A field laid out by a picture: printed without the check.
@@ -41,10 +57,19 @@ void PrintRaw(ConsoleState& console, std::string_view bytes);
 
 void FlushConsole(ConsoleState& console);
 
+// Text straight to standard output or standard error, at once and outside
+// the console (the answer to --help, the hints): 0, or the errno of the
+// write that the system refused.
+int WriteStandardOutput(std::string_view text);
+int WriteStandardError(std::string_view text);
+
 // True when standard input and standard output are both terminals.
 bool StandardStreamsAreTerminals();
 // Prompt-less wait for one key: a short pause, typed-ahead keys dropped,
 // then one key read without echo. Only called when both are terminals.
+// A signal that ends the program during the wait (Ctrl-C, SIGTERM, SIGHUP)
+// restores the terminal's modes first and then ends it as its default
+// action does (platform/key_wait.cpp).
 void WaitForKey();
 
 #endif  // TOMEDESK_PLATFORM_CONSOLE_H_

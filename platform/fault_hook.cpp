@@ -4,14 +4,20 @@
 
 #include <errno.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 FaultPlan plan;
-std::int64_t operations = 0;
+std::array<std::int64_t, kSystemCallKinds> counts{};
+std::int64_t calls = 0;
+std::vector<SystemCall> sequence;  // every call of the run, in turn
+
+constexpr std::array<const char*, kSystemCallKinds> kCallNames = {
+    "open", "read", "pread", "write", "pwrite", "fstat", "close", "unlink", "flock"};
 
 int ErrorByName(const std::string& name) {
   if (name == "short") return kFaultShortRead;
@@ -30,9 +36,15 @@ int ErrorByName(const std::string& name) {
 
 void SetFaultPlan(const FaultPlan& new_plan) { plan = new_plan; }
 
-std::int64_t OperationCount() { return operations; }
+std::int64_t SystemCallCount() { return calls; }
 
-void ResetOperationCount() { operations = 0; }
+std::array<std::int64_t, kSystemCallKinds> SystemCallCounts() { return counts; }
+
+void ResetSystemCallCount() {
+  calls = 0;
+  counts = {};
+  sequence.clear();
+}
 
 void LoadFaultPlanFromEnvironment() {
   const char* text = std::getenv("TOMEDESK_FAULT");
@@ -50,10 +62,23 @@ void LoadFaultPlanFromEnvironment() {
   plan = loaded;
 }
 
-int CountOperation(Operation) {
-  ++operations;
+void PrintSystemCallCounts() {
+  std::fprintf(stderr, "system calls: %lld (", static_cast<long long>(calls));
+  for (int kind = 0; kind < kSystemCallKinds; ++kind) {
+    std::fprintf(stderr, "%s%s %lld", kind == 0 ? "" : ", ", kCallNames[kind],
+                 static_cast<long long>(counts[kind]));
+  }
+  std::fprintf(stderr, ")\ncalls:");
+  for (SystemCall call : sequence) std::fprintf(stderr, " %s", kCallNames[static_cast<int>(call)]);
+  std::fprintf(stderr, "\n");
+}
+
+int CountSystemCall(SystemCall call) {
+  ++calls;
+  ++counts[static_cast<int>(call)];
+  sequence.push_back(call);
   if (plan.FailAt <= 0 || plan.Error == 0) return 0;
-  if (operations == plan.FailAt || (plan.Persistent && operations > plan.FailAt)) return plan.Error;
+  if (calls == plan.FailAt || (plan.Persistent && calls > plan.FailAt)) return plan.Error;
   return 0;
 }
 

@@ -1,37 +1,46 @@
 #ifndef TOMEDESK_PLATFORM_FAULT_HOOK_H_
 #define TOMEDESK_PLATFORM_FAULT_HOOK_H_
 
+#include <array>
 #include <cstdint>
 
-#include "text/failure.h"
+// A test build (TOMEDESK_FAULT_HOOK) counts every system call that the file
+// channels make (platform/system_calls.h) and can make the n-th one fail
+// with a chosen error number, once or from then on. Everything else is the
+// code that ships: there the counter does not exist and CountSystemCall is
+// a constant 0 that the compiler removes. Not counted: the console's writes
+// (a refused console write cannot be reported, and the report is what a
+// test of a fault looks at) and the name lookup's stat and folder reads.
+enum class SystemCall { kOpen, kRead, kPread, kWrite, kPwrite, kFstat, kClose, kUnlink, kFlock };
+constexpr int kSystemCallKinds = 9;
 
-// A test build (TOMEDESK_FAULT_HOOK) counts every call at the file
-// interface of platform/files.h and can make the n-th one fail with a
-// chosen error number, once or from then on. The shipped program has no
-// such seam: there the counter does not exist and CountOperation is a
-// no-op that the compiler removes.
 struct FaultPlan {
-  std::int64_t FailAt = 0;   // 1-based operation number; 0 never fails
+  std::int64_t FailAt = 0;   // 1-based call number; 0 never fails
   int Error = 0;             // errno to inject, or kFaultShortRead
-  bool Persistent = false;   // fail every operation from FailAt on
+  bool Persistent = false;   // fail every call from FailAt on
 };
 
-// The file ends where the operation reads, as if it had shrunk: a byte or
-// line read fails with 62, the end-of-text test says the end has come, and
-// operations that read nothing are not affected.
+// The file ends where the call reads, as if it had shrunk: a read returns
+// no bytes; calls that read nothing are not affected.
 constexpr int kFaultShortRead = -1;
 
 #ifdef TOMEDESK_FAULT_HOOK
 void SetFaultPlan(const FaultPlan& plan);
-std::int64_t OperationCount();
-void ResetOperationCount();
+std::int64_t SystemCallCount();
+// The calls counted so far by kind, in the order of SystemCall.
+std::array<std::int64_t, kSystemCallKinds> SystemCallCounts();
+void ResetSystemCallCount();
 // Reads a plan from TOMEDESK_FAULT="n,errno[,always]"; errno may be a number
-// or a name such as ENOSPC, EIO, EACCES, or "short" for a read past the end.
+// or a name such as ENOSPC, EIO, EACCES, or "short" for a read that meets
+// the end.
 void LoadFaultPlanFromEnvironment();
-// Counts one operation; returns the error to inject, or 0.
-int CountOperation(Operation operation);
+// What TOMEDESK_FAULT_COUNT prints on standard error: "system calls: N
+// (open a, read b, ...)", then "calls:" and the kind of every call in turn.
+void PrintSystemCallCounts();
+// Counts one call; returns the error to inject, or 0.
+int CountSystemCall(SystemCall call);
 #else
-inline int CountOperation(Operation) { return 0; }
+constexpr int CountSystemCall(SystemCall) { return 0; }
 #endif
 
 #endif  // TOMEDESK_PLATFORM_FAULT_HOOK_H_

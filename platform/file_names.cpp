@@ -1,60 +1,17 @@
 #include "platform/file_names.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <vector>
+#include <algorithm>
+
+#include "platform/files.h"
 
 namespace {
 
 bool Exists(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
-// The one entry of directory whose name matches component without regard
-// to case, or the empty text when there is none or more than one.
-std::string UniqueMatch(const std::string& directory, const std::string& component) {
-  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-  if (dir == nullptr) return "";
-  std::string match;
-  int matches = 0;
-  while (struct dirent* entry = ::readdir(dir)) {
-    std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    if (SameIgnoringCase(name, component)) {
-      match = name;
-      ++matches;
-    }
-  }
-  ::closedir(dir);
-  return matches == 1 ? match : "";
-}
-
-std::vector<std::string> SplitComponents(const std::string& path) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : path) {
-    if (c == '/') {
-      parts.push_back(part);
-      part.clear();
-    } else {
-      part.push_back(c);
-    }
-  }
-  parts.push_back(part);
-  return parts;
 }
 
 }  // namespace
@@ -67,24 +24,31 @@ std::string SystemName(std::string_view dos_name) {
   return name;
 }
 
-std::string ResolveCaseBlind(const std::string& path) {
+std::string ResolveCaseBlind(FolderListings& listings, const std::string& path) {
   if (path.empty() || Exists(path)) return path;
-  std::vector<std::string> parts = SplitComponents(path);
   std::string resolved;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const std::string& part = parts[i];
-    std::string directory = resolved;
-    if (i > 0) resolved.push_back('/');
-    if (part.empty() || part == "." || part == "..") {
-      resolved += part;
-      continue;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = std::min(path.find('/', start), path.size());
+    std::string_view part = std::string_view(path).substr(start, end - start);
+    std::size_t folder_end = resolved.size();
+    if (start > 0) resolved.push_back('/');
+    bool first = start == 0;
+    start = end + 1;
+    std::size_t part_start = resolved.size();
+    resolved += part;
+    if (part.empty() || part == "." || part == "..") continue;
+    // The whole name as written is known to be missing.
+    bool whole_name = end == path.size() && resolved == path;
+    if (!whole_name && Exists(resolved)) continue;
+    // The folder that holds the component: "/" for the root of an absolute path.
+    std::string folder = first ? "." : folder_end == 0 ? "/" : resolved.substr(0, folder_end);
+    std::string match = UniqueCaseBlindMatch(listings, folder, part);
+    if (match.empty()) {
+      // Nothing below a missing folder can be found: the rest stays as written.
+      resolved.append(path, end);
+      return resolved;
     }
-    std::string candidate = resolved + part;
-    if (!Exists(candidate)) {
-      std::string match = UniqueMatch(i == 0 ? "." : (directory.empty() ? "/" : directory), part);
-      if (!match.empty()) candidate = resolved + match;
-    }
-    resolved = candidate;
+    resolved.replace(part_start, std::string::npos, match);
   }
   return resolved;
 }
@@ -95,4 +59,9 @@ bool ParentDirectoryExists(const std::string& path) {
   std::string parent = slash == 0 ? "/" : path.substr(0, slash);
   struct stat info;
   return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string CurrentFolder() {
+  char folder[4096];
+  return ::getcwd(folder, sizeof folder) != nullptr ? folder : ".";
 }

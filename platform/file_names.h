@@ -1,8 +1,15 @@
 #ifndef TOMEDESK_PLATFORM_FILE_NAMES_H_
 #define TOMEDESK_PLATFORM_FILE_NAMES_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/folder_listing.h"
+
+// The longest name the system takes; a longer one is failure 64 before any
+// lookup, whatever its components.
+constexpr std::size_t kLongestName = 4096;
 
 // A DOS name as the system takes it: every backslash becomes "/".
 //   SystemName("..\\daten\\juni.txt") -> "../daten/juni.txt"
@@ -10,9 +17,10 @@ std::string SystemName(std::string_view dos_name);
 
 // The path to use for a system name: the name itself when it exists as
 // written; otherwise each component that does not exist is looked up in
-// its directory without regard to the case of A-Z, and a unique match
-// takes its place. Components without a unique match stay as written.
-std::string ResolveCaseBlind(const std::string& path);
+// its directory's listing without regard to the case of A-Z, and a unique
+// match takes its place. At the first component that neither exists nor
+// has a unique match the lookup ends: it and the rest stay as written.
+std::string ResolveCaseBlind(FolderListings& listings, const std::string& path);
 
 // True when the directory that would hold path exists.
 bool ParentDirectoryExists(const std::string& path);

@@ -5,18 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
-
-#include "platform/fault_hook.h"
+#include "platform/channel_table.h"
 #include "platform/file_names.h"
-#include "platform/write_behind.h"
+#include "platform/output_buffer.h"
+#include "platform/system_calls.h"
 #include "text/byte_text.h"
 
-namespace {
-
-// The failure number of an operating-system error. ENOENT depends on
-// whether the directory part exists: a missing directory is 76, a missing
-// file 53.
 int FailureNumberOf(int error, const std::string& path) {
   switch (error) {
     case ENOENT:
@@ -43,21 +37,15 @@ int FailureNumberOf(int error, const std::string& path) {
   }
 }
 
+namespace {
+
 [[noreturn]] void FailWithError(int error, const std::string& path, Operation operation, Site site) {
   Fail(FailureNumberOf(error, path), operation, site);
 }
 
-// Counts the operation in a test build and raises an injected error. An
-// injected end of file is handed back: only a read can meet it, and the
-// other operations ignore it.
-bool CountAndMeetEnd(Operation operation, Site site) {
-  int injected = CountOperation(operation);
-  if (injected == kFaultShortRead) return true;
-  if (injected != 0) FailWithError(injected, "", operation, site);
-  return false;
+void FailOn(int error, Operation operation, Site site) {
+  if (error != 0) FailWithError(error, "", operation, site);
 }
-
-void Count(Operation operation, Site site) { CountAndMeetEnd(operation, site); }
 
 Channel& ChannelAt(ChannelTable& table, int channel, Operation operation, Site site) {
   if (channel < 0 || channel >= kChannelCount) Fail(kFailBadFileName, operation, site);
@@ -76,10 +64,11 @@ struct NamedFile {
   struct stat Info {};
 };
 
-NamedFile LookUp(std::string_view dos_name, Operation operation, Site site) {
+NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
   if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
+  if (dos_name.size() > kLongestName) Fail(kFailBadName, operation, site);
   NamedFile file;
-  file.Path = ResolveCaseBlind(SystemName(dos_name));
+  file.Path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
   file.Exists = ::stat(file.Path.c_str(), &file.Info) == 0;
   if (!file.Exists && errno != ENOENT) FailWithError(errno, file.Path, operation, site);
   return file;
@@ -89,6 +78,12 @@ void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, S
   if (kind == NameKind::kListed && file.Exists && !S_ISREG(file.Info.st_mode)) {
     Fail(kFailAccess, operation, site);
   }
+}
+
+// A name that is a symbolic link to nothing.
+bool DanglingLink(const NamedFile& file) {
+  struct stat info;
+  return !file.Exists && ::lstat(file.Path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 bool OwnerMayWrite(const NamedFile& file) { return (file.Info.st_mode & S_IWUSR) != 0; }
@@ -106,7 +101,7 @@ bool HeldOpen(const ChannelTable& table, const NamedFile& file) {
 int OpenDescriptor(const std::string& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    fd = SystemOpen(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd >= 0) {
     int status = ::fcntl(fd, F_GETFL);
@@ -115,11 +110,24 @@ int OpenDescriptor(const std::string& path, int flags) {
   return fd;
 }
 
+// Opens with O_CREAT. A file that the open creates gets the owner-write bit
+// whatever the umask, so that the next run may write and delete it; the
+// umask changes for the open of a file that the lookup did not find, and no
+// other thread of the program creates files meanwhile.
+int OpenOrCreate(const NamedFile& file, int flags) {
+  if (file.Exists) return OpenDescriptor(file.Path, flags | O_CREAT);
+  mode_t umask = ::umask(0);
+  ::umask(umask & ~S_IWUSR);
+  int fd = OpenDescriptor(file.Path, flags | O_CREAT);
+  ::umask(umask);  // never fails, leaves errno alone
+  return fd;
+}
+
 void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation operation, Site site) {
   struct stat info;
-  if (::fstat(fd, &info) != 0) {
+  if (SystemFstat(fd, &info) != 0) {
     int error = errno;
-    ::close(fd);
+    SystemClose(fd);
     FailWithError(error, "", operation, site);
   }
   c.Mode = mode;
@@ -128,92 +136,27 @@ void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation opera
   c.Regular = S_ISREG(info.st_mode);
   c.Device = info.st_dev;
   c.Inode = info.st_ino;
-  if (!c.Buffer) c.Buffer = std::make_unique<unsigned char[]>(kChannelBufferSize);
+  if (mode == ChannelMode::kTextInput && !c.Buffer) {
+    c.Buffer = std::make_unique_for_overwrite<unsigned char[]>(kChannelBufferSize);
+  }
   c.BufferStart = 0;
   c.BufferFill = 0;
   c.ReadIndex = 0;
-  c.Dirty = false;
   c.AtPhysicalEnd = false;
-}
-
-// Where the pending bytes of c go: a random channel's at their position, a
-// text output's at the descriptor's own.
-std::int64_t PendingOffset(const Channel& c) { return c.Mode == ChannelMode::kRandom ? c.BufferStart : -1; }
-
-// Hands the pending bytes of c to the system; false with errno on refusal.
-bool WritePending(Channel& c) {
-  if (!c.Dirty || c.BufferFill == 0) {
-    c.Dirty = false;
-    c.BufferFill = 0;
-    return true;
-  }
-  bool ok = WriteAll(c.Descriptor, c.Buffer.get(), c.BufferFill, PendingOffset(c));
-  c.Dirty = false;
-  c.BufferFill = 0;
-  return ok;
-}
-
-void WritePendingOrFail(Channel& c, Operation operation, Site site) {
-  if (!WritePending(c)) FailWithError(errno, "", operation, site);
-}
-
-static_assert(kWriteBehindSlots >= kChannelCount);
-
-int ChannelNumber(const ChannelTable& table, const Channel& c) {
-  return static_cast<int>(&c - table.Channels.data());
-}
-
-// Waits until the buffer that c handed over is written: 0, or the errno of
-// the refusal.
-int Settle(ChannelTable& table, Channel& c) {
-  if (!c.Handed) return 0;
-  c.Handed = false;
-  return AwaitWritten(table.Writer, ChannelNumber(table, c));
-}
-
-// A refused write leaves a gap in its file, so nothing of the channel is
-// written after it: the bytes it holds are dropped.
-bool SettleOrDrop(ChannelTable& table, Channel& c, int& error) {
-  error = Settle(table, c);
-  if (error == 0) return true;
-  c.Dirty = false;
-  c.BufferFill = 0;
-  return false;
-}
-
-void SettleOrFail(ChannelTable& table, Channel& c, Operation operation, Site site) {
-  if (int error; !SettleOrDrop(table, c, error)) FailWithError(error, "", operation, site);
-}
-
-// The pending bytes of a regular file go to the writer thread; the channel
-// goes on in an empty buffer. A refusal of the buffer handed over before
-// fails here.
-void HandOverOrFail(ChannelTable& table, Channel& c, Operation operation, Site site) {
-  SettleOrFail(table, c, operation, site);
-  if (!c.Regular || !c.Dirty || c.BufferFill == 0) return WritePendingOrFail(c, operation, site);
-  if (!c.Spare) c.Spare = std::make_unique<unsigned char[]>(kChannelBufferSize);
-  c.Buffer.swap(c.Spare);
-  HandToWriter(table.Writer, ChannelNumber(table, c), c.Descriptor, c.Spare.get(), c.BufferFill,
-               PendingOffset(c));
-  c.Handed = true;
-  c.Dirty = false;
-  c.BufferFill = 0;
-}
-
-// Everything the channel holds reaches the system now.
-void WriteOutOrFail(ChannelTable& table, Channel& c, Operation operation, Site site) {
-  SettleOrFail(table, c, operation, site);
-  WritePendingOrFail(c, operation, site);
+  c.Writing = false;
+  // A random channel's bytes go to their positions, a text output's to the
+  // descriptor's own.
+  if (writable) AttachOutput(c.Out, fd, mode == ChannelMode::kRandom ? 0 : -1, c.Regular);
 }
 
 // Before a file's length or bytes are read, every channel that writes the
-// same file hands over what it holds, so a file open twice reads as DOS
+// same file writes out what it holds, so a file open twice reads as DOS
 // would show it.
 void WriteOutSameFile(ChannelTable& table, const Channel& reader, Operation operation, Site site) {
   for (Channel& c : table.Channels) {
-    if (c.Mode != ChannelMode::kClosed && (c.Dirty || c.Handed) && c.Device == reader.Device &&
+    if (c.Mode != ChannelMode::kClosed && (c.Out.Fill != 0 || c.Out.Handed) && c.Device == reader.Device &&
         c.Inode == reader.Inode) {
-      WriteOutOrFail(table, c, operation, site);
+      FailOn(WriteOut(c.Out), operation, site);
     }
   }
 }
@@ -223,7 +166,9 @@ void ResetChannel(Channel& c) {
   c.Descriptor = -1;
   c.BufferFill = 0;
   c.ReadIndex = 0;
-  c.Dirty = false;
+  c.Writing = false;
+  c.Out.Fill = 0;
+  c.Out.Descriptor = -1;
 }
 
 // Text input: makes sure a byte is ready in the buffer; false at the
@@ -234,7 +179,7 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   WriteOutSameFile(table, c, kOpReadLine, site);
   ssize_t n;
   do {
-    n = ::read(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
+    n = SystemRead(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
   } while (n < 0 && errno == EINTR);
   if (n < 0) FailWithError(errno, "", kOpReadLine, site);
   c.BufferFill = static_cast<std::size_t>(n);
@@ -243,63 +188,84 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   return n > 0;
 }
 
-}  // namespace
-
-void MeetByteFault(int injected, Operation operation, Site site) {
-  if (injected == kFaultShortRead) {
-    if (operation == kOpReadByte) Fail(kFailPastEnd, kOpReadByte, site);
-    return;
+// Text input: FillTextBuffer past NUL bytes, which a text reads as if they
+// were not there.
+bool FillTextBufferPastNul(ChannelTable& table, Channel& c, Site site) {
+  while (FillTextBuffer(table, c, site)) {
+    if (c.Buffer[c.ReadIndex] != 0) return true;
+    ++c.ReadIndex;
   }
-  FailWithError(injected, "", operation, site);
+  return false;
 }
 
-unsigned char ReadByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset,
-                                    Site site) {
+}  // namespace
+
+void ReadThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Site site) {
   if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpReadByte, site);
   if (offset < 0) Fail(kFailPastEnd, kOpReadByte, site);
   WriteOutSameFile(table, c, kOpReadByte, site);
+  c.Writing = false;
+  if (!c.Buffer) c.Buffer = std::make_unique_for_overwrite<unsigned char[]>(kChannelBufferSize);
   ssize_t n;
   do {
-    n = ::pread(c.Descriptor, c.Buffer.get(), kChannelBufferSize, offset);
+    n = SystemPread(c.Descriptor, c.Buffer.get(), kChannelBufferSize, offset);
   } while (n < 0 && errno == EINTR);
   if (n < 0) FailWithError(errno, "", kOpReadByte, site);
   c.BufferStart = offset;
   c.BufferFill = static_cast<std::size_t>(n);
   if (n == 0) Fail(kFailPastEnd, kOpReadByte, site);
-  return c.Buffer[0];
 }
 
-void WriteByteThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, unsigned char byte,
-                            Site site) {
+std::size_t WriteThroughSystem(Channel& c, std::int64_t offset, std::string_view bytes,
+                               Site site) {
   if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpWriteByte, site);
   if (!c.Writable) FailWithError(EBADF, "", kOpWriteByte, site);
   if (offset < 0) Fail(kFailIllegalCall, kOpWriteByte, site);
-  HandOverOrFail(table, c, kOpWriteByte, site);
-  if (!c.Regular) {
-    if (!WriteAll(c.Descriptor, &byte, 1, offset)) FailWithError(errno, "", kOpWriteByte, site);
-    return;
-  }
-  c.BufferStart = offset;
-  c.Buffer[0] = byte;
-  c.BufferFill = 1;
-  c.Dirty = true;
+  bool follows = c.Writing && offset == c.Out.Start + static_cast<std::int64_t>(c.Out.Fill);
+  FailOn(HandOver(c.Out), kOpWriteByte, site);
+  if (follows) return 0;  // the buffer was full and has room now
+  c.Writing = true;
+  c.BufferFill = 0;  // what was read ahead may be written over
+  c.Out.Start = offset;
+  if (c.Regular) return 0;
+  // A device gets its bytes as they come.
+  auto data = reinterpret_cast<const unsigned char*>(bytes.data());
+  FailOn(WriteAll(c.Descriptor, data, bytes.size(), offset, CountWrite(offset)), kOpWriteByte, site);
+  c.Out.Start = offset + static_cast<std::int64_t>(bytes.size());
+  return bytes.size();
 }
 
-void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
+namespace {
+
+// The channel of a presence test that found a link to nothing: it reads as
+// an empty file, and nothing is created.
+void AttachEmptyStandIn(Channel& c, Site site) {
+  int fd = OpenDescriptor("/dev/null", O_RDONLY);
+  if (fd < 0) FailWithError(errno, "", kOpOpenRandom, site);
+  Attach(c, fd, ChannelMode::kRandom, false, kOpOpenRandom, site);
+}
+
+// OpenRandom, or with presence_test the presence test, which gives a
+// dangling link the stand-in and false.
+bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site,
+                       bool presence_test) {
   Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
-  int injected = CountOperation(kOpOpenRandom);
-  if (injected == kFaultShortRead) injected = 0;  // an open reads nothing
-  NamedFile file = LookUp(name, kOpOpenRandom, site);
+  NamedFile file = LookUp(table, name, kOpOpenRandom, site);
   RequireRegular(file, kind, kOpOpenRandom, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
+  if (presence_test && DanglingLink(file)) {
+    AttachEmptyStandIn(c, site);
+    return false;
+  }
   // A read-only file (owner-write bit off) opens for reading alone, also
   // for root, as the DOS attribute would have it.
   bool writable = !file.Exists || OwnerMayWrite(file);
   int fd = -1;
-  int error = injected;
-  if (writable && injected == 0) {
-    fd = OpenDescriptor(file.Path, O_RDWR | O_CREAT);
+  int error = 0;
+  if (writable) {
+    fd = OpenOrCreate(file, O_RDWR);
     if (fd < 0) error = errno;
+    if (fd >= 0 && !file.Exists) NoteCreated(table.Listings, file.Path);
   }
   bool refused = error == EACCES || error == EPERM || error == EROFS;
   if (fd < 0 && (!writable || refused)) {
@@ -315,22 +281,32 @@ void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKin
   }
   if (fd < 0) FailWithError(error, file.Path, kOpOpenRandom, site);
   Attach(c, fd, ChannelMode::kRandom, writable, kOpOpenRandom, site);
+  return true;
+}
+
+}  // namespace
+
+void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
+  OpenRandomChannel(table, channel, name, kind, site, false);
+}
+
+bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                         Site site) {
+  return OpenRandomChannel(table, channel, name, kind, site, true);
 }
 
 std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
-  Count(kOpFileLength, site);
   Channel& c = OpenChannelAt(table, channel, kOpFileLength, site);
   WriteOutSameFile(table, c, kOpFileLength, site);
   struct stat info;
-  if (::fstat(c.Descriptor, &info) != 0) FailWithError(errno, "", kOpFileLength, site);
+  if (SystemFstat(c.Descriptor, &info) != 0) FailWithError(errno, "", kOpFileLength, site);
   return S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : 0;
 }
 
 void OpenTextInput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                    Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenTextInput, site);
-  Count(kOpOpenTextInput, site);
-  NamedFile file = LookUp(name, kOpOpenTextInput, site);
+  NamedFile file = LookUp(table, name, kOpOpenTextInput, site);
   RequireRegular(file, kind, kOpOpenTextInput, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenTextInput, site);
   int fd = OpenDescriptor(file.Path, O_RDONLY);
@@ -339,28 +315,21 @@ void OpenTextInput(ChannelTable& table, int channel, std::string_view name, Name
 }
 
 bool AtEndOfText(ChannelTable& table, int channel, Site site) {
-  // The test reads ahead, so it is an operation that can fail like a read.
-  bool shrunk = CountAndMeetEnd(kOpReadLine, site);
   Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
-  if (shrunk) {
-    c.BufferFill = c.ReadIndex;
-    c.AtPhysicalEnd = true;
-  }
-  if (!FillTextBuffer(table, c, site)) return true;
+  if (!FillTextBufferPastNul(table, c, site)) return true;
   return c.Buffer[c.ReadIndex] == 26;
 }
 
 std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
-  if (CountAndMeetEnd(kOpReadLine, site)) Fail(kFailPastEnd, kOpReadLine, site);
   Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
   std::string line;
-  while (FillTextBuffer(table, c, site)) {
+  while (FillTextBufferPastNul(table, c, site)) {
     unsigned char byte = c.Buffer[c.ReadIndex];
     if (byte == 26) break;  // stays unread: the file is at its end
     ++c.ReadIndex;
-    if (byte == 0) continue;
     if (byte == 13) {
-      if (FillTextBuffer(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
+      // CR NUL LF is one line end as well.
+      if (FillTextBufferPastNul(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
       break;
     }
     line.push_back(static_cast<char>(byte));
@@ -371,8 +340,7 @@ std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
 void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                     Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenTextOutput, site);
-  Count(kOpOpenTextOutput, site);
-  NamedFile file = LookUp(name, kOpOpenTextOutput, site);
+  NamedFile file = LookUp(table, name, kOpOpenTextOutput, site);
   RequireRegular(file, kind, kOpOpenTextOutput, site);
   if (HeldOpen(table, file) || c.Mode != ChannelMode::kClosed) {
     Fail(kFailAlreadyOpen, kOpOpenTextOutput, site);
@@ -380,59 +348,38 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
   if (file.Exists && S_ISREG(file.Info.st_mode) && !OwnerMayWrite(file)) {
     Fail(kFailAccess, kOpOpenTextOutput, site);
   }
-  int fd = OpenDescriptor(file.Path, O_WRONLY | O_CREAT | O_TRUNC);
+  int fd = OpenOrCreate(file, O_WRONLY | O_TRUNC);
   if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextOutput, site);
+  if (!file.Exists) NoteCreated(table.Listings, file.Path);
   Attach(c, fd, ChannelMode::kTextOutput, true, kOpOpenTextOutput, site);
 }
 
 void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const std::string_view> pieces,
-                            std::size_t length, Site site) {
+                            Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
   if (c.Mode != ChannelMode::kTextOutput) Fail(kFailBadFileName, kOpWriteLine, site);
-  std::size_t size = length + 2;
-  if (!c.Regular || size > kChannelBufferSize) {
-    // Written straight through: everything before it reaches the file first.
-    WriteOutOrFail(table, c, kOpWriteLine, site);
-    std::string line;
-    line.reserve(size);
-    for (std::string_view piece : pieces) line.append(piece);
-    line += "\r\n";
-    if (!WriteAll(c.Descriptor, reinterpret_cast<const unsigned char*>(line.data()), line.size(), -1)) {
-      FailWithError(errno, "", kOpWriteLine, site);
-    }
-    return;
-  }
-  HandOverOrFail(table, c, kOpWriteLine, site);
-  unsigned char* out = c.Buffer.get();
-  for (std::string_view piece : pieces) out = CopyPiece(out, piece);
-  out[0] = '\r';
-  out[1] = '\n';
-  c.BufferFill = size;
-  c.Dirty = true;
+  FailOn(HandOver(c.Out), kOpWriteLine, site);
+  for (std::string_view piece : pieces) FailOn(Append(c.Out, piece), kOpWriteLine, site);
+  FailOn(Append(c.Out, "\r\n"), kOpWriteLine, site);
+  // A device or a pipe gets each line as it is written.
+  if (!c.Regular) FailOn(WriteOut(c.Out), kOpWriteLine, site);
 }
 
 void FlushChannel(ChannelTable& table, int channel, Site site) {
-  Count(kOpFlush, site);
   Channel& c = ChannelAt(table, channel, kOpFlush, site);
   if (c.Mode == ChannelMode::kClosed) return;
-  WriteOutOrFail(table, c, kOpFlush, site);
+  FailOn(WriteOut(c.Out), kOpFlush, site);
 }
 
 void CloseChannel(ChannelTable& table, int channel, Site site) {
-  Count(kOpClose, site);
   Channel& c = ChannelAt(table, channel, kOpClose, site);
   if (c.Mode == ChannelMode::kClosed) return;
-  int write_error = 0;
-  bool written = SettleOrDrop(table, c, write_error);
-  if (written && !WritePending(c)) {
-    written = false;
-    write_error = errno;
-  }
+  int write_error = WriteOut(c.Out);
   int fd = c.Descriptor;
   ResetChannel(c);
-  bool closed = ::close(fd) == 0 || errno == EINTR;
+  bool closed = SystemClose(fd) == 0 || errno == EINTR;
   int close_error = errno;
-  if (!written) FailWithError(write_error, "", kOpClose, site);
+  FailOn(write_error, kOpClose, site);
   if (!closed) FailWithError(close_error, "", kOpClose, site);
 }
 
@@ -445,20 +392,19 @@ void CloseAllChannels(ChannelTable& table, Site site) {
 void CloseAllQuietly(ChannelTable& table) {
   for (Channel& c : table.Channels) {
     if (c.Mode == ChannelMode::kClosed) continue;
-    int error;
-    if (SettleOrDrop(table, c, error)) WritePending(c);
+    WriteOut(c.Out);
     int fd = c.Descriptor;
     ResetChannel(c);
-    ::close(fd);
+    SystemClose(fd);
   }
 }
 
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site) {
-  Count(kOpDelete, site);
-  NamedFile file = LookUp(name, kOpDelete, site);
+  NamedFile file = LookUp(table, name, kOpDelete, site);
   if (!file.Exists) FailWithError(ENOENT, file.Path, kOpDelete, site);
   RequireRegular(file, kind, kOpDelete, site);
   if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
   if (!OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
-  if (::unlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
+  if (SystemUnlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
+  NoteDeleted(table.Listings, file.Path);
 }

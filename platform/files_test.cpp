@@ -9,14 +9,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "platform/fault_hook.h"
-#include "platform/file_names.h"
 #include "tests/test_files.h"
 #include "text/byte_text.h"
 
@@ -90,7 +88,7 @@ TEST_F(FilesTest, ByteRunsReadWhatTheOneByteReadsRead) {
   for (std::int64_t position = 1; position <= static_cast<std::int64_t>(bytes.size());) {
     std::string_view run = ReadBufferedBytesAt(table_, 1, position, kSite);
     ASSERT_GE(run.size(), 1u);
-    ASSERT_LE(run.size(), kBytesPerStep);
+    ASSERT_LE(run.size(), kChannelBufferSize);
     EXPECT_EQ(run[0], static_cast<char>(ReadByteAt(table_, 1, position, kSite)));
     std::size_t take = std::min<std::size_t>(run.size(), 1000);  // runs that end inside the buffer
     read.append(run.substr(0, take));
@@ -215,6 +213,26 @@ TEST_F(FilesTest, TextLinesFollowTheLineRules) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c\nd", "e", ""}));
 }
 
+// NUL bytes go before the line rules apply: the file reads as if they were
+// not there.
+TEST_F(FilesTest, TextLinesReadAsIfTheirNulBytesWereNotThere) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {std::string("a\r\0\nb\r\n", 7), {"a", "b"}},        // CR NUL LF is one line end
+      {std::string("a\r\n\0", 4), {"a"}},                    // a NUL after the last line end
+      {std::string("a\r\n\0\0\x1a", 6), {"a"}},            // and before the end byte
+      {std::string("\0", 1), {}},
+      {std::string("a\0\r\0\0\n\0b", 9), {"a", "b"}},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    Write("l.txt", bytes);
+    OpenTextInput(table_, 9, "l.txt", NameKind::kListed, kSite);
+    std::vector<std::string> lines;
+    while (!AtEndOfText(table_, 9, kSite)) lines.push_back(ReadTextLine(table_, 9, kSite));
+    CloseChannel(table_, 9, kSite);
+    EXPECT_EQ(lines, expected) << testing::PrintToString(bytes);
+  }
+}
+
 TEST_F(FilesTest, TextOutputEndsLinesWithCrLfAndEmptiesTheFile) {
   Write("p.htm", "old contents");
   OpenTextOutput(table_, 7, "p.htm", NameKind::kFixed, kSite);
@@ -268,17 +286,18 @@ TEST_F(FilesTest, TextPiecesGoStraightThroughToAPipe) {
 }
 
 #ifdef TOMEDESK_FAULT_HOOK
-// Like WriteTextLine, a line of pieces is one operation for the fault seam;
-// a line refused for its length reaches no operation.
-TEST_F(FilesTest, TextPiecesAreOneOperationAndAPassedLimitNone) {
-  OpenTextOutput(table_, 7, "p.htm", NameKind::kFixed, kSite);
-  ResetOperationCount();
+// A device gets every line in one write call, however many pieces it has; a
+// line refused for its length makes none, and a refused write fails the
+// line operation at its site.
+TEST_F(FilesTest, ALineToADeviceIsOneWriteAndAPassedLimitNone) {
+  OpenTextOutput(table_, 7, "/dev/null", NameKind::kFixed, kSite);
+  ResetSystemCallCount();
   WriteLineOf(table_, 7, kLimitSite, kSite, "a", "b", "c");
-  EXPECT_EQ(OperationCount(), 1);
+  EXPECT_EQ(SystemCallCount(), 1);
   std::string too_long(kMaxTextLength, 'x');
   EXPECT_EQ(FailureNumber([&] { WriteLineOf(table_, 7, kLimitSite, kSite, too_long, "y"); }),
             kFailIllegalCall);
-  EXPECT_EQ(OperationCount(), 1);
+  EXPECT_EQ(SystemCallCount(), 1);
   SetFaultPlan({2, ENOSPC, false});
   try {
     WriteLineOf(table_, 7, kLimitSite, kSite, "d", "e");
@@ -289,8 +308,28 @@ TEST_F(FilesTest, TextPiecesAreOneOperationAndAPassedLimitNone) {
     EXPECT_EQ(failure.CallSite, kSite);
   }
   SetFaultPlan({});
-  CloseChannel(table_, 7, kSite);
-  EXPECT_EQ(Read("p.htm"), "abc\r\n");
+}
+
+// A full buffer's write, refused in the writer thread, ends the run at the
+// next operation that settles the channel, with the error of the write;
+// the file keeps the buffers before it.
+TEST_F(FilesTest, AWriteRefusedBehindTheRunFailsAtTheNextHandOver) {
+  const std::string bytes = PatternBytes(3 * kChannelBufferSize + 1);
+  OpenRandom(table_, 2, "upload.txt", NameKind::kListed, kSite);
+  ResetSystemCallCount();
+  SetFaultPlan({2, EIO, false});  // the second buffer's write
+  std::optional<RunFailure> failure;
+  try {
+    WriteBytesAt(table_, 2, 1, bytes, kSite);
+  } catch (const RunFailure& caught) {
+    failure = caught;
+  }
+  SetFaultPlan({});
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number, kFailDeviceIo);
+  EXPECT_EQ(failure->FailedOperation, kOpWriteByte);
+  CloseAllQuietly(table_);
+  EXPECT_EQ(Read("upload.txt"), bytes.substr(0, kChannelBufferSize));
 }
 #endif
 
@@ -319,23 +358,6 @@ TEST_F(FilesTest, ReadOnlyFileOpensForReadingAlone) {
   ::chmod("ro.txt", 0444);
   OpenRandom(table_, 1, "ro.txt", NameKind::kListed, kSite);
   EXPECT_EQ(ReadByteAt(table_, 1, 3, kSite), 'c');
-}
-
-TEST(FileNamesTest, BackslashesBecomeSlashesAndCaseIsFoundComponentByComponent) {
-  EXPECT_EQ(SystemName("..\\daten\\juni.txt"), "../daten/juni.txt");
-  EXPECT_EQ(SystemName("C:export.txt"), "C:export.txt");
-  test_files::TempDir folder;
-  const std::filesystem::path& root = folder.Path;
-  std::filesystem::create_directories(root / "Lager" / "Herbst");
-  std::ofstream(root / "Lager" / "Herbst" / "Liste.TXT") << "x";
-  EXPECT_EQ(ResolveCaseBlind((root / "LAGER/herbst/liste.txt").string()),
-            (root / "Lager/Herbst/Liste.TXT").string());
-  // A name that exists nowhere keeps its missing part as written.
-  EXPECT_EQ(ResolveCaseBlind((root / "lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
-  std::ofstream(root / "Lager" / "neu.TXT") << "x";
-  std::ofstream(root / "Lager" / "NEU.txt") << "x";
-  // Two candidates: no unique match, the name stays as written.
-  EXPECT_EQ(ResolveCaseBlind((root / "Lager/Neu.txt").string()), (root / "Lager/Neu.txt").string());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/channel_table.h"
 #include "platform/console.h"
-#include "state/channel_table.h"
+#include "state/channel_numbers.h"
+#include "state/run_hints.h"
 
 // The roles a column can have, known from its header text.
 enum class ColumnRole {
@@ -32,30 +34,22 @@ constexpr int kColumnSlots = 51;     // columns 1 to 50; slot 0 is never used
 constexpr int kCategorySlots = 301;  // categories 1 to 300; slot 0 is never used
 constexpr int kCategoryHints = 1024;
 
-// The twelve run totals of the statistics report, 32-bit values.
-struct RunTotals {
-  float CountAll = 0, VolumeAll = 0, WeightAll = 0, PriceAll = 0;
-  float CountSold = 0, VolumeSold = 0, WeightSold = 0, PriceSold = 0;
-  float CountOffered = 0, VolumeOffered = 0, WeightOffered = 0, PriceOffered = 0;
+// The five settings of "tomedesk.inp", empty until a line sets them.
+struct RunSettings {
+  std::string ConditionPrefix, ListFileName, LargePictureBase, SmallPictureBase, UserId;
 };
 
-// Everything a run knows, from its start to its end. Numbers that the
-// program computes with are 32-bit floats; positions and lengths in files
-// are 64-bit integers so that exports of any length convert completely.
-struct RunState {
-  // Settings, read from "tomedesk.inp".
-  std::string ConditionPrefix, ListFileName, LargePictureBase, SmallPictureBase, UserId;
-
-  // Run constants.
-  std::string ProgramVersion;
-  std::string QuoteChar;
-  std::array<std::string, 5> ConditionNames;
-
-  // Input list.
+// The walk over the list file: the export being converted, its upload
+// file, and the running number of the exports that had bytes.
+struct InputListState {
   std::string ExportFileName, OutputFileName;
   float FileCounter = 0;
+};
 
-  // Byte loop of the current export.
+// The byte loop over one export. Positions and lengths in files are 64-bit
+// integers so that exports of any length convert completely; LineText,
+// RowSold and DropField start again at every LF.
+struct ByteLoopState {
   unsigned char ByteRecord = 0;
   std::int64_t InputPosition = 0, InputLength = 0, OutputPosition = 0;
   int ByteCode = 0;
@@ -65,28 +59,65 @@ struct RunState {
   bool RowSold = false;
   bool LastLineUnnumbered = false;
   bool DropField = false;
+};
 
-  // Column table, kept across exports; ColumnRoles follows ColumnNames.
-  std::array<std::string, kColumnSlots> ColumnNames;
-  std::array<ColumnRole, kColumnSlots> ColumnRoles{};
+// The column table, kept across exports; Roles follows Names.
+struct ColumnTable {
+  std::array<std::string, kColumnSlots> Names;
+  std::array<ColumnRole, kColumnSlots> Roles{};
+};
 
-  // Row slots, filled by the column handlers and cleared at every LF.
-  std::string RowAuthor, RowTitle, RowPublisher, RowYear, RowPlace, RowBinding, RowCondition,
-      RowShortInfo, RowPages, RowWeight, RowFormat, RowOrderNumber, RowPrice, RowBookId;
-  float RowVolume = 0;
+// The row slots, filled by the column handlers from the current data row
+// and read at its CR by the book step. All of them are empty again at every
+// LF: the byte loop assigns the whole part, so a slot added here is cleared
+// with the others.
+struct RowSlots {
+  std::string Author, Title, Publisher, Year, Place, Binding, Condition, ShortInfo, Pages, Weight,
+      Format, OrderNumber, Price, BookId;
+  float Volume = 0;
   std::string UploadWeightText;
+  bool PriceWithoutComma = false;  // for the hints: the price field had no comma
+};
 
-  // The page cell or address being built; kept so that its room is reused.
-  std::string PageCell;
+// The twelve run totals of the statistics report, 32-bit values.
+struct RunTotals {
+  float CountAll = 0, VolumeAll = 0, WeightAll = 0, PriceAll = 0;
+  float CountSold = 0, VolumeSold = 0, WeightSold = 0, PriceSold = 0;
+  float CountOffered = 0, VolumeOffered = 0, WeightOffered = 0, PriceOffered = 0;
+};
 
-  // Run totals and the category table.
-  RunTotals Totals;
-  float CategoryEntries = 0;
-  std::array<float, kCategorySlots> CategoryNumbers{};
-  std::array<float, kCategorySlots> CategoryBookCounts{};
+// The distinct category numbers of the run, slots 1 to Entries in order of
+// first appearance, each with its count of fields in BookCounts.
+struct CategoryTable {
+  float Entries = 0;
+  std::array<float, kCategorySlots> Numbers{};
+  std::array<float, kCategorySlots> BookCounts{};
   // The slot EnterCategory last counted for each whole number below
   // kCategoryHints; a guess that it checks first.
-  std::array<std::uint16_t, kCategoryHints> CategorySlotHints{};
+  std::array<std::uint16_t, kCategoryHints> SlotHints{};
+};
+
+// The page cell or address being built; kept so that its room is reused.
+struct PageBuffers {
+  std::string Cell;
+};
+
+// Everything a run knows, from its start to its end, in the parts that the
+// steps of the run hand to each other. Numbers that the program computes
+// with are 32-bit floats. The run constants are not part of it: they are
+// fixed (state/run_constants.h).
+struct RunState {
+  RunSettings Settings;
+  InputListState List;
+  ByteLoopState Loop;
+  ColumnTable Columns;
+  RowSlots Row;
+  PageBuffers Pages;
+  RunTotals Totals;
+  CategoryTable Categories;
+
+  // What the run answers silently, for the hints at its end.
+  RunHints Hints;
 
   // The platform side of the run.
   ChannelTable Channels;

@@ -15,19 +15,19 @@ constexpr Site kSiteBookCount = 0x4203;
 
 constexpr int kMaxCategories = kCategorySlots - 1;
 
-int EntryCount(const RunState& state) { return static_cast<int>(state.CategoryEntries); }
+int EntryCount(const CategoryTable& table) { return static_cast<int>(table.Entries); }
 
 // The plain number text without its sign position: " 12" -> "12", and
 // "-3" -> "3", so a negative number shows as its magnitude.
 std::string BareNumber(float value) { return NumberText(value).substr(1); }
 
-void SortCategories(RunState& state) {
-  int entries = EntryCount(state);
+void SortCategories(CategoryTable& table) {
+  int entries = EntryCount(table);
   for (int i = 1; i < entries; ++i) {
     for (int j = i + 1; j <= entries; ++j) {
-      if (state.CategoryNumbers[i] > state.CategoryNumbers[j]) {
-        std::swap(state.CategoryNumbers[i], state.CategoryNumbers[j]);
-        std::swap(state.CategoryBookCounts[i], state.CategoryBookCounts[j]);
+      if (table.Numbers[i] > table.Numbers[j]) {
+        std::swap(table.Numbers[i], table.Numbers[j]);
+        std::swap(table.BookCounts[i], table.BookCounts[j]);
       }
     }
   }
@@ -44,43 +44,42 @@ int HintIndex(float number) {
 // hold equal numbers (a number is appended only when no slot holds it, and
 // sorting only moves them), so a hinted slot that still holds the number is
 // that first slot; most categories are small whole numbers.
-int FindCategory(const RunState& state, int entries, float number) {
+int FindCategory(const CategoryTable& table, int entries, float number) {
   if (int hint = HintIndex(number); hint >= 0) {
-    int slot = state.CategorySlotHints[static_cast<std::size_t>(hint)];
-    if (slot >= 1 && slot <= entries && state.CategoryNumbers[slot] == number) return slot;
+    int slot = table.SlotHints[static_cast<std::size_t>(hint)];
+    if (slot >= 1 && slot <= entries && table.Numbers[slot] == number) return slot;
   }
   int slot = 1;
-  while (slot <= entries && state.CategoryNumbers[slot] != number) ++slot;
+  while (slot <= entries && table.Numbers[slot] != number) ++slot;
   return slot;
 }
 
 }  // namespace
 
-void EnterCategory(RunState& state, float CategoryNumber) {
-  int entries = EntryCount(state);
-  int slot = FindCategory(state, entries, CategoryNumber);
+void EnterCategory(CategoryTable& table, float CategoryNumber) {
+  int entries = EntryCount(table);
+  int slot = FindCategory(table, entries, CategoryNumber);
   if (slot > entries) {
     if (entries >= kMaxCategories) Fail(kFailIndex, kOpTableIndex, kSiteTableFull);
-    state.CategoryEntries = Store32(static_cast<double>(state.CategoryEntries) + 1, kSiteEntries);
-    state.CategoryNumbers[slot] = CategoryNumber;
+    table.Entries = Store32(static_cast<double>(table.Entries) + 1, kSiteEntries);
+    table.Numbers[slot] = CategoryNumber;
   }
-  state.CategoryBookCounts[slot] =
-      Store32(static_cast<double>(state.CategoryBookCounts[slot]) + 1, kSiteBookCount);
+  table.BookCounts[slot] =
+      Store32(static_cast<double>(table.BookCounts[slot]) + 1, kSiteBookCount);
   if (int hint = HintIndex(CategoryNumber); hint >= 0) {
-    state.CategorySlotHints[static_cast<std::size_t>(hint)] = static_cast<std::uint16_t>(slot);
+    table.SlotHints[static_cast<std::size_t>(hint)] = static_cast<std::uint16_t>(slot);
   }
 }
 
-void PrintCategoryTable(RunState& state) {
-  SortCategories(state);
-  ConsoleState& console = state.Console;
+void PrintCategoryTable(ConsoleState& console, CategoryTable& table) {
+  SortCategories(table);
   PrintLineEnd(console);
   PrintLineEnd(console);
   PrintText(console, "Sparten ");
-  int entries = EntryCount(state);
+  int entries = EntryCount(table);
   for (int k = 1; k <= entries; ++k) {
-    PrintText(console, BareNumber(state.CategoryNumbers[k]) + ":");
-    PrintText(console, BareNumber(state.CategoryBookCounts[k]));
+    PrintText(console, BareNumber(table.Numbers[k]) + ":");
+    PrintText(console, BareNumber(table.BookCounts[k]));
     if (k == entries) {
       PrintTextLine(console, ".");
     } else {

@@ -12,24 +12,24 @@
 namespace {
 
 std::string Table(RunState& state) {
-  return test_support::CaptureConsole(state, [&] { PrintCategoryTable(state); });
+  return test_support::CaptureConsole(state, [&] { PrintCategoryTable(state.Console, state.Categories); });
 }
 
 void Enter(RunState& state, const std::vector<float>& numbers) {
-  for (float number : numbers) EnterCategory(state, number);
+  for (float number : numbers) EnterCategory(state.Categories, number);
 }
 
 TEST(CategoryTableTest, CountsEachDistinctNumberInOrderOfFirstAppearance) {
   RunState state;
   Enter(state, {12, 7, 12, 3, 7, 12});
-  EXPECT_EQ(state.CategoryEntries, 3);
-  EXPECT_EQ(state.CategoryNumbers[1], 12);
-  EXPECT_EQ(state.CategoryNumbers[2], 7);
-  EXPECT_EQ(state.CategoryNumbers[3], 3);
-  EXPECT_EQ(state.CategoryBookCounts[1], 3);
-  EXPECT_EQ(state.CategoryBookCounts[2], 2);
-  EXPECT_EQ(state.CategoryBookCounts[3], 1);
-  EXPECT_EQ(state.CategoryNumbers[0], 0);
+  EXPECT_EQ(state.Categories.Entries, 3);
+  EXPECT_EQ(state.Categories.Numbers[1], 12);
+  EXPECT_EQ(state.Categories.Numbers[2], 7);
+  EXPECT_EQ(state.Categories.Numbers[3], 3);
+  EXPECT_EQ(state.Categories.BookCounts[1], 3);
+  EXPECT_EQ(state.Categories.BookCounts[2], 2);
+  EXPECT_EQ(state.Categories.BookCounts[3], 1);
+  EXPECT_EQ(state.Categories.Numbers[0], 0);
   EXPECT_EQ(Table(state), "\r\n\r\nSparten 3:1 7:2 12:3.\r\n");
 }
 
@@ -39,22 +39,22 @@ TEST(CategoryTableTest, CountsEachDistinctNumberInOrderOfFirstAppearance) {
 TEST(CategoryTableTest, RunsAndReorderedTablesCountInTheSlotHoldingTheNumber) {
   RunState state;
   Enter(state, {12, 12, 7, 7, 7, 12, -0.0f, 0, 12});
-  ASSERT_EQ(state.CategoryEntries, 3);
-  EXPECT_EQ(state.CategoryBookCounts[1], 4);
-  EXPECT_EQ(state.CategoryBookCounts[2], 3);
-  EXPECT_EQ(state.CategoryBookCounts[3], 2);
-  EXPECT_TRUE(std::signbit(state.CategoryNumbers[3]));
+  ASSERT_EQ(state.Categories.Entries, 3);
+  EXPECT_EQ(state.Categories.BookCounts[1], 4);
+  EXPECT_EQ(state.Categories.BookCounts[2], 3);
+  EXPECT_EQ(state.Categories.BookCounts[3], 2);
+  EXPECT_TRUE(std::signbit(state.Categories.Numbers[3]));
   EXPECT_EQ(Table(state), "\r\n\r\nSparten 0:2 7:3 12:4.\r\n");
   Enter(state, {12, 0, 12});  // 12 was counted last in slot 1, which the sort gave to 0
   Enter(state, {7});
-  EXPECT_EQ(state.CategoryBookCounts[1], 3);
-  EXPECT_EQ(state.CategoryBookCounts[2], 4);
-  EXPECT_EQ(state.CategoryBookCounts[3], 6);
-  state.CategoryEntries = 0;
+  EXPECT_EQ(state.Categories.BookCounts[1], 3);
+  EXPECT_EQ(state.Categories.BookCounts[2], 4);
+  EXPECT_EQ(state.Categories.BookCounts[3], 6);
+  state.Categories.Entries = 0;
   Enter(state, {7, 5});
-  ASSERT_EQ(state.CategoryEntries, 2);
-  EXPECT_EQ(state.CategoryNumbers[1], 7);
-  EXPECT_EQ(state.CategoryNumbers[2], 5);
+  ASSERT_EQ(state.Categories.Entries, 2);
+  EXPECT_EQ(state.Categories.Numbers[1], 7);
+  EXPECT_EQ(state.Categories.Numbers[2], 5);
 }
 
 TEST(CategoryTableTest, EmptyTableLeavesItsLineOpen) {
@@ -109,7 +109,7 @@ TEST(CategoryTableTest, PiecesThatDoNotFitStartANewLine) {
 
 TEST(CategoryTableTest, LongTableRunsOverSeveralLines) {
   RunState state;
-  for (int n = 1000001; n <= 1000016; ++n) EnterCategory(state, static_cast<float>(n));
+  for (int n = 1000001; n <= 1000016; ++n) EnterCategory(state.Categories, static_cast<float>(n));
   std::string line1 = "Sparten ", line2, line3;
   for (int n = 1000001; n <= 1000007; ++n) line1 += std::to_string(n) + ":1 ";
   for (int n = 1000008; n <= 1000015; ++n) line2 += std::to_string(n) + ":1 ";
@@ -119,20 +119,20 @@ TEST(CategoryTableTest, LongTableRunsOverSeveralLines) {
 
 TEST(CategoryTableTest, A301stDistinctNumberIsAnIndexFailure) {
   RunState state;
-  for (int n = 1; n <= 300; ++n) EnterCategory(state, static_cast<float>(n));
-  EnterCategory(state, 300);
+  for (int n = 1; n <= 300; ++n) EnterCategory(state.Categories, static_cast<float>(n));
+  EnterCategory(state.Categories, 300);
   try {
-    EnterCategory(state, 301);
+    EnterCategory(state.Categories, 301);
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.Number, kFailIndex);
     EXPECT_EQ(failure.FailedOperation, kOpTableIndex);
   }
-  EXPECT_EQ(state.CategoryEntries, 300);
-  EXPECT_EQ(state.CategoryNumbers[300], 300);
-  EXPECT_EQ(state.CategoryBookCounts[300], 2);
-  EnterCategory(state, 1);
-  EXPECT_EQ(state.CategoryBookCounts[1], 2);
+  EXPECT_EQ(state.Categories.Entries, 300);
+  EXPECT_EQ(state.Categories.Numbers[300], 300);
+  EXPECT_EQ(state.Categories.BookCounts[300], 2);
+  EnterCategory(state.Categories, 1);
+  EXPECT_EQ(state.Categories.BookCounts[1], 2);
 }
 
 }  // namespace

@@ -141,31 +141,25 @@ void PrintShareLine(ConsoleState& console, std::string_view label, float whole, 
 
 }  // namespace
 
-RowAmounts AddToAllBooks(RunState& state, double weight) {
-  RunTotals& t = state.Totals;
-  RowAmounts row{weight, ReadNumber(state.RowPrice, kSiteAllPriceRead)};
+RowAmounts AddToAllBooks(RunTotals& t, const RowSlots& slots, double weight) {
+  RowAmounts row{weight, ReadNumber(slots.Price, kSiteAllPriceRead)};
   t.PriceAll = AddNumber(t.PriceAll, row.Price, kSiteAllPrice);
   t.WeightAll = AddNumber(t.WeightAll, row.Weight, kSiteAllWeight);
   return row;
 }
 
-void AddToSoldBooks(RunState& state, const RowAmounts& row) {
-  RunTotals& t = state.Totals;
-  AddToGroup(t.WeightSold, t.CountSold, t.PriceSold, t.VolumeSold, row, state.RowVolume, kSiteSoldSums);
+void AddToSoldBooks(RunTotals& t, const RowAmounts& row, float volume) {
+  AddToGroup(t.WeightSold, t.CountSold, t.PriceSold, t.VolumeSold, row, volume, kSiteSoldSums);
 }
 
-void AddToBooksOnOffer(RunState& state, const RowAmounts& row) {
-  RunTotals& t = state.Totals;
-  AddToGroup(t.WeightOffered, t.CountOffered, t.PriceOffered, t.VolumeOffered, row, state.RowVolume,
-             kSiteOfferedSums);
+void AddToBooksOnOffer(RunTotals& t, const RowAmounts& row, float volume) {
+  AddToGroup(t.WeightOffered, t.CountOffered, t.PriceOffered, t.VolumeOffered, row, volume, kSiteOfferedSums);
 }
 
-void PrintStockReport(RunState& state) {
-  const RunTotals& t = state.Totals;
+void PrintStockReport(ConsoleState& console, const RunTotals& t) {
   const Group groups[3] = {{t.CountAll, t.VolumeAll, t.WeightAll, t.PriceAll},
                            {t.CountSold, t.VolumeSold, t.WeightSold, t.PriceSold},
                            {t.CountOffered, t.VolumeOffered, t.WeightOffered, t.PriceOffered}};
-  ConsoleState& console = state.Console;
   PrintLineEnd(console);
   PrintLabel(console, "Berechnet");
   PrintHeading(console, "Alle Buecher");

@@ -15,13 +15,14 @@ struct RowAmounts {
   double Price = 0;
 };
 
-// Reads RowPrice (failure 6 at the read's own site) and adds, in this
-// order: PriceAll, WeightAll. weight is RowWeight as the book step read it.
-RowAmounts AddToAllBooks(RunState& state, double weight);
-// WeightSold, CountSold, PriceSold, VolumeSold.
-void AddToSoldBooks(RunState& state, const RowAmounts& row);
+// Reads the row's price (failure 6 at the read's own site) and adds, in
+// this order: PriceAll, WeightAll. weight is the row's weight as the book
+// step read it.
+RowAmounts AddToAllBooks(RunTotals& totals, const RowSlots& row, double weight);
+// WeightSold, CountSold, PriceSold, VolumeSold; volume is the row's.
+void AddToSoldBooks(RunTotals& totals, const RowAmounts& row, float volume);
 // WeightOffered, CountOffered, PriceOffered, VolumeOffered.
-void AddToBooksOnOffer(RunState& state, const RowAmounts& row);
+void AddToBooksOnOffer(RunTotals& totals, const RowAmounts& row, float volume);
 
 // The statistics report on the console, after the footer of the index page:
 // an empty line, then a 15-column label and three 20-column cells (all,
@@ -29,6 +30,6 @@ void AddToBooksOnOffer(RunState& state, const RowAmounts& row);
 // a group without books; the line ends only when its last cell is blank)
 // and, when CountAll is above 0, the four percentage lines, which stay
 // open (a blank cell for a whole of 0). Changes no total.
-void PrintStockReport(RunState& state);
+void PrintStockReport(ConsoleState& console, const RunTotals& totals);
 
 #endif  // TOMEDESK_STATISTICS_RUN_TOTALS_H_

@@ -13,7 +13,7 @@ namespace {
 using test_support::CaptureConsole;
 
 std::string Report(RunState& state) {
-  return CaptureConsole(state, [&] { PrintStockReport(state); });
+  return CaptureConsole(state, [&] { PrintStockReport(state.Console, state.Totals); });
 }
 
 // Report lines joined by the line ends that the labels' column check puts
@@ -33,25 +33,25 @@ TEST(RunTotalsTest, SumsTakeTheWideReadingAndRoundOnce) {
   RunState state;
   state.Totals.WeightAll = 16777216;
   state.Totals.PriceAll = 16777216;
-  state.RowWeight = "1.00000001";  // rounded to 32 bits first it would be 1, a tie to even
-  state.RowPrice = "1";
-  AddToAllBooks(state, ReadNumber(state.RowWeight, 0x4FFF));
+  state.Row.Weight = "1.00000001";  // rounded to 32 bits first it would be 1, a tie to even
+  state.Row.Price = "1";
+  AddToAllBooks(state.Totals, state.Row, ReadNumber(state.Row.Weight, 0x4FFF));
   EXPECT_EQ(state.Totals.WeightAll, 16777218);
   EXPECT_EQ(state.Totals.PriceAll, 16777216);
 }
 
 TEST(RunTotalsTest, ThePriceIsReadOnceForItsSums) {
   RunState state;
-  state.RowPrice = "12.50 Euro";
-  RowAmounts row = AddToAllBooks(state, 350);
+  state.Row.Price = "12.50 Euro";
+  RowAmounts row = AddToAllBooks(state.Totals, state.Row, 350);
   EXPECT_EQ(row.Weight, 350);
   EXPECT_EQ(row.Price, 12.5);
-  state.RowPrice = "&H100000000";  // read again it would fail
-  AddToBooksOnOffer(state, row);
+  state.Row.Price = "&H100000000";  // read again it would fail
+  AddToBooksOnOffer(state.Totals, row, state.Row.Volume);
   EXPECT_EQ(state.Totals.PriceOffered, 12.5f);
   EXPECT_EQ(state.Totals.WeightOffered, 350);
   try {
-    AddToAllBooks(state, 350);
+    AddToAllBooks(state.Totals, state.Row, 350);
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.Number, kFailOverflow);
@@ -63,15 +63,15 @@ TEST(RunTotalsTest, ThePriceIsReadOnceForItsSums) {
 
 TEST(RunTotalsTest, SoldAndOfferedGroupsEachTakeTheirRow) {
   RunState state;
-  state.RowWeight = "350 g";
-  state.RowPrice = "12.50";
-  state.RowVolume = 456000;
-  double weight = ReadNumber(state.RowWeight, 0x4FFF);
-  AddToSoldBooks(state, AddToAllBooks(state, weight));
-  RowAmounts row = AddToAllBooks(state, weight);
-  AddToBooksOnOffer(state, row);
-  state.RowVolume = 0;
-  AddToBooksOnOffer(state, row);
+  state.Row.Weight = "350 g";
+  state.Row.Price = "12.50";
+  state.Row.Volume = 456000;
+  double weight = ReadNumber(state.Row.Weight, 0x4FFF);
+  AddToSoldBooks(state.Totals, AddToAllBooks(state.Totals, state.Row, weight), state.Row.Volume);
+  RowAmounts row = AddToAllBooks(state.Totals, state.Row, weight);
+  AddToBooksOnOffer(state.Totals, row, state.Row.Volume);
+  state.Row.Volume = 0;
+  AddToBooksOnOffer(state.Totals, row, state.Row.Volume);
   const RunTotals& t = state.Totals;
   EXPECT_EQ(t.WeightAll, 700);
   EXPECT_EQ(t.PriceAll, 25);
@@ -90,9 +90,9 @@ TEST(RunTotalsTest, SoldAndOfferedGroupsEachTakeTheirRow) {
 TEST(RunTotalsTest, SumBeyondThe32BitRangeIsAnOverflow) {
   RunState state;
   state.Totals.WeightAll = 3e38f;
-  state.RowWeight = "3e38";
+  state.Row.Weight = "3e38";
   try {
-    AddToAllBooks(state, ReadNumber(state.RowWeight, 0x4FFF));
+    AddToAllBooks(state.Totals, state.Row, ReadNumber(state.Row.Weight, 0x4FFF));
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.Number, kFailOverflow);

@@ -115,11 +115,11 @@ struct FailureCase {
 
 class FailureReportTest : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(FailureReportTest, EndsWithTheReportAndExitCodeZero) {
+TEST_P(FailureReportTest, EndsWithTheReportAndExitStatusOne) {
   TempDir dir;
   for (const auto& [name, bytes] : GetParam().files) WriteFile(dir.Path / name, bytes);
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, 1);
   std::string console = MaskLocation(run.Console);
   std::string report = Report(GetParam().message);
   ASSERT_GE(console.size(), report.size());

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <stdexcept>
@@ -24,7 +25,8 @@ std::string ReadAllFrom(int fd) {
 
 }  // namespace
 
-RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env) {
+RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
+                const std::vector<std::string>& args) {
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
@@ -49,8 +51,12 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
     bool faulty = false;
     for (const std::string& e : extra_env) faulty = faulty || e.rfind("TOMEDESK_FAULT", 0) == 0;
     const char* program = faulty ? TOMEDESK_FAULT_BINARY : TOMEDESK_BINARY;
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    ::execve(program, argv, env.data());
+    std::vector<std::string> arg_storage = {program};
+    arg_storage.insert(arg_storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : arg_storage) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execve(program, argv.data(), env.data());
     ::_exit(127);
   }
   ::close(out_pipe[1]);
@@ -67,6 +73,42 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
   result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.Files = ReadTree(dir);
   return result;
+}
+
+int StartWithConsole(const std::filesystem::path& dir, const int (&out)[2]) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    int null_fd = ::open("/dev/null", O_RDWR);
+    ::dup2(null_fd, 0);
+    ::dup2(null_fd, 2);
+    ::dup2(out[1], 1);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::unsetenv("TOMEDESK_FAULT");
+    char* argv[] = {const_cast<char*>(TOMEDESK_BINARY), nullptr};
+    ::execv(TOMEDESK_BINARY, argv);
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  return pid;
+}
+
+std::pair<int, std::string> RunWithConsoleClosingAfter(const std::filesystem::path& dir, std::size_t bytes) {
+  int out[2];
+  if (::pipe(out) != 0) return {-1, ""};
+  pid_t pid = StartWithConsole(dir, out);
+  std::string seen;
+  char buffer[64];
+  while (seen.size() < bytes) {
+    ssize_t n = ::read(out[0], buffer, std::min(sizeof buffer, bytes - seen.size()));
+    if (n <= 0) break;
+    seen.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), seen};
 }
 
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir) {

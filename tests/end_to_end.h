@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/test_files.h"
@@ -28,17 +29,29 @@ struct RunResult {
 };
 
 // Runs the program in dir with standard input from /dev/null and standard
-// output into a pipe; extra_env entries are "NAME=value". A run given a
-// TOMEDESK_FAULT... entry runs the test build with the fault counter.
-RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {});
+// output into a pipe; extra_env entries are "NAME=value", args the
+// arguments after the program's name. A run given a TOMEDESK_FAULT... entry
+// runs the test build with the fault counter.
+RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {},
+                const std::vector<std::string>& args = {});
+
+// Runs the program in dir with standard output into a pipe that is closed
+// after the first bytes have been read, as `tomedesk | head -c 100` does.
+// Returns the exit status and the bytes read.
+std::pair<int, std::string> RunWithConsoleClosingAfter(const std::filesystem::path& dir, std::size_t bytes);
+
+// Starts the program as it ships in dir, with standard input and error on
+// /dev/null and standard output on the write end of the pipe out, which it
+// closes here; the caller reads out[0] and waits for the process.
+int StartWithConsole(const std::filesystem::path& dir, const int (&out)[2]);
 
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& dir);
 
 // The three banner lines every run begins with.
 std::string Banner();
 
-// The failure report's location differs from build to build of the call
-// sites; the tests look at its form only: " an Adresse SSSS:OOOO".
+// The console with the failure report's location (text/failure.h) masked
+// as " an Adresse SSSS:OOOO", for tests that look at its form only.
 std::string MaskLocation(const std::string& console);
 
 }  // namespace e2e

@@ -1,7 +1,8 @@
-// Fails every file operation of a whole run in turn, with each error kind,
-// once and from then on, and checks that nothing is lost: the run ends with
-// the failure report its error maps to, every file it wrote is a prefix of
-// the file a fault-free run writes, and no export is touched.
+// Fails every system call of the file channels in a whole run in turn, with
+// each error kind, once and from then on, and checks that nothing is lost:
+// the run ends with the failure report its error maps to, every file it
+// wrote is a prefix of the file a fault-free run writes, and no export is
+// touched.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,8 +69,6 @@ constexpr int kEacces = 2;
 
 // Operation numbers as the location shows them (platform/files.h).
 const std::string kOpOpenRandom = "0001";
-const std::string kOpWriteByte = "0004";
-const std::string kOpWriteLine = "0008";
 const std::string kOpClose = "000A";
 
 std::string OperationName(const std::string& operation) {
@@ -77,7 +76,7 @@ std::string OperationName(const std::string& operation) {
       {"0001", "open-random"}, {"0002", "length"},     {"0003", "read-byte"},
       {"0004", "write-byte"},  {"0005", "open-text"},  {"0006", "read-line"},
       {"0007", "create-text"}, {"0008", "write-line"}, {"0009", "flush"},
-      {"000A", "close"},       {"000B", "delete"}};
+      {"000A", "close"},       {"000B", "delete"},     {"000C", "lock"}};
   auto found = names.find(operation);
   return found == names.end() ? operation : found->second;
 }
@@ -102,7 +101,9 @@ struct Outcome {
 
 struct Baseline {
   e2e::RunResult Run;
-  long long Operations = 0;
+  std::string Counts;              // "N (open a, read b, ...)"
+  std::vector<std::string> Calls;  // the kind of every call, from the first
+  long long CallCount() const { return static_cast<long long>(Calls.size()); }
 };
 
 bool IsPrefix(const std::string& prefix, const std::string& whole) {
@@ -134,15 +135,28 @@ std::string CheckFiles(const Baseline& baseline, const e2e::RunResult& run) {
   return "";
 }
 
+// Standard error without the hints for a person, which a faulty run may
+// well print.
+std::string WithoutHints(const std::string& errors) {
+  std::istringstream in(errors);
+  std::string left;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("tomedesk: ", 0) != 0) left += line + "\n";
+  }
+  return left;
+}
+
 Outcome Judge(const Baseline& baseline, const e2e::RunResult& run) {
   Outcome outcome;
-  if (run.ExitCode != 0) outcome.Problem = "exit code " + std::to_string(run.ExitCode);
-  if (!run.Errors.empty()) outcome.Problem = "standard error: " + run.Errors;
-  if (outcome.Problem.empty()) outcome.Problem = CheckFiles(baseline, run);
   static const std::regex report("\r\n([^\r\n]*) in Modul TOMEDESK an Adresse ([0-9A-F]{4}):([0-9A-F]{4})\r\n$");
   std::smatch match;
+  bool reported = std::regex_search(run.Console, match, report);
+  // 1 after a failure report, 0 on every other end.
+  if (run.ExitCode != (reported ? 1 : 0)) outcome.Problem = "exit code " + std::to_string(run.ExitCode);
+  if (!WithoutHints(run.Errors).empty()) outcome.Problem = "standard error: " + run.Errors;
+  if (outcome.Problem.empty()) outcome.Problem = CheckFiles(baseline, run);
   std::string before = run.Console;
-  if (std::regex_search(run.Console, match, report)) {
+  if (reported) {
     outcome.Reported = true;
     outcome.Message = match[1];
     outcome.Operation = match[2];
@@ -240,15 +254,20 @@ Baseline FaultFreeRun() {
   Baseline baseline;
   baseline.Run = e2e::RunIn(dir.Path, {"TOMEDESK_FAULT_COUNT=1"});
   std::smatch match;
-  static const std::regex count("operations: ([0-9]+)\n");
-  if (std::regex_search(baseline.Run.Errors, match, count)) baseline.Operations = std::stoll(match[1]);
+  static const std::regex counts("system calls: ([^\n]*)\ncalls:([^\n]*)\n");
+  if (std::regex_search(baseline.Run.Errors, match, counts)) {
+    baseline.Counts = match[1];
+    std::istringstream calls(match[2]);
+    for (std::string call; calls >> call;) baseline.Calls.push_back(call);
+  }
   baseline.Run.Errors.clear();
   return baseline;
 }
 
-TEST(FaultInjectionTest, EveryFailedOperationEndsTheRunWithoutLosingData) {
+TEST(FaultInjectionTest, EveryFailedSystemCallEndsTheRunWithoutLosingData) {
   Baseline baseline = FaultFreeRun();
-  ASSERT_GT(baseline.Operations, 0) << "the program was built without the fault hook";
+  const long long calls = baseline.CallCount();
+  ASSERT_GT(calls, 0) << "the program was built without the fault hook";
   // The fixture reaches every kind of output.
   ASSERT_NE(baseline.Run.Console.find("Berechnet"), std::string::npos);
   for (const char* output : {"00001.txt", "sub/00002.txt", "bookindx.htm", "booklink.lin"}) {
@@ -256,46 +275,47 @@ TEST(FaultInjectionTest, EveryFailedOperationEndsTheRunWithoutLosingData) {
   }
 
   std::vector<Plan> plans;
-  for (long long n = 1; n <= baseline.Operations; ++n) {
+  for (long long n = 1; n <= calls; ++n) {
     for (int kind = 0; kind < 3; ++kind) {
       plans.push_back({n, kind, false});
       plans.push_back({n, kind, true});
     }
   }
   // One past the last operation: nothing fails, nothing changes.
-  plans.push_back({baseline.Operations + 1, kEio, true});
+  plans.push_back({calls + 1, kEio, true});
 
   std::map<long long, std::vector<std::pair<Plan, Outcome>>> by_operation;
   for (const std::string& line : RunPlans(baseline, plans)) {
     auto record = ParseRecord(line);
     by_operation[record.first.FailAt].push_back(record);
   }
-  ASSERT_EQ(by_operation.size(), static_cast<std::size_t>(baseline.Operations + 1));
+  ASSERT_EQ(by_operation.size(), static_cast<std::size_t>(calls + 1));
 
-  std::map<std::string, int> census;  // operation -> how many of the run
-  std::vector<Outcome> references(1);  // by operation number, from 1
+  std::map<std::string, int> census;  // operation -> calls that fail it
+  std::vector<Outcome> references(1);  // by call number, from 1
   int fallbacks = 0;
   int after_statistics = 0;
   for (const auto& [n, records] : by_operation) {
-    ASSERT_EQ(records.size(), n > baseline.Operations ? 1u : 6u) << "operation " << n;
-    if (n > baseline.Operations) {
+    ASSERT_EQ(records.size(), n > calls ? 1u : 6u) << "call " << n;
+    if (n > calls) {
       EXPECT_FALSE(records[0].second.Reported);
       EXPECT_EQ(records[0].second.Problem, "");
       references.push_back(records[0].second);
       continue;
     }
-    // The EIO run that fails the operation once names it in its location.
+    // The EIO run that fails the call once names it in its location.
     Outcome reference;
     for (const auto& [plan, o] : records) {
       if (plan.Kind == kEio && !plan.Persistent) reference = o;
     }
-    ASSERT_TRUE(reference.Reported) << "operation " << n << " cannot be failed";
+    const std::string& kind = baseline.Calls[static_cast<std::size_t>(n - 1)];
+    ASSERT_TRUE(reference.Reported) << "call " << n << " (" << kind << ") cannot be failed";
     references.push_back(reference);
     ++census[reference.Operation];
     if (reference.Statistics) ++after_statistics;
     for (const auto& [plan, o] : records) {
-      std::string what = "operation " + std::to_string(n) + " (" + reference.Location + ") failed with " +
-                         kKinds[plan.Kind].Name + (plan.Persistent ? " from then on: " : " once: ");
+      std::string what = "call " + std::to_string(n) + " (" + kind + ", " + reference.Location +
+                         ") failed with " + kKinds[plan.Kind].Name + (plan.Persistent ? " from then on: " : " once: ");
       EXPECT_EQ(o.Problem, "") << what;
       // A read-write open refused access may fall back to reading alone;
       // the run then goes on and may end or fail later.
@@ -307,7 +327,11 @@ TEST(FaultInjectionTest, EveryFailedOperationEndsTheRunWithoutLosingData) {
       EXPECT_TRUE(o.Reported) << what << "no failure report";
       EXPECT_EQ(o.Message, kKinds[plan.Kind].Message) << what;
       EXPECT_EQ(o.Location, reference.Location) << what;
-      EXPECT_EQ(o.OutputBytes, reference.OutputBytes) << what;
+      // A disk that refuses everything from then on refuses the failure
+      // report's closing too, so only a single fault keeps every byte.
+      if (!plan.Persistent) {
+        EXPECT_EQ(o.OutputBytes, reference.OutputBytes) << what;
+      }
       // Only the closing of the files still open at the end comes after
       // the statistics report.
       if (o.Statistics) {
@@ -317,25 +341,29 @@ TEST(FaultInjectionTest, EveryFailedOperationEndsTheRunWithoutLosingData) {
   }
   EXPECT_EQ(after_statistics, 3) << "the index page, the link list and the list file are closed last";
 
-  // Nothing written is lost: a run failed at operation n holds exactly the
-  // bytes of the writes before it, whatever was still in a buffer.
+  // Nothing written is lost: a run failed at a call that writes nothing
+  // holds every byte that the run failed at the call before it holds; a
+  // refused write loses its bytes, which the next call's run holds.
   EXPECT_EQ(references[1].OutputBytes, 0);
-  for (long long n = 1; n <= baseline.Operations; ++n) {
+  auto is_write = [&](long long n) {
+    return n <= calls && baseline.Calls[static_cast<std::size_t>(n - 1)].find("write") != std::string::npos;
+  };
+  for (long long n = 1; n <= calls; ++n) {
     const Outcome& at = references[static_cast<std::size_t>(n)];
-    long long written = references[static_cast<std::size_t>(n) + 1].OutputBytes - at.OutputBytes;
-    std::string what = "operation " + std::to_string(n) + " (" + at.Location + ")";
-    if (at.Operation == kOpWriteByte) {
-      EXPECT_EQ(written, 1) << what;
-    } else if (at.Operation == kOpWriteLine) {
-      EXPECT_GE(written, 2) << what;
-    } else {
-      EXPECT_EQ(written, 0) << what;
+    long long next = references[static_cast<std::size_t>(n) + 1].OutputBytes;
+    std::string what = "call " + std::to_string(n) + " (" + at.Location + ")";
+    if (n > 1 && !is_write(n)) {
+      EXPECT_GE(at.OutputBytes, references[static_cast<std::size_t>(n) - 1].OutputBytes) << what;
+    }
+    if (is_write(n) && !is_write(n + 1)) {
+      EXPECT_LT(at.OutputBytes, next) << what;
     }
   }
 
-  std::printf("Fault walk: %lld operations, each failed with ENOSPC, EIO and EACCES, once and from then "
-              "on: %zu runs; %d EACCES opens fell back to reading alone.\nOperations by kind:",
-              baseline.Operations, plans.size(), fallbacks);
+  std::printf("Fault walk: system calls %s, each failed with ENOSPC, EIO and EACCES, once and from then "
+              "on: %zu runs; %d EACCES opens fell back to reading alone.\nCalls by the operation that "
+              "fails:",
+              baseline.Counts.c_str(), plans.size(), fallbacks);
   for (const auto& [operation, count] : census) {
     std::printf(" %s %d", OperationName(operation).c_str(), count);
   }

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -86,7 +87,7 @@ TEST_P(NotAFileTest, IsAnAccessFailureAndStaysAsItWas) {
   if (c.make_upload_directory) fs::create_directory(dir.Path / "00001.txt");
 
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(ReportedMessage(run.Console), kAccess) << run.Console;
   EXPECT_TRUE(fs::is_directory(dir.Path / "ordner"));
   EXPECT_EQ(run.Files.at("ordner/drin.txt"), "x");
@@ -111,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotAFileCase{"UploadNameIsADirectory", kSettings, "e.txt\r\n", true}),
     [](const testing::TestParamInfo<NotAFileCase>& info) { return info.param.name; });
 
-// The export shrinks while it is read: the fault seam lets the n-th
-// operation, a byte read, meet the end of the file.
+// The export shrinks while it is read: the fault seam lets the n-th system
+// call, the read of the export's bytes, meet the end of the file.
 TEST(HostileInputTest, ExportThatShrinksWhileReadIsFailure62) {
   const std::string export_bytes = OneBookExport() + "2\tCd\tZwei\t200\t92\r\n";
   auto run_with = [&](const std::string& fault) {
@@ -122,19 +123,15 @@ TEST(HostileInputTest, ExportThatShrinksWhileReadIsFailure62) {
     WriteFile(dir.Path / "e.txt", export_bytes);
     return RunIn(dir.Path, {"TOMEDESK_FAULT=" + fault});
   };
-  // The first byte read of the export; everything before it reads lines.
-  long long first_read = 0;
-  for (long long n = 1; n < 100 && first_read == 0; ++n) {
+  // Every call before it opens, reads lines or deletes.
+  std::optional<e2e::RunResult> shrunk;
+  for (long long n = 1; n < 100 && !shrunk; ++n) {
     e2e::RunResult run = run_with(std::to_string(n) + ",short");
-    if (ReportedMessage(run.Console) == kPastEnd && Operation(run.Console) == "0003") first_read = n;
+    if (ReportedMessage(run.Console) == kPastEnd && Operation(run.Console) == "0003") shrunk = run;
   }
-  ASSERT_GT(first_read, 0);
-  // The header row holds no book, so its bytes are read one operation
-  // each: the tenth byte read meets the end.
-  e2e::RunResult run = run_with(std::to_string(first_read + 9) + ",short");
-  EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(ReportedMessage(run.Console), kPastEnd);
-  EXPECT_EQ(Operation(run.Console), "0003");
+  ASSERT_TRUE(shrunk.has_value());
+  const e2e::RunResult& run = *shrunk;
+  EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Console.find("Ausgabedatei: 00001.txt\r\n"), std::string::npos);
   EXPECT_EQ(run.Console.find("Berechnet"), std::string::npos);
   EXPECT_EQ(run.Files.at("e.txt"), export_bytes);
@@ -183,7 +180,7 @@ TEST_P(LimitTest, EndsTheRunWithItsFailure) {
   WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
   WriteFile(dir.Path / "e.txt", GetParam().export_bytes);
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, GetParam().message.empty() ? 0 : 1);
   if (GetParam().message.empty()) {
     EXPECT_TRUE(Completed(run)) << run.Console;
   } else {
@@ -240,7 +237,7 @@ TEST_P(FullPageFileTest, FailsWith61AtItsHeader) {
   WriteFile(dir.Path / "e.txt", OneBookExport());
   fs::create_symlink("/dev/full", dir.Path / GetParam());
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(ReportedMessage(run.Console), kDiskFull);
   EXPECT_EQ(run.Console.find("Datei: "), std::string::npos);
   EXPECT_EQ(run.Files.count("00001.txt"), 0u);
@@ -254,40 +251,6 @@ INSTANTIATE_TEST_SUITE_P(PageFiles, FullPageFileTest, testing::Values("bookindx.
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).substr(0, 8);
                          });
-
-// Runs the program in dir with standard output into a pipe that is closed
-// after the first bytes have been read, as `tomedesk | head -c 100` does.
-// Returns the exit status and the bytes read.
-std::pair<int, std::string> RunWithConsoleClosingAfter(const fs::path& dir, std::size_t bytes) {
-  int out[2];
-  if (::pipe(out) != 0) return {-1, ""};
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(127);
-    int null_fd = ::open("/dev/null", O_RDWR);
-    ::dup2(null_fd, 0);
-    ::dup2(null_fd, 2);
-    ::dup2(out[1], 1);
-    ::close(out[0]);
-    ::close(out[1]);
-    ::unsetenv("TOMEDESK_FAULT");
-    char* argv[] = {const_cast<char*>(TOMEDESK_BINARY), nullptr};
-    ::execv(TOMEDESK_BINARY, argv);
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  std::string seen;
-  char buffer[64];
-  while (seen.size() < bytes) {
-    ssize_t n = ::read(out[0], buffer, std::min(sizeof buffer, bytes - seen.size()));
-    if (n <= 0) break;
-    seen.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), seen};
-}
 
 TEST(HostileInputTest, ConsoleThatClosesEarlyLeavesEveryFileComplete) {
   // Enough listed books for the console to outgrow any pipe buffer.
@@ -308,7 +271,7 @@ TEST(HostileInputTest, ConsoleThatClosesEarlyLeavesEveryFileComplete) {
   ASSERT_TRUE(Completed(reference));
   ASSERT_GT(reference.Console.size(), 150000u);
 
-  auto [exit_code, seen] = RunWithConsoleClosingAfter(closed.Path, 100);
+  auto [exit_code, seen] = e2e::RunWithConsoleClosingAfter(closed.Path, 100);
   EXPECT_EQ(exit_code, 0);
   EXPECT_EQ(seen, reference.Console.substr(0, 100));
   EXPECT_EQ(e2e::ReadTree(closed.Path), reference.Files);

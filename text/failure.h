@@ -5,14 +5,18 @@
 
 // A failure ends the run: whatever raises it throws a RunFailure, which
 // unwinds to the run driver; the driver prints the report (ReportFailure),
-// closes every file and returns exit code 0. Nothing below the driver
-// catches it.
+// closes every file and ends the run with exit status 1. Nothing below the
+// driver catches it.
 //
-// The location printed after " an Adresse " is two groups of four hex
-// digits, OOOO:SSSS in this program's terms Operation:Site: the operation
-// that failed (a file operation of the platform layer, or a computing
-// operation such as storing a number) and the call site that asked for it.
-// Every call site owns a fixed Site value; the ranges below keep the
+// The location of a failure, the one description of it that the rest of
+// the program refers to: the report prints it after " an Adresse " as
+// SSSS:OOOO, two groups of four upper-case hexadecimal digits. The first
+// group is the operation that failed (a file operation of the platform
+// layer, or a computing operation such as storing a number), the second
+// the site in the program that called it: "Diskette/Festplatte voll in
+// Modul TOMEDESK an Adresse 0004:2301" is a byte write (0x0004) refused
+// while the upload row was written (0x2301). Every call site owns a fixed
+// Site value, the same in every build; the ranges below keep the
 // subsystems apart.
 
 using Site = std::uint16_t;

@@ -125,24 +125,6 @@ std::string FormatValue(std::string_view picture, double value, char letter) {
 
 }  // namespace
 
-DecimalExpansion ExpandDecimal(double value) {
-  DecimalDigits x = ExpandDigits(value);
-  DecimalExpansion out;
-  out.Negative = x.Negative;
-  out.Digits.assign(x.Digits, static_cast<std::size_t>(x.Count));
-  out.Exponent = x.Exponent;
-  return out;
-}
-
-DecimalExpansion RoundToDigits(const DecimalExpansion& expansion, int k) {
-  DecimalExpansion out = expansion;
-  if (out.Digits.empty()) out.Digits = "0";
-  int count = RoundDigitRun(out.Digits.data(), static_cast<int>(out.Digits.size()), out.Exponent, k);
-  out.Digits.resize(static_cast<std::size_t>(count));
-  if (out.Digits == "0") out.Exponent = 0;
-  return out;
-}
-
 std::string FormatWithPicture(std::string_view picture, float value) {
   return FormatValue(picture, static_cast<double>(value), 'E');
 }

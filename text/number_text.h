@@ -5,22 +5,8 @@
 #include <string_view>
 
 // The two ways numbers become text. Both start from the decimal expansion
-// of the exact binary value, rounded half up to 16 significant digits.
-
-// The decimal expansion shared by both forms: |value| = Digits * 10^Exponent,
-// Digits 1 to 16 significant digits without trailing zeros ("0" for zero).
-struct DecimalExpansion {
-  bool Negative = false;
-  std::string Digits = "0";
-  int Exponent = 0;
-};
-
-DecimalExpansion ExpandDecimal(double value);  // a float widens exactly
-
-// Rounds the digit string half up to k significant digits (k may be 0 or
-// negative: then the value becomes "1" one place above the first digit
-// when that digit is 5 or more, else zero). Trailing zeros are dropped.
-DecimalExpansion RoundToDigits(const DecimalExpansion& expansion, int k);
+// of the exact binary value, rounded half up to 16 significant digits
+// (ExpandDigits, text/decimal_digits.h).
 
 // Lays a number out by a picture: the numeric field ("#", "," and one "."),
 // then the picture's literal text unchanged. The field is right-aligned;

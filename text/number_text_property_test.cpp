@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "text/number_text.h"
+#include "text/number_text_test_support.h"
 #include "text/read_number.h"
 
 namespace {
+
+using test_support::DecimalExpansion;
+using test_support::ExpandDecimal;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;

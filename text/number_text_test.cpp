@@ -5,7 +5,13 @@
 #include <cfloat>
 #include <string>
 
+#include "text/number_text_test_support.h"
+
 namespace {
+
+using test_support::DecimalExpansion;
+using test_support::ExpandDecimal;
+using test_support::RoundToDigits;
 
 std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <system_error>
 
 namespace {
@@ -12,20 +11,31 @@ namespace {
 constexpr int kKeptDigits = 800;
 constexpr std::int64_t kExponentCap = 1000000000;  // far past any double
 
+// Up to 15 digits are a whole number below 2^53, and 10^22 is the largest
+// power of ten that a double holds exactly: with both exact, one multiply or
+// divide gives the correctly rounded result. Most numbers of an export are
+// such: they take that branch and never the conversion of the digit text.
+constexpr int kExactDigits = 15;
+constexpr int kExactScale = 22;
+constexpr double kExactPowersOfTen[kExactScale + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-struct Cursor {
-  std::string_view Text;
-  std::size_t Position = 0;
+// The byte at i, or NUL past the end (which no rule takes for anything).
+char ByteAt(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
 
-  char Peek() const { return Position < Text.size() ? Text[Position] : '\0'; }
-  void SkipBlanks() {
-    while (Position < Text.size() && IsBlankByte(Text[Position])) ++Position;
-  }
-};
+std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+  while (i < text.size() && IsBlankByte(text[i])) ++i;
+  return i;
+}
 
-// A decimal number as written: value = 0.Digits * 10^(PointShift + Exponent).
+// A decimal number as written: value = 0.digits * 10^(PointShift + Exponent).
+// The first kExactDigits significant digits are Whole; most numbers have no
+// more. The digits after them go into a digit text of the reader's, at
+// their places: this record stays small enough to live in registers.
 struct DecimalText {
   bool Negative = false;
   bool AnyDigit = false;
@@ -35,34 +45,23 @@ struct DecimalText {
   int Kept = 0;         // significant digits, leading zeros left out
   std::int64_t PointShift = 0;
   std::int64_t Exponent = 0;
-  char Digits[kKeptDigits + 1];
+  std::int64_t Whole = 0;
 };
 
-void AddMantissaDigit(DecimalText& number, char digit) {
-  number.AnyDigit = true;
-  bool started = number.Kept > 0;
-  if (!started && digit == '0') {
-    if (number.Point) --number.PointShift;
-    return;
-  }
-  if (!number.Point) ++number.PointShift;
-  if (number.Kept < kKeptDigits) {
-    number.Digits[number.Kept++] = digit;
-  } else if (digit != '0') {
-    number.Sticky = true;
-  }
-}
+// The digit text: kept digits, a sticky digit, "e" and an exponent.
+using DigitText = char[kKeptDigits + 32];
 
-void ScanExponent(Cursor& cursor, DecimalText& number) {
-  cursor.SkipBlanks();
+// The exponent after its mark, from text[i] on; i ends at the byte after it.
+std::int64_t ScanExponent(std::string_view text, std::size_t& i) {
+  i = SkipBlanks(text, i);
   bool negative = false;
-  if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-    negative = cursor.Peek() == '-';
-    ++cursor.Position;
+  if (ByteAt(text, i) == '+' || ByteAt(text, i) == '-') {
+    negative = ByteAt(text, i) == '-';
+    ++i;
   }
   std::int64_t value = 0;
-  for (;; ++cursor.Position) {
-    char c = cursor.Peek();
+  for (;; ++i) {
+    char c = ByteAt(text, i);
     if (IsDigit(c)) {
       value = value * 10 + (c - '0');
       if (value > kExponentCap) value = kExponentCap;
@@ -70,118 +69,81 @@ void ScanExponent(Cursor& cursor, DecimalText& number) {
       break;
     }
   }
-  number.Exponent = negative ? -value : value;
+  return negative ? -value : value;
 }
 
-DecimalText ScanDecimal(Cursor& cursor) {
-  DecimalText number;
-  if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-    number.Negative = cursor.Peek() == '-';
-    ++cursor.Position;
-  }
-  for (;; ++cursor.Position) {
-    char c = cursor.Peek();
-    if (IsDigit(c)) {
-      AddMantissaDigit(number, c);
-    } else if (c == '.' && !number.Point) {
-      number.Point = true;
-    } else if (!IsBlankByte(c)) {
-      break;
-    }
-  }
-  char mark = cursor.Peek();
-  if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') {
-    number.ExponentMark = true;
-    ++cursor.Position;
-    ScanExponent(cursor, number);
-  }
-  return number;
-}
-
-// Up to 15 digits are a whole number below 2^53, and 10^22 is the largest
-// power of ten that a double holds exactly: with both exact, one multiply or
-// divide gives the correctly rounded result.
-constexpr int kExactDigits = 15;
-constexpr int kExactScale = 22;
-constexpr double kExactPowersOfTen[kExactScale + 1] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The value of the digits when the exact path above covers them.
-bool ExactDecimalValue(const DecimalText& number, double& value) {
-  if (number.Kept > kExactDigits || number.Sticky) return false;
-  std::int64_t scale = number.PointShift + number.Exponent - number.Kept;
-  if (scale < -kExactScale || scale > kExactScale) return false;
-  std::int64_t whole = 0;
-  for (int i = 0; i < number.Kept; ++i) whole = whole * 10 + (number.Digits[i] - '0');
-  double mantissa = static_cast<double>(whole);
-  value = scale >= 0 ? mantissa * kExactPowersOfTen[scale] : mantissa / kExactPowersOfTen[-scale];
-  return true;
-}
-
-// The texts most numbers of an export have: a sign, digits and one point as
-// ScanDecimal takes them (blanks skipped), without an exponent, up to 15
-// significant digits and 22 decimal places, ended by the end of the text or
-// a byte that marks neither an exponent nor a type. For these the value is
-// the one ExactDecimalValue gives, and nothing can fail. A text without
-// digits that does not start with "&" reads as 0 here too, as it does on
-// the full path. Every other text returns false and takes the full path.
-bool ReadPlainDecimal(std::string_view text, double& value) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlankByte(text[i])) ++i;
-  bool base_number = i < text.size() && text[i] == '&';
+// The decimal number from text[i] on: sign, digits with one point, blanks
+// skipped, then an exponent. i ends at the byte after it, which is no blank.
+DecimalText ScanDecimal(std::string_view text, std::size_t& i, DigitText& digits) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
     ++i;
   }
-  std::int64_t whole = 0;
-  int significant = 0;
-  int decimals = 0;
-  bool point = false;
-  bool any_digit = false;
+  bool point = false, zero = false, sticky = false;
+  std::int64_t point_shift = 0;
+  // Leading zeros: they only move the point.
   for (; i < text.size(); ++i) {
     char c = text[i];
-    if (IsDigit(c)) {
-      any_digit = true;
-      if (whole != 0 || c != '0') ++significant;
-      if (significant > kExactDigits) return false;
-      whole = whole * 10 + (c - '0');
-      if (point) ++decimals;
+    if (c == '0') {
+      zero = true;
+      if (point) --point_shift;
     } else if (c == '.' && !point) {
       point = true;
     } else if (!IsBlankByte(c)) {
       break;
     }
   }
-  if (!any_digit) {
-    value = 0.0;
-    return !base_number;
-  }
-  if (decimals > kExactScale) return false;
-  if (i < text.size()) {
-    char mark = text[i];
-    if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd' || mark == '%' || mark == '&') {
-      return false;
+  // The significant digits, from the first that is not 0.
+  int kept = 0;
+  std::int64_t whole = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (IsDigit(c)) {
+      if (!point) ++point_shift;
+      if (kept < kExactDigits) {
+        whole = whole * 10 + (c - '0');
+        ++kept;
+      } else if (kept < kKeptDigits) {
+        digits[kept++] = c;
+      } else if (c != '0') {
+        sticky = true;
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else if (!IsBlankByte(c)) {
+      break;
     }
   }
-  double magnitude = static_cast<double>(whole) / kExactPowersOfTen[decimals];
-  value = negative && whole != 0 ? -magnitude : magnitude;
+  DecimalText number{negative, zero || kept > 0, point, false, sticky, kept, point_shift, 0, whole};
+  char mark = ByteAt(text, i);
+  if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') {
+    number.ExponentMark = true;
+    number.Exponent = ScanExponent(text, ++i);
+  }
+  return number;
+}
+
+// The value of the digits when the exact branch covers them.
+bool ExactDecimalValue(const DecimalText& number, double& value) {
+  if (number.Kept > kExactDigits) return false;
+  std::int64_t scale = number.PointShift + number.Exponent - number.Kept;
+  if (scale < -kExactScale || scale > kExactScale) return false;
+  auto mantissa = static_cast<double>(number.Whole);
+  value = scale >= 0 ? mantissa * kExactPowersOfTen[scale] : mantissa / kExactPowersOfTen[-scale];
   return true;
 }
 
-// The nearest double of the digits; beyond the double range fails, below it
-// gives 0.
-double DecimalValue(const DecimalText& number, Site site) {
-  if (number.Kept == 0) return 0.0;
-  // The first kept digit is not 0, so an exact value is not 0 either.
-  if (double exact; ExactDecimalValue(number, exact)) return number.Negative ? -exact : exact;
+// The nearest double of digits that the exact branch does not cover;
+// beyond the double range fails, below it gives 0. Out of line, so that
+// the rare case stays out of the reader's common path.
+[[gnu::noinline]] double NearestDecimalValue(DecimalText number, DigitText& text, Site site) {
   std::int64_t magnitude = number.PointShift + number.Exponent;  // value is below 10^magnitude
   if (magnitude > 400) Fail(kFailOverflow, kOpReadNumber, site);
   if (magnitude < -400) return 0.0;
-  char text[kKeptDigits + 16];
+  // Whole has the first digits, one for each up to kExactDigits.
+  std::to_chars(text, text + kExactDigits, number.Whole);
   int length = number.Kept;
-  std::memcpy(text, number.Digits, static_cast<std::size_t>(length));
   if (number.Sticky) text[length++] = '1';
   std::int64_t exponent = magnitude - length;
   text[length++] = 'e';
@@ -196,11 +158,22 @@ double DecimalValue(const DecimalText& number, Site site) {
   return number.Negative ? -value : value;
 }
 
+// The nearest double of the digits; beyond the double range fails, below it
+// gives 0.
+double DecimalValue(const DecimalText& number, DigitText& digits, Site site) {
+  if (number.Kept == 0) return 0.0;
+  // The first kept digit is not 0, so an exact value is not 0 either.
+  if (double exact; ExactDecimalValue(number, exact)) return number.Negative ? -exact : exact;
+  return NearestDecimalValue(number, digits, site);
+}
+
+bool IsTypeMark(char c) { return c == '%' || c == '&'; }
+
 // After the number: "#" and "!" change nothing, "%" asks for a whole
 // 16-bit number written without point or exponent, "&" for a 32-bit one.
-void ConsumeTypeMark(Cursor& cursor, double value, bool digits_only, Site site) {
-  cursor.SkipBlanks();
-  char mark = cursor.Peek();
+void ConsumeTypeMark(std::string_view text, std::size_t i, double value, bool digits_only, Site site) {
+  char mark = ByteAt(text, SkipBlanks(text, i));
+  if (!IsTypeMark(mark)) return;
   if (mark == '%' && !(digits_only && value >= -32768 && value <= 32767)) {
     Fail(kFailOverflow, kOpReadNumber, site);
   }
@@ -219,15 +192,15 @@ int DigitValue(char c, int base) {
 
 // "&H" hexadecimal, "&O" or "&" octal: 16 bits read as a signed 16-bit
 // number (&HFFFF is -1), more as a signed 32-bit one, more than 32 fails.
-double ReadBaseNumber(Cursor& cursor, Site site) {
-  ++cursor.Position;  // the "&"
+double ReadBaseNumber(std::string_view text, std::size_t i, Site site) {
+  ++i;  // the "&"
   int base = 8;
-  char prefix = cursor.Peek();
+  char prefix = ByteAt(text, i);
   if (prefix == 'H' || prefix == 'h') base = 16;
-  if (base == 16 || prefix == 'O' || prefix == 'o') ++cursor.Position;
+  if (base == 16 || prefix == 'O' || prefix == 'o') ++i;
   std::uint64_t value = 0;
   bool any_digit = false;
-  for (int digit; (digit = DigitValue(cursor.Peek(), base)) >= 0; ++cursor.Position) {
+  for (int digit; (digit = DigitValue(ByteAt(text, i), base)) >= 0; ++i) {
     value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
     if (value > 0xFFFFFFFFu) Fail(kFailOverflow, kOpReadNumber, site);
     any_digit = true;
@@ -239,20 +212,23 @@ double ReadBaseNumber(Cursor& cursor, Site site) {
   } else if (number > 0x7FFFFFFF) {
     number -= std::int64_t{1} << 32;
   }
-  ConsumeTypeMark(cursor, static_cast<double>(number), true, site);
+  ConsumeTypeMark(text, i, static_cast<double>(number), true, site);
   return static_cast<double>(number);
 }
 
 }  // namespace
 
 double ReadNumber(std::string_view text, Site site) {
-  if (double plain; ReadPlainDecimal(text, plain)) return plain;
-  Cursor cursor{text};
-  cursor.SkipBlanks();
-  if (cursor.Peek() == '&') return ReadBaseNumber(cursor, site);
-  DecimalText number = ScanDecimal(cursor);
+  std::size_t i = SkipBlanks(text, 0);
+  if (ByteAt(text, i) == '&') return ReadBaseNumber(text, i, site);
+  DigitText digits;
+  DecimalText number = ScanDecimal(text, i, digits);
   if (!number.AnyDigit) return 0.0;
-  double value = DecimalValue(number, site);
-  ConsumeTypeMark(cursor, value, !number.Point && !number.ExponentMark, site);
+  double value = DecimalValue(number, digits, site);
+  // The scan ends on a byte that is no blank: most numbers end without a
+  // mark there.
+  if (IsTypeMark(ByteAt(text, i))) {
+    ConsumeTypeMark(text, i, value, !number.Point && !number.ExponentMark, site);
+  }
   return value;
 }

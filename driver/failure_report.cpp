@@ -1,4 +1,4 @@
-#include "text/failure_report.h"
+#include "driver/failure_report.h"
 
 #include <array>
 #include <cstdio>
@@ -55,8 +55,7 @@ std::string FailureLocation(const RunFailure& failure) {
   return text;
 }
 
-void ReportFailure(RunState& state, const RunFailure& failure) {
-  ConsoleState& console = state.Console;
+void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailure& failure) {
   PrintRaw(console, "\r\n");
   PrintRaw(console, FailureMessage(failure.Number));
   PrintRaw(console, " in ");
@@ -65,7 +64,7 @@ void ReportFailure(RunState& state, const RunFailure& failure) {
   PrintRaw(console, " an Adresse ");
   PrintRaw(console, FailureLocation(failure));
   PrintRaw(console, "\r\n");
-  CloseAllQuietly(state.Channels);
+  CloseAllQuietly(channels);
   if (StandardStreamsAreTerminals()) {
     PrintRaw(console, "\r\n");
     PrintRaw(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Wall time of one run over many small exports listed in one folder: every
+# export's upload file is looked up case-blind in that folder before it
+# exists, so the time shows whether a lookup costs the same in a folder of
+# ten files and of ten thousand.
+#
+#   bench/many_exports.sh [N ...]   one run for each count of exports (default 16000)
+#
+# Settings by environment: BUILD (build folder root, default build), JOBS,
+# PROGRAM (a program to time instead of the one as it ships, which is built
+# in BUILD/bench as bench/run_bench.sh builds it).
+set -euo pipefail
+export LC_ALL=C
+
+source "$(dirname "$0")/shipped_build.sh"
+counts=("$@")
+((${#counts[@]})) || counts=(16000)
+
+if [[ -n ${PROGRAM:-} ]]; then
+  program=$(readlink -f "$PROGRAM")
+else
+  build_shipped tomedesk
+  program=$build/tomedesk
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tomedesk-many.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# n exports of one book each, e00001.txt on, and the list that names them.
+lay_folder() {
+  local folder=$1 n=$2
+  mkdir -p "$folder"
+  printf 'datei=liste.txt\r\nzustand=Gut\r\nuser=77\r\n' >"$folder/tomedesk.inp"
+  (cd "$folder" && awk -v n="$n" 'BEGIN {
+    for (i = 1; i <= n; i++) {
+      name = sprintf("e%05d.txt", i)
+      printf "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n" > name
+      printf "%d\tAutor %d\tTitel %d\t300\t5,00\t%d\r\n", i, i, i, i > name
+      close(name)
+      printf "%s\r\n", name > "liste.txt"
+    }
+  }')
+}
+
+say() { printf '%s\n' "$*"; }
+
+say "program: $program"
+say "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%8s %10s %16s\n' exports "wall s" "ms per 1000"
+for n in "${counts[@]}"; do
+  folder=$work/$n
+  lay_folder "$folder" "$n"
+  start=$EPOCHREALTIME
+  (cd "$folder" && "$program" >console.txt)
+  end=$EPOCHREALTIME
+  us=$((${end/./} - ${start/./}))
+  if ! grep -q Berechnet "$folder/console.txt"; then
+    say "many_exports.sh: the run over $n exports did not complete" >&2
+    exit 1
+  fi
+  awk -v n="$n" -v us="$us" 'BEGIN { printf "%8d %10.2f %16.1f\n", n, us / 1e6, us / n }'
+  rm -rf "$folder"
+done

@@ -1,0 +1,287 @@
+#include "driver/hints.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kKnownKeys = {"zustand", "datei", "gross", "klein", "user"};
+
+constexpr std::string_view kPrefix = "tomedesk: ";
+
+// The bytes of a valid UTF-8 sequence of more than one byte that starts
+// text, or 0; also 0 for the C1 controls U+0080 to U+009F, which a
+// terminal would act on.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  auto second = static_cast<unsigned char>(text[1]);
+  if ((lead == 0xC2 && second < 0xA0) || (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+    return 0;  // a C1 control, overlong, a surrogate, or past U+10FFFF
+  }
+  return length;
+}
+
+std::string Escaped(unsigned char byte) {
+  switch (byte) {
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
+    default: {
+      char text[8];
+      std::snprintf(text, sizeof text, "\\x%02X", byte);
+      return text;
+    }
+  }
+}
+
+// A name as a shell command takes it: the system's "/" for every
+// backslash, in single quotes unless it needs none.
+std::string CommandName(std::string_view name) {
+  std::string path(name);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  bool plain = !path.empty() && std::all_of(path.begin(), path.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-' || c == '/';
+  });
+  if (plain) return path;
+  std::string quoted = "'";
+  for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string Quoted(std::string_view text) { return "\u201E" + ShownText(text) + "\u201C"; }
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string_view WithoutTrailingBlanksAndTabs(std::string_view key) {
+  std::size_t end = key.find_last_not_of(" \t");
+  return end == std::string_view::npos ? std::string_view() : key.substr(0, end + 1);
+}
+
+constexpr std::string_view kLineEndCure = " (oder im Editor CR LF als Zeilenende w\u00E4hlen).";
+
+// A settings or list file with LF bytes, which end no line there.
+std::string LineFeedHint(std::string_view name, const LineFileHints& file, std::string_view one_line) {
+  std::string hint(kPrefix);
+  hint += ShownText(name);
+  if (file.Lines == 1) {
+    hint += " hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen ";
+    hint += one_line;
+  } else {
+    hint += " hat in Zeile " + std::to_string(file.FirstLineWithLineFeed);
+    if (file.LinesWithLineFeed > 1)
+      hint += " und " + std::to_string(file.LinesWithLineFeed - 1) + " weiteren";
+    hint +=
+        " LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, geh\u00F6rt noch "
+        "zu dieser Zeile";
+  }
+  hint += ". Abhilfe: unix2dos " + CommandName(name);
+  hint += kLineEndCure;
+  return hint;
+}
+
+std::string UnknownKeyHint(const NotedLine& line) {
+  std::string hint = std::string(kPrefix) + "tomedesk.inp Zeile " + std::to_string(line.Number) + ": " +
+                     Quoted(line.Text) + " wird \u00FCbergangen: ";
+  std::string_view likely = LikelyKey(line.Key);
+  if (!likely.empty() && WithoutTrailingBlanksAndTabs(line.Key) == likely) {
+    hint += "Leerzeichen oder Tabs vor dem = machen den Schl\u00FCssel unbekannt";
+  } else {
+    hint += "der Schl\u00FCssel " + Quoted(line.Key) + " ist unbekannt";
+  }
+  if (likely.empty()) return hint + "; bekannt sind datei, zustand, gross, klein und user.";
+  return hint + "; gemeint ist wohl " + Quoted(std::string(likely) + "=") + ".";
+}
+
+std::string DroppedPictureHint(const NotedLine& line, std::string_view key, std::string_view loss) {
+  return std::string(kPrefix) + "tomedesk.inp Zeile " + std::to_string(line.Number) + ": " +
+         Quoted(line.Text) + " beginnt nicht mit http:// und wird verworfen, damit fehlt " +
+         std::string(loss) + "; tragen Sie bei " + std::string(key) +
+         "= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an).";
+}
+
+std::string SkippedExportHint(std::string_view list_name, const NotedLine& line) {
+  return std::string(kPrefix) + ShownText(list_name) + " Zeile " + std::to_string(line.Number) + ": " +
+         Quoted(line.Text) +
+         " fehlt oder ist leer und wird \u00FCbergangen (eine leere Datei dieses Namens wird gel\u00F6scht); "
+         "pr\u00FCfen Sie Namen und Ordner.";
+}
+
+constexpr std::string_view kSpreadsheetCure =
+    ", oder im Tabellenprogramm beim Speichern CR LF (Windows) als Zeilenende w\u00E4hlen.";
+
+std::string LineEndsHint(const ExportLineEndHint& exported) {
+  std::string name = ShownText(exported.Name);
+  std::string command = CommandName(exported.Name);
+  if (exported.LineFeedsOnly) {
+    return std::string(kPrefix) + name +
+           " hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, und kein Buch "
+           "wird gelistet. Abhilfe: unix2dos " +
+           command + std::string(kSpreadsheetCure);
+  }
+  return std::string(kPrefix) + name +
+         " hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt leer, und die Felder "
+         "nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix " +
+         command + " && unix2dos " + command + std::string(kSpreadsheetCure);
+}
+
+std::string PricesHint(const RunHints& hints) {
+  std::int64_t count = hints.PricesWithoutComma;
+  std::string hint = std::string(kPrefix) + std::to_string(count) +
+                     (count == 1 ? " Preis ohne Komma z\u00E4hlt" : " Preise ohne Komma z\u00E4hlen") +
+                     " als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. ";
+  for (std::size_t i = 0; i < hints.FirstPrices.size(); ++i) {
+    const PriceHint& price = hints.FirstPrices[i];
+    if (i > 0) hint += ", ";
+    hint += ShownText(price.OrderNumber) + " (" + ShownText(price.ExportName) + ")";
+  }
+  auto named = static_cast<std::int64_t>(hints.FirstPrices.size());
+  if (count > named) hint += " und " + std::to_string(count - named) + " weitere";
+  return hint + "; schreiben Sie Preise mit Dezimalkomma (12,50 statt 12.50 oder 12).";
+}
+
+void AddSettingsHints(const RunHints& hints, std::string_view folder, std::vector<std::string>& out) {
+  if (!hints.SettingsRead) {
+    if (!hints.Failure) {
+      out.push_back(std::string(kPrefix) +
+                    "tomedesk.inp fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in " +
+                    ShownText(folder, 200) +
+                    ". Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens "
+                    "datei= mit dem Namen Ihrer Listendatei ein (siehe man tomedesk).");
+    }
+    return;
+  }
+  if (hints.Settings.LinesWithLineFeed > 0) {
+    out.push_back(
+        LineFeedHint("tomedesk.inp", hints.Settings,
+                     "(h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft "
+                     "\u00FCber alle Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar)"));
+  }
+  for (const NotedLine& line : hints.UnknownKeys.First) out.push_back(UnknownKeyHint(line));
+  if (hints.UnknownKeys.More > 0) {
+    out.push_back(std::string(kPrefix) + "tomedesk.inp hat " + std::to_string(hints.UnknownKeys.More) +
+                  " weitere Zeilen mit unbekanntem Schl\u00FCssel.");
+  }
+  if (hints.DroppedLarge) {
+    out.push_back(DroppedPictureHint(*hints.DroppedLarge, "gross", "jeder Link auf die gro\u00DFen Bilder"));
+  }
+  if (hints.DroppedSmall) {
+    out.push_back(DroppedPictureHint(*hints.DroppedSmall, "klein",
+                                     "jedes Vorschaubild mit der Spalte Thumb in booklink.lin"));
+  }
+}
+
+void AddListHints(const RunHints& hints, std::string_view folder, std::vector<std::string>& out) {
+  if (hints.ListLeftEmpty) {
+    out.push_back(
+        std::string(kPrefix) + "die Listendatei " + ShownText(hints.ListName) +
+        " (aus datei= in tomedesk.inp) fehlte oder war leer und liegt jetzt leer in " +
+        ShownText(folder, 200) +
+        "; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am Zeilenende.");
+  }
+  if (hints.List.LinesWithLineFeed > 0) {
+    out.push_back(
+        LineFeedHint(hints.ListName, hints.List,
+                     "(alle Namen gelten als ein einziger Name, und keine Exportdatei wird gefunden)"));
+  }
+  for (const NotedLine& line : hints.SkippedExports.First)
+    out.push_back(SkippedExportHint(hints.ListName, line));
+  if (hints.SkippedExports.More > 0) {
+    out.push_back(std::string(kPrefix) + ShownText(hints.ListName) + " nennt " +
+                  std::to_string(hints.SkippedExports.More) +
+                  " weitere Exportdateien, die fehlen oder leer sind und \u00FCbergangen werden.");
+  }
+}
+
+}  // namespace
+
+std::string ShownText(std::string_view bytes, std::size_t limit) {
+  std::string shown;
+  std::size_t characters = 0;
+  while (!bytes.empty()) {
+    if (characters == limit) return shown + "\u2026";
+    auto byte = static_cast<unsigned char>(bytes[0]);
+    std::size_t length = byte >= 0x80 ? Utf8SequenceLength(bytes) : 1;
+    if (length > 1) {
+      shown.append(bytes.substr(0, length));
+    } else if (byte < 32 || byte >= 127) {
+      shown += Escaped(byte);
+      length = 1;
+    } else {
+      shown.push_back(static_cast<char>(byte));
+    }
+    bytes.remove_prefix(length);
+    ++characters;
+  }
+  return shown;
+}
+
+std::string_view LikelyKey(std::string_view key) {
+  std::string_view trimmed = WithoutTrailingBlanksAndTabs(key);
+  std::string_view best;
+  std::size_t best_distance = 3;
+  for (std::string_view known : kKnownKeys) {
+    if (trimmed == known) return known;
+    std::size_t distance = EditDistance(key, known);
+    if (distance < best_distance) {
+      best = known;
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+std::vector<std::string> ChooseHints(const RunHints& hints, std::string_view folder) {
+  std::vector<std::string> out;
+  AddSettingsHints(hints, folder, out);
+  AddListHints(hints, folder, out);
+  for (const ExportLineEndHint& exported : hints.ExportLineEnds) out.push_back(LineEndsHint(exported));
+  // An export whose conversion a failure ended: its LF before any CR is
+  // already telling.
+  if (hints.Converting && hints.LineFeeds > 0 && hints.CarriageReturns == 0) {
+    out.push_back(LineEndsHint({hints.ExportName, true}));
+  }
+  if (hints.PricesWithoutComma > 0) out.push_back(PricesHint(hints));
+  if (hints.Failure && hints.Failure->Number == kFailAlreadyOpen &&
+      hints.Failure->FailedOperation == kOpLock) {
+    out.push_back(
+        std::string(kPrefix) + "ein anderer tomedesk-Lauf arbeitet gerade in " + ShownText(folder, 200) +
+        " (er h\u00E4lt die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie dann "
+        "erneut.");
+  }
+  return out;
+}
+
+void PrintHints(const std::vector<std::string>& hints) {
+  std::string text;
+  for (const std::string& hint : hints) text += hint + "\n";
+  WriteStandardError(text);
+}

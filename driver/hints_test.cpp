@@ -1,0 +1,108 @@
+#include "driver/hints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(LikelyKeyTest, FindsTheKnownKeyASlipMeans) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"zustnad", "zustand"},
+      {"user ", "user"},
+      {"datei\t", "datei"},
+      {"datei   ", "datei"},
+      {"dattei", "datei"},
+      {"gros", "gross"},
+      {"kleine", "klein"},
+      {"usr", "user"},
+      {"farbe", ""},
+      {"bilder", ""},
+      {"", ""},
+  };
+  for (const auto& [key, likely] : cases) EXPECT_EQ(LikelyKey(key), likely) << key;
+}
+
+TEST(ShownTextTest, ShowsUtf8AsItIsAndEscapesTheRest) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a.txt\nb.txt", "a.txt\\nb.txt"},
+      {"a\tb\r", "a\\tb\\r"},
+      {"B\x81"
+       "cher",
+       "B\\x81cher"},
+      {"M\xC3\xB6rder", "M\xC3\xB6rder"},
+      {"\xC3", "\\xC3"},                    // a sequence cut off
+      {"\xE0\x80\x80", "\\xE0\\x80\\x80"},  // an overlong form
+      {"\x1b[2J\x7f", "\\x1B[2J\\x7F"},
+      {"\xC2\x9B"
+       "2J",
+       "\\xC2\\x9B2J"},  // a C1 control
+      {"\xC2\xA0", "\xC2\xA0"},
+  };
+  for (const auto& [bytes, shown] : cases) EXPECT_EQ(ShownText(bytes), shown) << bytes;
+  EXPECT_EQ(ShownText(std::string(70, 'x'), 60), std::string(60, 'x') + "\u2026");
+  EXPECT_EQ(ShownText("\xC3\xB6\xC3\xB6\xC3\xB6", 2), "\xC3\xB6\xC3\xB6\u2026");
+}
+
+TEST(ChooseHintsTest, ARunWithNothingToSayHasNoHints) {
+  RunHints hints;
+  hints.SettingsRead = true;
+  EXPECT_TRUE(ChooseHints(hints, "/daten").empty());
+}
+
+// The folder lock fails with 55 at its own operation, before the settings
+// are read; 55 elsewhere (the upload file is the export) is no lock.
+TEST(ChooseHintsTest, AFolderLockHeldByAnotherRunIsNamed) {
+  RunHints hints;
+  hints.Failure = RunFailure{kFailAlreadyOpen, 0x000C, 0x1001};
+  EXPECT_EQ(
+      ChooseHints(hints, "/daten"),
+      std::vector<std::string>{"tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in /daten (er h\u00E4lt "
+                               "die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie dann "
+                               "erneut."});
+  hints.Failure = RunFailure{kFailAlreadyOpen, 0x000B, 0x130F};
+  hints.SettingsRead = true;
+  EXPECT_TRUE(ChooseHints(hints, "/daten").empty());
+}
+
+// A failure before the settings were read is its own answer; only a
+// "Stop!" at the settings leaves an empty file behind.
+TEST(ChooseHintsTest, NoSettingsHintAfterAFailureBeforeTheSettings) {
+  RunHints hints;
+  hints.Failure = RunFailure{kFailAccess, 0x0001, 0x1001};
+  EXPECT_TRUE(ChooseHints(hints, "/daten").empty());
+}
+
+TEST(ChooseHintsTest, AnExportEndedByAFailureCountsOnlyItsLineFeeds) {
+  RunHints hints;
+  hints.SettingsRead = true;
+  NoteExportStart(hints, "e.txt");
+  hints.CarriageReturns = 3;  // CR but no LF yet: the row may still end
+  EXPECT_TRUE(ChooseHints(hints, "/daten").empty());
+  hints.CarriageReturns = 0;
+  hints.LineFeeds = 1;
+  ASSERT_EQ(ChooseHints(hints, "/daten").size(), 1u);
+  EXPECT_EQ(ChooseHints(hints, "/daten")[0].rfind("tomedesk: e.txt hat LF-Zeilenenden ohne CR", 0), 0u);
+}
+
+// A settings file of many slips gets ten hints and a count of the rest.
+TEST(ChooseHintsTest, NamesTenLinesOfAKindAndCountsTheRest) {
+  RunHints hints;
+  hints.SettingsRead = true;
+  for (int line = 1; line <= 13; ++line) NoteLine(hints.UnknownKeys, line, "farbe=rot", "farbe");
+  std::vector<std::string> chosen = ChooseHints(hints, "/daten");
+  ASSERT_EQ(chosen.size(), 11u);
+  EXPECT_EQ(chosen[9].rfind("tomedesk: tomedesk.inp Zeile 10: ", 0), 0u);
+  EXPECT_EQ(chosen[10], "tomedesk: tomedesk.inp hat 3 weitere Zeilen mit unbekanntem Schl\u00FCssel.");
+}
+
+TEST(ChooseHintsTest, CommandsQuoteNamesTheShellWouldSplit) {
+  RunHints hints;
+  hints.SettingsRead = true;
+  hints.ExportLineEnds.push_back({"Lager Herbst\\bestand's.txt", true});
+  ASSERT_EQ(ChooseHints(hints, "/daten").size(), 1u);
+  EXPECT_NE(ChooseHints(hints, "/daten")[0].find("unix2dos 'Lager Herbst/bestand'\\''s.txt', oder"),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#ifndef TOMEDESK_PLATFORM_CHANNEL_TABLE_H_
+#define TOMEDESK_PLATFORM_CHANNEL_TABLE_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/folder_listing.h"
+#include "platform/folder_lock.h"
+#include "platform/output_buffer.h"
+
+// The platform's table of open files. The program names a channel by its
+// number, from 0 to kChannelCount - 1; what a channel holds is the
+// platform's own.
+constexpr int kChannelCount = 10;
+
+enum class ChannelMode { kClosed, kRandom, kTextInput, kTextOutput };
+
+// One open file. Buffer holds the bytes read ahead (random and text input),
+// Out the bytes not yet written (random and text output).
+struct Channel {
+  ChannelMode Mode = ChannelMode::kClosed;
+  int Descriptor = -1;
+  bool Writable = false;         // a random channel that fell back to reading alone is not
+  bool Regular = true;           // devices and pipes are written through, unbuffered
+  std::uint64_t Device = 0;      // with Inode: "the same file", whatever the name's case
+  std::uint64_t Inode = 0;
+  std::unique_ptr<unsigned char[]> Buffer;
+  std::int64_t BufferStart = 0;  // file offset (from 0) of Buffer[0]
+  std::size_t BufferFill = 0;    // bytes valid
+  std::size_t ReadIndex = 0;     // text input: next byte of Buffer
+  bool AtPhysicalEnd = false;    // text input: nothing after the buffer
+  // A random channel either reads or writes through its buffers, as a DOS
+  // file buffer did: the first write after a read, and the first read after
+  // a write, take the way through the system.
+  bool Writing = false;
+  OutputBuffer Out;
+};
+
+struct ChannelTable {
+  // The lock that keeps a second run out of the folder; declared first, so
+  // that it goes last, after every channel's writer thread has written out.
+  FolderLock Lock;
+  std::array<Channel, kChannelCount> Channels;
+  FolderListings Listings;  // the folders that case-blind lookups have read
+};
+
+#endif  // TOMEDESK_PLATFORM_CHANNEL_TABLE_H_

@@ -1,0 +1,42 @@
+#ifndef TOMEDESK_PLATFORM_FOLDER_LISTING_H_
+#define TOMEDESK_PLATFORM_FOLDER_LISTING_H_
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The names in every folder that a case-blind lookup of the run has looked
+// into. A folder is read once, at its first lookup, and follows the files
+// that the run creates and deletes in it afterwards, so a lookup costs the
+// same in a folder of ten files as in one of ten thousand. Files that other
+// programs create or delete during the run are not seen.
+struct FolderListing {
+  bool Readable = false;  // the folder could be listed; one that could not matches nothing
+  // Lower-cased name -> the folder's names of that lower-case form; more
+  // than one is no unique match.
+  std::unordered_map<std::string, std::vector<std::string>> Names;
+};
+
+struct FolderListings {
+  // By device and inode, so that every name of a folder finds its listing.
+  std::map<std::pair<std::uint64_t, std::uint64_t>, FolderListing> Folders;
+};
+
+// The one entry of directory (a system path; "." for the current folder)
+// whose name equals component without regard to the case of A-Z, or the
+// empty text when there is none or more than one.
+//   UniqueCaseBlindMatch(listings, "lager", "LISTE.TXT") -> "Liste.txt"
+std::string UniqueCaseBlindMatch(FolderListings& listings, const std::string& directory,
+                                 std::string_view component);
+
+// The run has created the file at path, or deleted the name path (which
+// existed as written): a folder listed before follows. A file created
+// through a symbolic link is entered in its target's folder.
+void NoteCreated(FolderListings& listings, const std::string& path);
+void NoteDeleted(FolderListings& listings, const std::string& path);
+
+#endif  // TOMEDESK_PLATFORM_FOLDER_LISTING_H_

@@ -1,0 +1,36 @@
+#include "platform/folder_lock.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/channel_table.h"
+#include "platform/files.h"
+#include "platform/system_calls.h"
+
+FolderLock::~FolderLock() {
+  if (Descriptor >= 0) ::close(Descriptor);
+}
+
+void LockFolder(ChannelTable& table, int channel, Site site) {
+  const Channel& c = table.Channels[channel];
+  if (c.Mode == ChannelMode::kClosed || !c.Regular) return;
+  // A copy of the channel's descriptor shares its open file, and with it
+  // the lock, which holds until the last of the two is closed.
+  int fd = ::fcntl(c.Descriptor, F_DUPFD_CLOEXEC, 3);
+  if (fd < 0) Fail(FailureNumberOf(errno, ""), kOpLock, site);
+  int result;
+  do {
+    result = SystemFlock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) {
+    if (table.Lock.Descriptor >= 0) ::close(table.Lock.Descriptor);
+    table.Lock.Descriptor = fd;
+    return;
+  }
+  int error = errno;
+  ::close(fd);
+  if (error == EWOULDBLOCK) Fail(kFailAlreadyOpen, kOpLock, site);
+  if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS) return;
+  Fail(FailureNumberOf(error, ""), kOpLock, site);
+}

@@ -1,0 +1,75 @@
+#ifndef TOMEDESK_PLATFORM_SYSTEM_CALLS_H_
+#define TOMEDESK_PLATFORM_SYSTEM_CALLS_H_
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/fault_hook.h"
+
+// The system calls of the file channels. Each is the call itself; a test
+// build counts it first and may refuse it with an injected error (errno
+// set, -1 returned) or, for a read, meet the end of the file (0 bytes).
+// EINTR is the caller's to retry, as with the calls themselves.
+
+inline int Refused(int injected) {
+  errno = injected;
+  return -1;
+}
+
+inline int SystemOpen(const char* path, int flags, mode_t mode) {
+  int injected = CountSystemCall(SystemCall::kOpen);
+  if (injected > 0) return Refused(injected);
+  return ::open(path, flags, mode);
+}
+
+inline ssize_t SystemRead(int fd, void* bytes, std::size_t size) {
+  int injected = CountSystemCall(SystemCall::kRead);
+  if (injected == kFaultShortRead) return 0;
+  if (injected != 0) return Refused(injected);
+  return ::read(fd, bytes, size);
+}
+
+inline ssize_t SystemPread(int fd, void* bytes, std::size_t size, off_t offset) {
+  int injected = CountSystemCall(SystemCall::kPread);
+  if (injected == kFaultShortRead) return 0;
+  if (injected != 0) return Refused(injected);
+  return ::pread(fd, bytes, size, offset);
+}
+
+inline int SystemFstat(int fd, struct stat* info) {
+  int injected = CountSystemCall(SystemCall::kFstat);
+  if (injected > 0) return Refused(injected);
+  return ::fstat(fd, info);
+}
+
+inline int SystemClose(int fd) {
+  int injected = CountSystemCall(SystemCall::kClose);
+  if (injected > 0) {
+    ::close(fd);  // a refused close still ends the descriptor, as the system's does
+    return Refused(injected);
+  }
+  return ::close(fd);
+}
+
+inline int SystemUnlink(const char* path) {
+  int injected = CountSystemCall(SystemCall::kUnlink);
+  if (injected > 0) return Refused(injected);
+  return ::unlink(path);
+}
+
+inline int SystemFlock(int fd, int operation) {
+  int injected = CountSystemCall(SystemCall::kFlock);
+  if (injected > 0) return Refused(injected);
+  return ::flock(fd, operation);
+}
+
+// The write calls are counted by the output buffer (platform/output_buffer.h),
+// which may make them in its writer thread.
+inline int CountWrite(std::int64_t offset) {
+  return CountSystemCall(offset < 0 ? SystemCall::kWrite : SystemCall::kPwrite);
+}
+
+#endif  // TOMEDESK_PLATFORM_SYSTEM_CALLS_H_

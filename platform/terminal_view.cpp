@@ -1,0 +1,113 @@
+#include "platform/terminal_view.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The glyphs a DOS console shows for bytes 0 to 31 (0 is a blank cell).
+// TAB, LF and CR keep their work on a terminal too.
+constexpr std::array<const char*, 32> kControlGlyphs = {
+    " ", "\xE2\x98\xBA", "\xE2\x98\xBB", "\xE2\x99\xA5", "\xE2\x99\xA6", "\xE2\x99\xA3", "\xE2\x99\xA0", "\xE2\x80\xA2",
+    "\xE2\x97\x98", "\t", "\n", "\xE2\x99\x82", "\xE2\x99\x80", "\r", "\xE2\x99\xAB", "\xE2\x98\xBC",
+    "\xE2\x96\xBA", "\xE2\x97\x84", "\xE2\x86\x95", "\xE2\x80\xBC", "\xC2\xB6", "\xC2\xA7", "\xE2\x96\xAC", "\xE2\x86\xA8",
+    "\xE2\x86\x91", "\xE2\x86\x93", "\xE2\x86\x92", "\xE2\x86\x90", "\xE2\x88\x9F", "\xE2\x86\x94", "\xE2\x96\xB2", "\xE2\x96\xBC",
+};
+
+constexpr std::string_view kDeleteGlyph = "\xE2\x8C\x82";     // byte 127: a small house
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";     // U+FFFD, for a C1 control
+
+// Code page 850 bytes 128 to 255 as UTF-8, the way a DOS console shows them.
+constexpr std::array<const char*, 128> kCodePage850 = {
+    "\xC3\x87", "\xC3\xBC", "\xC3\xA9", "\xC3\xA2", "\xC3\xA4", "\xC3\xA0", "\xC3\xA5", "\xC3\xA7",
+    "\xC3\xAA", "\xC3\xAB", "\xC3\xA8", "\xC3\xAF", "\xC3\xAE", "\xC3\xAC", "\xC3\x84", "\xC3\x85",
+    "\xC3\x89", "\xC3\xA6", "\xC3\x86", "\xC3\xB4", "\xC3\xB6", "\xC3\xB2", "\xC3\xBB", "\xC3\xB9",
+    "\xC3\xBF", "\xC3\x96", "\xC3\x9C", "\xC3\xB8", "\xC2\xA3", "\xC3\x98", "\xC3\x97", "\xC6\x92",
+    "\xC3\xA1", "\xC3\xAD", "\xC3\xB3", "\xC3\xBA", "\xC3\xB1", "\xC3\x91", "\xC2\xAA", "\xC2\xBA",
+    "\xC2\xBF", "\xC2\xAE", "\xC2\xAC", "\xC2\xBD", "\xC2\xBC", "\xC2\xA1", "\xC2\xAB", "\xC2\xBB",
+    "\xE2\x96\x91", "\xE2\x96\x92", "\xE2\x96\x93", "\xE2\x94\x82", "\xE2\x94\xA4", "\xC3\x81", "\xC3\x82", "\xC3\x80",
+    "\xC2\xA9", "\xE2\x95\xA3", "\xE2\x95\x91", "\xE2\x95\x97", "\xE2\x95\x9D", "\xC2\xA2", "\xC2\xA5", "\xE2\x94\x90",
+    "\xE2\x94\x94", "\xE2\x94\xB4", "\xE2\x94\xAC", "\xE2\x94\x9C", "\xE2\x94\x80", "\xE2\x94\xBC", "\xC3\xA3", "\xC3\x83",
+    "\xE2\x95\x9A", "\xE2\x95\x94", "\xE2\x95\xA9", "\xE2\x95\xA6", "\xE2\x95\xA0", "\xE2\x95\x90", "\xE2\x95\xAC", "\xC2\xA4",
+    "\xC3\xB0", "\xC3\x90", "\xC3\x8A", "\xC3\x8B", "\xC3\x88", "\xC4\xB1", "\xC3\x8D", "\xC3\x8E",
+    "\xC3\x8F", "\xE2\x94\x98", "\xE2\x94\x8C", "\xE2\x96\x88", "\xE2\x96\x84", "\xC2\xA6", "\xC3\x8C", "\xE2\x96\x80",
+    "\xC3\x93", "\xC3\x9F", "\xC3\x94", "\xC3\x92", "\xC3\xB5", "\xC3\x95", "\xC2\xB5", "\xC3\xBE",
+    "\xC3\x9E", "\xC3\x9A", "\xC3\x9B", "\xC3\x99", "\xC3\xBD", "\xC3\x9D", "\xC2\xAF", "\xC2\xB4",
+    "\xC2\xAD", "\xC2\xB1", "\xE2\x80\x97", "\xC2\xBE", "\xC2\xB6", "\xC2\xA7", "\xC3\xB7", "\xC2\xB8",
+    "\xC2\xB0", "\xC2\xA8", "\xC2\xB7", "\xC2\xB9", "\xC2\xB3", "\xC2\xB2", "\xE2\x96\xA0", "\xC2\xA0",
+};
+
+// A byte below 128 as the terminal is sent it: controls as their glyphs.
+void AppendAscii(std::string& view, unsigned char c) {
+  if (c < kControlGlyphs.size()) {
+    view.append(kControlGlyphs[c]);
+  } else if (c == 127) {
+    view.append(kDeleteGlyph);
+  } else {
+    view.push_back(static_cast<char>(c));
+  }
+}
+
+void AppendCodePageView(std::string& view, std::string_view bytes) {
+  for (unsigned char c : bytes) {
+    if (c < 128) {
+      AppendAscii(view, c);
+    } else {
+      view.append(kCodePage850[c - 128]);
+    }
+  }
+}
+
+// The length of the UTF-8 character that begins at text[at], or 0 when no
+// valid one does (a stray continuation byte, an overlong form, a surrogate,
+// beyond U+10FFFF, or cut off by the text's end).
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  unsigned char lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return 1;
+  std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+  if (length == 0 || text.size() - at < length) return 0;
+  // The second byte's range rules out overlong forms, surrogates and
+  // values beyond U+10FFFF.
+  unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  unsigned char second = static_cast<unsigned char>(text[at + 1]);
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// Every character that begins in the first `shown` bytes is valid UTF-8,
+// the last one perhaps ending beyond them.
+bool ShownPartIsUtf8(std::string_view text, std::size_t shown) {
+  for (std::size_t at = 0; at < shown;) {
+    std::size_t length = CharacterLength(text, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+void AppendUtf8View(std::string& view, std::string_view text, std::size_t shown) {
+  for (std::size_t at = 0; at < shown;) {
+    std::size_t length = CharacterLength(text, at);
+    if (at + length > shown) return;  // split by the cut: left out
+    if (length == 1) {
+      AppendAscii(view, static_cast<unsigned char>(text[at]));
+    } else if (text[at] == '\xC2' && static_cast<unsigned char>(text[at + 1]) < 0xA0) {
+      view.append(kReplacement);
+    } else {
+      view.append(text.substr(at, length));
+    }
+    at += length;
+  }
+}
+
+}  // namespace
+
+void AppendTerminalView(std::string& view, std::string_view text, TextOrigin origin, std::size_t shown) {
+  shown = std::min(shown, text.size());
+  if (origin == TextOrigin::Export && ShownPartIsUtf8(text, shown)) return AppendUtf8View(view, text, shown);
+  AppendCodePageView(view, text.substr(0, shown));
+}

@@ -1,0 +1,148 @@
+// Whole runs on a pseudo-terminal: what the terminal shows of the
+// program's code page 850 texts and of an export's texts, and the failure
+// report's wait for a key, ended by a key or by a signal.
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/terminal_run.h"
+#include "tests/test_files.h"
+
+namespace {
+
+using terminal_run::TerminalRun;
+using test_files::TempDir;
+using test_files::WriteFile;
+
+constexpr std::string_view kClearWindow = "\x1b[H\x1b[2J";
+constexpr std::string_view kPrompt = "Beliebige Taste zum Fortsetzen drücken";
+
+void WriteRun(const TempDir& dir, std::string_view rows) {
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\nuser=1\r\n");
+  WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
+  WriteFile(dir.Path / "e.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\r\n" + std::string(rows));
+}
+
+// What a terminal shows, as code points; empty when it is not UTF-8.
+std::u32string Decoded(std::string text) {
+  iconv_t convert = iconv_open("UTF-32LE", "UTF-8");
+  std::u32string points(text.size(), U'\0');
+  char* in = text.data();
+  char* out = reinterpret_cast<char*>(points.data());
+  std::size_t in_left = text.size(), out_left = points.size() * sizeof(char32_t);
+  std::size_t converted = iconv(convert, &in, &in_left, &out, &out_left);
+  iconv_close(convert);
+  if (converted == static_cast<std::size_t>(-1)) return {};
+  points.resize(points.size() - out_left / sizeof(char32_t));
+  return points;
+}
+
+// The control codes among what a terminal shows, apart from TAB, CR and LF.
+std::vector<char32_t> ControlCodes(const std::u32string& points) {
+  std::vector<char32_t> controls;
+  for (char32_t c : points) {
+    if ((c < 32 && c != '\t' && c != '\r' && c != '\n') || (c >= 127 && c < 160)) controls.push_back(c);
+  }
+  return controls;
+}
+
+TEST(TerminalTest, ExportTextsInUtf8OrCodePage850AndNoControlCodeReachTheTerminal) {
+  TempDir dir;
+  const std::string start = "Grüße aus Köln ";
+  // The 60-byte cut splits the "ü" of "über".
+  const std::string long_title = start + std::string(59 - start.size(), '.') + "über alles";
+  WriteRun(dir, "4711\tA\t" + long_title + "\t100\r\n"
+                "4712\tB\tEinf\x81hrung\t100\r\n"
+                "ä13\tC\tT\t100\r\n"
+                "4714\tD\t\x1b]2;title\a\x1b[2J\x1b[8m Rest\t100\r\n"
+                "4715\tE\tCSI \xC2\x9B" "31m\t100\r\n"
+                "4716\tF\t\x9B" "31m \x1b\x07\t100\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false);
+  int status = terminal_run::WaitForEnd(run);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  ASSERT_EQ(run.Output.substr(0, kClearWindow.size()), kClearWindow);
+  const std::string lines[] = {
+      "   1. 4711 " + start + std::string(59 - start.size(), '.') + "\r\n",
+      "   2. 4712 Einführung\r\n",
+      "   3. ä13 T\r\n",
+      "   4. 4714 ←]2;title•←[2J←[8m Rest\r\n",
+      "   5. 4715 CSI \uFFFD31m\r\n",
+      "   6. 4716 ø31m ←•\r\n",
+  };
+  for (const std::string& line : lines) EXPECT_NE(run.Output.find(line), std::string::npos) << line;
+  std::u32string shown = Decoded(run.Output.substr(kClearWindow.size()));
+  ASSERT_FALSE(shown.empty()) << "not UTF-8";
+  EXPECT_EQ(ControlCodes(shown), std::vector<char32_t>{});
+}
+
+TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\n");
+  WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
+  // A condition code without a name is outside the table of names.
+  WriteFile(dir.Path / "e.txt", "Bestell-Nr\tAutor\tZustand\r\n1\tA\t5 - 100 g\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false);
+  terminal_run::WaitForEnd(run);
+  EXPECT_NE(run.Output.find("\r\nIndex außerhalb des Bereichs in Modul TOMEDESK an Adresse "), std::string::npos)
+      << run.Output;
+  // Standard input is no terminal: no wait for a key.
+  EXPECT_EQ(run.Output.find("Beliebige Taste"), std::string::npos);
+}
+
+// A run that fails (its list is a folder) and waits at the report's prompt,
+// without echo and line mode, with keys typed ahead to be dropped.
+void StartWaitingRun(TerminalRun& run, const TempDir& dir, std::string_view typed_ahead) {
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste\r\n");
+  std::filesystem::create_directory(dir.Path / "liste");
+  terminal_run::StartOnTerminal(run, dir.Path, true, typed_ahead);
+  ASSERT_TRUE(terminal_run::ReadUntil(run, kPrompt)) << run.Output;
+  ASSERT_TRUE(terminal_run::WaitForKeyWaitModes(run)) << run.Output;
+}
+
+TEST(TerminalTest, KeyEndsTheWaitUnshownAndTheModesReturn) {
+  TempDir dir;
+  TerminalRun run;
+  StartWaitingRun(run, dir, "");
+  terminal_run::Type(run, "x");
+  int status = terminal_run::WaitForEnd(run);
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_NE(run.Output.find("\r\nPfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos) << run.Output;
+  EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()), "\r\n");
+  EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
+}
+
+TEST(TerminalTest, SignalDuringTheWaitRestoresTheModesAndEndsTheProgramByIt) {
+  struct Case {
+    int signal_number;
+    std::string_view keys;  // typed to send it; none: sent by kill
+  };
+  const Case cases[] = {{SIGINT, "\x03"}, {SIGQUIT, "\x1c"}, {SIGTERM, ""}, {SIGHUP, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.signal_number));
+    TempDir dir;
+    TerminalRun run;
+    // Without the drop of typed-ahead keys, "a" would end the wait.
+    StartWaitingRun(run, dir, "a");
+    if (c.keys.empty()) {
+      ASSERT_EQ(::kill(run.Pid, c.signal_number), 0);
+    } else {
+      terminal_run::Type(run, c.keys);
+    }
+    int status = terminal_run::WaitForEnd(run);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), c.signal_number);
+    EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
+  }
+}
+
+}  // namespace
