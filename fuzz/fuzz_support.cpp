@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 #include "platform/channel_table.h"
@@ -44,11 +45,27 @@ bool Kept(const std::vector<std::string>& keep, const std::string& path) {
   return std::find(keep.begin(), keep.end(), path) != keep.end();
 }
 
-// Empties the folder open as fd, whose path below the emptied folder is
-// prefix, and closes it.
-void EmptyOpenFolder(int fd, const std::string& prefix, const std::vector<std::string>& keep) {
-  DIR* folder = ::fdopendir(fd);
-  if (folder == nullptr) std::abort();
+// A folder handle kept open from one emptying to the next: the scratch
+// folder and the folders below it stay for the whole process (a run never
+// makes, removes or renames a folder), so each emptying only reads the
+// entries again.
+DIR* KeptFolder(int parent, const std::string& name, const std::string& path) {
+  static auto* const folders = new std::map<std::string, DIR*>;  // never freed: in use to the end
+  DIR*& folder = (*folders)[path];
+  if (folder == nullptr) {
+    int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || (folder = ::fdopendir(fd)) == nullptr) std::abort();
+  } else {
+    ::rewinddir(folder);
+  }
+  return folder;
+}
+
+// Empties a folder below root (or root itself): prefix is its path below
+// root with a slash, or empty for root.
+void EmptyKeptFolder(DIR* folder, const std::string& root, const std::string& prefix,
+                     const std::vector<std::string>& keep) {
+  int fd = ::dirfd(folder);
   while (const dirent* entry = ::readdir(folder)) {
     std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
@@ -62,11 +79,8 @@ void EmptyOpenFolder(int fd, const std::string& prefix, const std::vector<std::s
       if (!Kept(keep, path) && ::unlinkat(fd, entry->d_name, 0) != 0) std::abort();
       continue;
     }
-    int inner = ::openat(fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (inner < 0) std::abort();
-    EmptyOpenFolder(inner, path + "/", keep);
+    EmptyKeptFolder(KeptFolder(fd, entry->d_name, root + "/" + path), root, path + "/", keep);
   }
-  ::closedir(folder);
 }
 
 // Where the process was started; the targets come back to it after a run.
@@ -107,9 +121,7 @@ const std::string& ScratchFolder() {
 }
 
 void EmptyFolder(const std::string& path, const std::vector<std::string>& keep) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) std::abort();
-  EmptyOpenFolder(fd, "", keep);
+  EmptyKeptFolder(KeptFolder(AT_FDCWD, path, path), path, "", keep);
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -139,6 +151,35 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
+int OpenForWriting(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) std::abort();
+  return fd;
+}
+
+void RewriteOpenFile(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) std::abort();
+}
+
+bool ReadOpenFile(int fd, std::string& bytes) {
+  struct stat info;
+  if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_nlink == 0) return false;
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 InFolder::InFolder(const std::string& path) {
   StartFolder();
   if (::chdir(path.c_str()) != 0) std::abort();
@@ -148,20 +189,14 @@ InFolder::~InFolder() {
   if (::chdir(StartFolder().c_str()) != 0) std::abort();
 }
 
-SilencedOutput::SilencedOutput() {
-  Saved = ::dup(STDOUT_FILENO);
-  int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (null_fd >= 0) {
-    ::dup2(null_fd, STDOUT_FILENO);
+void SilenceStandardOutput() {
+  static const bool silenced = [] {
+    int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_fd < 0 || ::dup2(null_fd, STDOUT_FILENO) < 0) std::abort();
     ::close(null_fd);
-  }
-}
-
-SilencedOutput::~SilencedOutput() {
-  if (Saved >= 0) {
-    ::dup2(Saved, STDOUT_FILENO);
-    ::close(Saved);
-  }
+    return true;
+  }();
+  (void)silenced;
 }
 
 void BorrowBuffers(RunState& fresh) {
@@ -187,7 +222,7 @@ void ReturnBuffers(RunState& finished) {
 }
 
 int LowestFreeDescriptor() {
-  int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  int fd = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   if (fd >= 0) ::close(fd);
   return fd;
 }

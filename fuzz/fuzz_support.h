@@ -27,6 +27,15 @@ void WriteWholeFile(const std::string& path, std::string_view bytes);
 // The bytes of a file, or false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
+// A file kept open for writing and reading: OpenForWriting creates it or
+// opens it as it is, RewriteOpenFile makes it hold exactly bytes, and
+// ReadOpenFile reads it whole, or returns false when fd is below 0 or the
+// file has been removed (the name may now be another file's). All abort
+// when the system refuses.
+int OpenForWriting(const std::string& path);
+void RewriteOpenFile(int fd, std::string_view bytes);
+bool ReadOpenFile(int fd, std::string& bytes);
+
 // Changes the current folder to path until the object goes; aborts when
 // either change fails.
 struct InFolder {
@@ -36,14 +45,10 @@ struct InFolder {
   InFolder& operator=(const InFolder&) = delete;
 };
 
-// Standard output goes to /dev/null until the object goes.
-struct SilencedOutput {
-  SilencedOutput();
-  ~SilencedOutput();
-  SilencedOutput(const SilencedOutput&) = delete;
-  SilencedOutput& operator=(const SilencedOutput&) = delete;
-  int Saved = -1;
-};
+// Standard output goes to /dev/null from the first call to the end of the
+// process: the program's console is of no use to a target, and one
+// redirection for the process costs nothing per input.
+void SilenceStandardOutput();
 
 // A fresh run's channels and console have no buffers yet: every channel
 // it opens allocates a 256 KiB one, which under the address sanitizer is a

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
       ++inputs;
     }
   }
-  std::printf("%s: replayed %d inputs\n", argv[0], inputs);
+  // On standard error: the targets send standard output to /dev/null.
+  std::fprintf(stderr, "%s: replayed %d inputs\n", argv[0], inputs);
   return 0;
 }

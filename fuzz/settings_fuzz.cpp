@@ -117,7 +117,7 @@ void CheckForm(const Settings& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& folder = fuzz::ScratchFolder();
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::SilencedOutput silenced;
+  fuzz::SilenceStandardOutput();
 
   Settings from_file = ReadFromFile(folder, bytes);
   CheckForm(from_file);
