@@ -1,60 +1,228 @@
 #include "fuzz/fuzz_support.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
+#include <utility>
+
+#include "platform/channel_table.h"
 
 namespace fuzz {
 
+namespace {
+
+std::string ScratchBase() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  if (tmpdir != nullptr && *tmpdir != '\0') return tmpdir;
+  struct stat info;
+  if (::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK | X_OK) == 0) {
+    return "/dev/shm";
+  }
+  return "/tmp";
+}
+
 std::string MakeScratchFolder() {
-  std::error_code error;
-  std::filesystem::path base = std::filesystem::temp_directory_path(error);
-  if (error) base = "/tmp";
-  std::string pattern = (base / "tomedesk-fuzz-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return "";
+  std::string pattern = ScratchBase() + "/tomedesk-fuzz-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
   return pattern;
 }
 
-void RemoveFolder(const std::string& path) {
+void RemoveScratchFolder() {
   std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
+  std::filesystem::remove_all(ScratchFolder(), ignored);
+}
+
+bool Kept(const std::vector<std::string>& keep, const std::string& path) {
+  return std::find(keep.begin(), keep.end(), path) != keep.end();
+}
+
+// A folder handle kept open from one emptying to the next: the scratch
+// folder and the folders below it stay for the whole process (a run never
+// makes, removes or renames a folder), so each emptying only reads the
+// entries again.
+DIR* KeptFolder(int parent, const std::string& name, const std::string& path) {
+  static auto* const folders = new std::map<std::string, DIR*>;  // never freed: in use to the end
+  DIR*& folder = (*folders)[path];
+  if (folder == nullptr) {
+    int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || (folder = ::fdopendir(fd)) == nullptr) std::abort();
+  } else {
+    ::rewinddir(folder);
+  }
+  return folder;
+}
+
+// Empties a folder below root (or root itself): prefix is its path below
+// root with a slash, or empty for root.
+void EmptyKeptFolder(DIR* folder, const std::string& root, const std::string& prefix,
+                     const std::vector<std::string>& keep) {
+  int fd = ::dirfd(folder);
+  while (const dirent* entry = ::readdir(folder)) {
+    std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool is_folder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat info;
+      is_folder = ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+    }
+    std::string path = prefix + entry->d_name;
+    if (!is_folder) {
+      if (!Kept(keep, path) && ::unlinkat(fd, entry->d_name, 0) != 0) std::abort();
+      continue;
+    }
+    EmptyKeptFolder(KeptFolder(fd, entry->d_name, root + "/" + path), root, path + "/", keep);
+  }
+}
+
+// Where the process was started; the targets come back to it after a run.
+const std::string& StartFolder() {
+  static const std::string start = [] {
+    char here[PATH_MAX];
+    if (::getcwd(here, sizeof here) == nullptr) std::abort();
+    return std::string(here);
+  }();
+  return start;
+}
+
+// The buffers of the channels and the console between two runs.
+struct KeptBuffers {
+  std::array<Channel, kChannelCount> Channels;
+  OutputBuffer Console;
+};
+
+KeptBuffers& Kept() {
+  static KeptBuffers kept;
+  return kept;
+}
+
+void MoveBuffers(OutputBuffer& from, OutputBuffer& to) {
+  to.Bytes = std::move(from.Bytes);
+  to.Spare = std::move(from.Spare);
+  to.Ticket = std::move(from.Ticket);
+}
+
+}  // namespace
+
+const std::string& ScratchFolder() {
+  static const std::string folder = MakeScratchFolder();
+  // Registered after the name is made, so the removal runs before the name goes.
+  static const bool removed_at_exit = std::atexit(RemoveScratchFolder) == 0;
+  (void)removed_at_exit;
+  return folder;
+}
+
+void EmptyFolder(const std::string& path, const std::vector<std::string>& keep) {
+  EmptyKeptFolder(KeptFolder(AT_FDCWD, path, path), path, "", keep);
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) std::abort();
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n <= 0) std::abort();
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (::close(fd) != 0) std::abort();
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  if (::fstat(fd, &info) != 0) std::abort();
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
   return true;
 }
 
-SilencedOutput::SilencedOutput() {
-  Saved = ::dup(STDOUT_FILENO);
-  int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (null_fd >= 0) {
-    ::dup2(null_fd, STDOUT_FILENO);
-    ::close(null_fd);
-  }
+int OpenForWriting(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) std::abort();
+  return fd;
 }
 
-SilencedOutput::~SilencedOutput() {
-  if (Saved >= 0) {
-    ::dup2(Saved, STDOUT_FILENO);
-    ::close(Saved);
+void RewriteOpenFile(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
   }
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) std::abort();
+}
+
+bool ReadOpenFile(int fd, std::string& bytes) {
+  struct stat info;
+  if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_nlink == 0) return false;
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+InFolder::InFolder(const std::string& path) {
+  StartFolder();
+  if (::chdir(path.c_str()) != 0) std::abort();
+}
+
+InFolder::~InFolder() {
+  if (::chdir(StartFolder().c_str()) != 0) std::abort();
+}
+
+void SilenceStandardOutput() {
+  static const bool silenced = [] {
+    int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_fd < 0 || ::dup2(null_fd, STDOUT_FILENO) < 0) std::abort();
+    ::close(null_fd);
+    return true;
+  }();
+  (void)silenced;
+}
+
+void BorrowBuffers(RunState& fresh) {
+  KeptBuffers& kept = Kept();
+  for (int i = 0; i < kChannelCount; ++i) {
+    Channel& c = fresh.Channels.Channels[i];
+    c.Buffer = std::move(kept.Channels[i].Buffer);
+    MoveBuffers(kept.Channels[i].Out, c.Out);
+  }
+  MoveBuffers(kept.Console, fresh.Console.Out);
+}
+
+void ReturnBuffers(RunState& finished) {
+  KeptBuffers& kept = Kept();
+  for (int i = 0; i < kChannelCount; ++i) {
+    Channel& c = finished.Channels.Channels[i];
+    if (c.Mode != ChannelMode::kClosed || c.Out.Handed) std::abort();
+    kept.Channels[i].Buffer = std::move(c.Buffer);
+    MoveBuffers(c.Out, kept.Channels[i].Out);
+  }
+  if (finished.Console.Out.Handed) std::abort();
+  MoveBuffers(finished.Console.Out, kept.Console);
 }
 
 int LowestFreeDescriptor() {
-  int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  int fd = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   if (fd >= 0) ::close(fd);
   return fd;
 }

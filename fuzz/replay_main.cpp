@@ -4,20 +4,23 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
 void Replay(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  std::string bytes;
+  if (!fuzz::ReadWholeFile(path.string(), bytes)) std::abort();
+  // A copy of the exact size, as the fuzzer gives, so a read past the end is caught.
+  std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
+  LLVMFuzzerTestOneInput(input.data(), input.size());
 }
 
 }  // namespace
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
       ++inputs;
     }
   }
-  std::printf("%s: replayed %d inputs\n", argv[0], inputs);
+  // On standard error: the targets send standard output to /dev/null.
+  std::fprintf(stderr, "%s: replayed %d inputs\n", argv[0], inputs);
   return 0;
 }

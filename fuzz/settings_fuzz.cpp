@@ -1,15 +1,15 @@
 // The settings reader on arbitrary bytes. Three readings must agree: the
-// file read by the program, the same file behind a read buffer's worth of
-// leading blanks (so a line end can fall on the edge of the buffer), and the lines
-// split here by the text-line rules and handed to ProcessSettingsLine. The
-// kept settings always have the form the rest of the program relies on.
+// file read by the program, the same file behind nearly a read buffer's
+// worth of leading blanks (so that a line end, a NUL or a byte 26 falls on
+// the edge of the buffer), and the lines split here by the text-line rules
+// and handed to ProcessSettingsLine. The kept settings always have the form
+// the rest of the program relies on.
 
-#include <unistd.h>
-
-#include <climits>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,18 +61,39 @@ std::vector<std::string> SplitLines(std::string_view with_nul) {
 Settings ReadFromFile(const std::string& folder, std::string_view bytes) {
   fuzz::WriteWholeFile(folder + "/tomedesk.inp", bytes);
   auto state = std::make_unique<RunState>();
-  char here[PATH_MAX];
-  if (::getcwd(here, sizeof here) == nullptr || ::chdir(folder.c_str()) != 0) std::abort();
-  try {
-    ReadSettings(*state);
-  } catch (const RunFailure&) {
-    std::abort();  // reading an existing settings file cannot fail
+  fuzz::BorrowBuffers(*state);
+  {
+    fuzz::InFolder in_scratch(folder);
+    try {
+      ReadSettings(*state);
+    } catch (const RunFailure&) {
+      std::abort();  // reading an existing settings file cannot fail
+    }
   }
-  if (::chdir(here) != 0) std::abort();
-  for (const Channel& c : state->Channels.Channels) {
-    if (c.Mode != ChannelMode::kClosed) std::abort();
-  }
+  fuzz::ReturnBuffers(*state);  // aborts unless every channel is closed
   return SettingsOf(*state);
+}
+
+// The input's byte that begins the second read buffer when the input is
+// read again behind padding, for one input in 128 (reading the padding
+// takes some seventy times as long as the rest), else nothing. The choice
+// comes from a hash of all the bytes, so that the fuzzer, finding new
+// coverage in padded readings, cannot make every input padded. The edge
+// falls just before or just after a CR, LF, NUL or byte 26 of the input
+// when it has one, else within its first 16 bytes.
+std::optional<std::size_t> PaddedEdge(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+  for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211u;
+  if (hash % 128 != 0) return std::nullopt;
+  hash /= 128;
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == 13 || bytes[i] == 10 || bytes[i] == 0 || bytes[i] == 26) ends.push_back(i);
+  }
+  std::size_t edge = ends.empty() ? hash % (std::min<std::size_t>(bytes.size(), 15) + 1)
+                                  : ends[hash / 2 % ends.size()] + hash % 2;
+  if (edge > kChannelBufferSize) return std::nullopt;
+  return edge;
 }
 
 bool PictureBaseIsSound(const std::string& base) {
@@ -94,19 +115,15 @@ void CheckForm(const Settings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string folder = fuzz::MakeScratchFolder();
-  if (folder.empty()) std::abort();
+  const std::string& folder = fuzz::ScratchFolder();
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::SilencedOutput silenced;
+  fuzz::SilenceStandardOutput();
 
   Settings from_file = ReadFromFile(folder, bytes);
   CheckForm(from_file);
 
-  // One input in sixteen: reading the padding costs a hundred times more
-  // than the rest.
-  if (size > 0 && data[0] % 16 == 0) {
-    std::size_t edge = data[0] / 16;
-    std::string padded(kChannelBufferSize - edge, ' ');
+  if (std::optional<std::size_t> edge = PaddedEdge(bytes)) {
+    std::string padded(kChannelBufferSize - *edge, ' ');
     padded.append(bytes);
     if (!(ReadFromFile(folder, padded) == from_file)) std::abort();
   }
