@@ -106,7 +106,7 @@ TEST_F(CaseBlindTest, ANameOverTheLongestFailsWith64BeforeAnyLookup) {
   while (components.size() <= 640000) components += "lager/";
   std::string root = Root().string() + "/";
   const std::string names[] = {
-      root + std::string(kLongestName - root.size(), 'x'),  // the system refuses it, after the lookup
+      root + std::string(kLongestName - root.size(), 'x'),  // the system refuses it
       root + std::string(kLongestName + 1 - root.size(), 'x'),
       root + "LAGER/" + std::string(kLongestName, 'y'),
       components,
@@ -121,7 +121,7 @@ TEST_F(CaseBlindTest, ANameOverTheLongestFailsWith64BeforeAnyLookup) {
       EXPECT_EQ(failure.FailedOperation, kOpOpenRandom);
       EXPECT_EQ(failure.CallSite, kSite);
     }
-    EXPECT_EQ(table.Listings.Folders.size(), name.size() > kLongestName ? 0u : 1u) << name.size();
+    EXPECT_TRUE(table.Listings.Folders.empty()) << name.size();
   }
 }
 

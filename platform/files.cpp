@@ -68,8 +68,13 @@ NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation opera
   if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
   if (dos_name.size() > kLongestName) Fail(kFailBadName, operation, site);
   NamedFile file;
-  file.Path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
+  file.Path = SystemName(dos_name);
+  // Most names exist as written: their one stat is the whole lookup.
   file.Exists = ::stat(file.Path.c_str(), &file.Info) == 0;
+  if (!file.Exists && errno == ENOENT) {
+    file.Path = ResolveCaseBlind(table.Listings, file.Path);
+    file.Exists = ::stat(file.Path.c_str(), &file.Info) == 0;
+  }
   if (!file.Exists && errno != ENOENT) FailWithError(errno, file.Path, operation, site);
   return file;
 }

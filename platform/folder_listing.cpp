@@ -13,10 +13,15 @@ namespace {
 
 using FolderKey = std::pair<std::uint64_t, std::uint64_t>;
 
-bool KeyOf(const std::string& directory, FolderKey& key) {
+bool KeyOf(FolderListings& listings, const std::string& directory, FolderKey& key) {
+  if (auto known = listings.Keys.find(directory); known != listings.Keys.end()) {
+    key = known->second;
+    return true;
+  }
   struct stat info;
   if (::stat(directory.c_str(), &info) != 0) return false;
   key = {info.st_dev, info.st_ino};
+  listings.Keys.emplace(directory, key);
   return true;
 }
 
@@ -46,7 +51,7 @@ FolderListing* ListingHolding(FolderListings& listings, const std::string& path,
   std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   name = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
   FolderKey key;
-  if (!KeyOf(directory, key)) return nullptr;
+  if (!KeyOf(listings, directory, key)) return nullptr;
   auto found = listings.Folders.find(key);
   return found == listings.Folders.end() || !found->second.Readable ? nullptr : &found->second;
 }
@@ -56,7 +61,7 @@ FolderListing* ListingHolding(FolderListings& listings, const std::string& path,
 std::string UniqueCaseBlindMatch(FolderListings& listings, const std::string& directory,
                                  std::string_view component) {
   FolderKey key;
-  if (!KeyOf(directory, key)) return "";
+  if (!KeyOf(listings, directory, key)) return "";
   auto found = listings.Folders.find(key);
   if (found == listings.Folders.end()) found = listings.Folders.emplace(key, ReadListing(directory)).first;
   const auto& names = found->second.Names;

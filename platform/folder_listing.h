@@ -24,6 +24,9 @@ struct FolderListing {
 struct FolderListings {
   // By device and inode, so that every name of a folder finds its listing.
   std::map<std::pair<std::uint64_t, std::uint64_t>, FolderListing> Folders;
+  // The device and inode of each folder name looked into: the run creates
+  // and deletes files, never folders, so a name keeps its folder.
+  std::unordered_map<std::string, std::pair<std::uint64_t, std::uint64_t>> Keys;
 };
 
 // The one entry of directory (a system path; "." for the current folder)
