@@ -3,9 +3,11 @@
 set(TOMEDESK_CORE_SOURCES
   conversion/byte_loop.cpp
   conversion/column_roles.cpp
+  conversion/export_notes.cpp
   conversion/field_handlers.cpp
   conversion/upload_row.cpp
   driver/command_line.cpp
+  driver/export_hints.cpp
   driver/failure_report.cpp
   driver/hints.cpp
   driver/input_list.cpp

@@ -4,6 +4,7 @@
 
 #include "conversion/column_roles.h"
 #include "conversion/conversion_sites.h"
+#include "conversion/export_notes.h"
 #include "conversion/upload_row.h"
 #include "pages/book_listing.h"
 #include "platform/files.h"
@@ -59,6 +60,7 @@ void ConvertExport(RunState& state) {
   loop.LineText.reserve(kMaxTextLength);
   loop.InputPosition = 1;
   ClearRow(state);
+  StartExportNotes(state.Hints);
   // Each step takes the bytes of a field that the buffer holds, or the one
   // byte that ends a field or a row; the view is not kept past the step.
   while (loop.InputPosition <= loop.InputLength) {
@@ -75,6 +77,7 @@ void ConvertExport(RunState& state) {
       loop.InputPosition += static_cast<std::int64_t>(field_bytes);
     }
   }
+  FinishExportNotes(state.Hints, loop);
 }
 
 void HandleFieldBytes(ByteLoopState& loop, std::string_view bytes) {
@@ -114,6 +117,7 @@ void EndField(RunState& state) {
   ByteLoopState& loop = state.Loop;
   if (IsSoldMark(loop.FieldText)) loop.RowSold = true;
   loop.FieldNumber = Store32(static_cast<double>(loop.FieldNumber) + 1.0, kSiteCountField);
+  NoteField(state.Hints.Export, loop.FieldText, loop.RowNumber);
   if (loop.RowNumber == 0) {
     HeaderField(loop, state.Columns);
   } else {
@@ -138,6 +142,7 @@ void EndRow(RunState& state) {
   // skipped like blanks: "101\t12..." reads as 10112.
   double line_value = ReadNumber(loop.LineText, kSiteReadLineNumber);
   loop.LastLineUnnumbered = !(line_value > 0);
+  if (loop.RowNumber == 0) NoteHeaderRow(state.Hints.Export, state.Columns, loop.FieldNumber);
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
   WriteUploadRow(state.Channels, loop, state.Row);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/export_hints.h"
 #include "platform/files.h"
 #include "platform/console.h"
 
@@ -223,6 +224,8 @@ void AddListHints(const RunHints& hints, std::string_view folder, std::vector<st
 
 }  // namespace
 
+std::string ShellName(std::string_view name) { return CommandName(name); }
+
 std::string ShownText(std::string_view bytes, std::size_t limit) {
   std::string shown;
   std::size_t characters = 0;
@@ -262,8 +265,12 @@ std::string_view LikelyKey(std::string_view key) {
 std::vector<std::string> ChooseHints(const RunHints& hints, std::string_view folder) {
   std::vector<std::string> out;
   AddSettingsHints(hints, folder, out);
+  if (auto user = MissingUserIdHint(hints)) out.push_back(*user);
   AddListHints(hints, folder, out);
   for (const ExportLineEndHint& exported : hints.ExportLineEnds) out.push_back(LineEndsHint(exported));
+  for (const ExportContentNotes& exported : hints.Exports) {
+    for (std::string& hint : ExportContentHints(exported)) out.push_back(std::move(hint));
+  }
   // An export whose conversion a failure ended: its LF before any CR is
   // already telling.
   if (hints.Converting && hints.LineFeeds > 0 && hints.CarriageReturns == 0) {

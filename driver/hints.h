@@ -26,6 +26,11 @@ void PrintHints(const std::vector<std::string>& hints);
 //   ShownText("B\x81" "cher") -> "B\\x81cher"
 std::string ShownText(std::string_view bytes, std::size_t limit = 60);
 
+// A name as a command that a hint proposes takes it: "/" for every
+// backslash, in single quotes unless it needs none.
+//   ShellName("lager\\e.txt") -> "lager/e.txt"    ShellName("a b") -> "'a b'"
+std::string ShellName(std::string_view name);
+
 // The known key that a settings key most likely means: the one of
 // "zustand", "datei", "gross", "klein" and "user" within an edit distance
 // of 2, or one that the key is with blanks or tabs after it; "" when none

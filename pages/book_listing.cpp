@@ -24,11 +24,25 @@ bool IsCountedRow(const RunState& state, double& weight) {
   return weight > 0 || !state.Loop.LastLineUnnumbered;
 }
 
+// For the hints: an unsold data row with a title, an author or an order
+// number that the test passed over, and why.
+void NoteRowPassedOver(RunState& state) {
+  const RowSlots& row = state.Row;
+  if (!state.Loop.RowEndSeen || state.Loop.RowNumber == 0 || state.Loop.RowSold) return;
+  bool has_order_number = HasNonBlank(row.OrderNumber);
+  NoteRowNotCounted(state.Hints.Export, SheetRow(state.Loop.RowNumber), has_order_number,
+                    has_order_number || !row.Title.empty() || !row.Author.empty());
+}
+
 }  // namespace
 
 bool ListBook(RunState& state) {
   double weight = 0;
-  if (!IsCountedRow(state, weight)) return false;
+  if (!IsCountedRow(state, weight)) {
+    NoteRowPassedOver(state);
+    return false;
+  }
+  ++state.Hints.Export.CountedRows;
   RowAmounts amounts = AddToAllBooks(state.Totals, state.Row, weight);
   if (state.Row.PriceWithoutComma) {
     NotePriceWithoutComma(state.Hints, state.Row.OrderNumber);
@@ -41,6 +55,8 @@ bool ListBook(RunState& state) {
   if (state.Loop.RowNumber == 0) return false;
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
+  NoteListedBook(state.Hints, SheetRow(state.Loop.RowNumber), state.Row.OrderNumber, state.Row.BookId.empty(),
+                 state.Settings.UserId.empty());
   WriteLinkListRecord(state);
   WriteIndexEntry(state);
   return true;

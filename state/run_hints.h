@@ -65,6 +65,67 @@ struct PriceHint {
 
 constexpr std::size_t kPricesNamed = 5;  // order numbers a hint names; the rest are counted
 
+// Rows of an export that a hint names, numbered as a spreadsheet shows
+// them (the header row is row 1): the first kRowsNamed, and how many.
+constexpr std::size_t kRowsNamed = 5;
+
+struct NotedRows {
+  std::vector<std::int64_t> First;
+  std::int64_t Count = 0;
+  std::int64_t Last = 0;
+};
+
+// Notes a row once, however many CRs it holds; false when it was noted.
+inline bool NoteRow(NotedRows& rows, std::int64_t row) {
+  if (rows.Last == row) return false;
+  rows.Last = row;
+  if (rows.Count++ < static_cast<std::int64_t>(kRowsNamed)) rows.First.push_back(row);
+  return true;
+}
+
+// What one export's content gave the run: the roles its header row named,
+// the rows it left out of the listing and why, and the slips of a
+// spreadsheet's text export that reach the files as they stand.
+struct ExportContentNotes {
+  std::string Name;  // as the list names it, cut like ExportName
+
+  // The header row, noted at its LF (HeaderSeen).
+  bool HeaderSeen = false;
+  std::int64_t HeaderFields = 0;
+  std::int64_t RecognisedColumns = 0;  // fields of the header row with a role
+  bool HasOrderNumber = false, HasWeight = false, HasAuthor = false, HasCategory = false, HasBookId = false;
+  bool HasConditionOrFormat = false;  // columns that may carry a weight as well
+  // Header names in quotation marks whose inner text names a role.
+  std::vector<std::string> QuotedRoleNames;
+  std::int64_t QuotedHeaderNames = 0;  // every header name in quotation marks
+  std::string FirstQuotedHeaderName;
+  char OtherSeparator = 0;             // ';' or ',' in a header row of one field
+
+  // Unsold rows with a title, an author or an order number that were not
+  // counted: by the reason the book step gives.
+  NotedRows WithoutOrderNumber;  // blank order number (or no such column)
+  NotedRows WithoutWeight;       // no weight above 0 after an unnumbered row
+  std::int64_t CountedRows = 0, ListedBooks = 0;
+  std::int64_t DataRows = 0;  // data rows that an LF ended
+
+  // Listed books with an empty ID: their order numbers and rows.
+  std::vector<std::string> EmptyIdOrderNumbers;
+  NotedRows EmptyIds;
+
+  // Data fields wrapped in quotation marks: the first one, and their rows.
+  std::string FirstQuotedField;
+  std::int64_t QuotedFields = 0;
+  NotedRows QuotedFieldRows;
+
+  // The first field whose bytes above 127 are no UTF-8, and its row.
+  std::int64_t NonUtf8Row = 0;  // 0 while every field was UTF-8
+  std::string NonUtf8Field;
+
+  // The last row, when the export's bytes end before its CR LF.
+  std::int64_t UnendedRow = 0;  // 0 when the export ends with its LF
+  bool UnendedRowHasCarriageReturn = false;
+};
+
 struct RunHints {
   // The settings file.
   bool SettingsRead = false;  // the reader ran: the file was there and not empty
@@ -85,6 +146,12 @@ struct RunHints {
   std::string ExportName;
   std::int64_t CarriageReturns = 0, LineFeeds = 0;
   std::vector<ExportLineEndHint> ExportLineEnds;
+  // The content of the export being converted, and of every export
+  // converted to its end, in list order.
+  ExportContentNotes Export;
+  std::vector<ExportContentNotes> Exports;
+  // Listed books while no user= was set: every order link lacks the user.
+  std::int64_t ListedWithoutUserId = 0;
 
   // Prices: the counted rows whose price field had no comma.
   std::int64_t PricesWithoutComma = 0;
@@ -107,6 +174,32 @@ inline void NotePriceWithoutComma(RunHints& hints, const std::string& order_numb
     hints.FirstPrices.push_back({hints.ExportName, Noted(order_number)});
   }
   ++hints.PricesWithoutComma;
+}
+
+// The row of the export being converted, as a spreadsheet numbers it.
+inline std::int64_t SheetRow(float row_number) { return static_cast<std::int64_t>(row_number) + 1; }
+
+// An unsold data row that the book step did not count, at its CR. Rows
+// without title, author and order number are no books to the seller.
+inline void NoteRowNotCounted(ExportContentNotes& notes, std::int64_t row, bool has_order_number,
+                              bool names_a_book) {
+  if (has_order_number) {
+    NoteRow(notes.WithoutWeight, row);
+  } else if (names_a_book) {
+    NoteRow(notes.WithoutOrderNumber, row);
+  }
+}
+
+// A listed book; its order link lacks the user or the book's ID.
+inline void NoteListedBook(RunHints& hints, std::int64_t row, const std::string& order_number,
+                           bool without_book_id, bool without_user_id) {
+  ExportContentNotes& notes = hints.Export;
+  ++notes.ListedBooks;
+  hints.ListedWithoutUserId += without_user_id;
+  if (!without_book_id) return;
+  if (NoteRow(notes.EmptyIds, row) && notes.EmptyIdOrderNumbers.size() < kRowsNamed) {
+    notes.EmptyIdOrderNumbers.push_back(Noted(order_number));
+  }
 }
 
 // The byte loop is about to read the export.

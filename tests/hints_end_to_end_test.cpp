@@ -22,8 +22,10 @@ using e2e::TempDir;
 using e2e::WriteFile;
 
 const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
-const std::string kHeader = "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n";
-const std::string kBook = kHeader + "1\tAb\tEins\t300\t5,00\t91\r\n";
+// The category column is there but left empty, so that the category table
+// stays empty and the console ends with "Sparten ".
+const std::string kHeader = "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n";
+const std::string kBook = kHeader + "1\tAb\tEins\t300\t5,00\t91\t\r\n";
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -81,10 +83,16 @@ std::string PictureHint(int line, const std::string& text, const std::string& ke
          key + "= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an).\n";
 }
 
+const std::string kNoUserHint =
+    "tomedesk: tomedesk.inp setzt kein user=: in booklink.lin steht darum beim gelisteten Buch \u201EKeine "
+    "User-ID in tomedesk.inp angegeben (User=)\u201C statt des Bestell-Links, und die Bestell-Links in "
+    "bookindx.htm sind ohne User-ID. Abhilfe: user= mit Ihrer Benutzer-ID beim Marktplatz in tomedesk.inp "
+    "eintragen.\n";
+
 std::string PriceRows(int count, const std::string& price) {
   std::string rows = kHeader;
   for (int i = 1; i <= count; ++i) {
-    rows += std::to_string(i) + "\tAb\tT\t300\t" + price + "\t9" + std::to_string(i) + "\r\n";
+    rows += std::to_string(i) + "\tAb\tT\t300\t" + price + "\t9" + std::to_string(i) + "\t\r\n";
   }
   return rows;
 }
@@ -200,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  kCompleted,
                  "tomedesk: tomedesk.inp Zeile 2: \u201Euser =77\u201C wird \u00FCbergangen: Leerzeichen oder Tabs "
-                 "vor dem = machen den Schl\u00FCssel unbekannt; gemeint ist wohl \u201Euser=\u201C.\n"},
+                 "vor dem = machen den Schl\u00FCssel unbekannt; gemeint ist wohl \u201Euser=\u201C.\n" +
+                     kNoUserHint},
         HintCase{
             "KeyLikeNoKnownOne",
             {{"tomedesk.inp", kSettings + "farbe=rot\r\n"}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},
@@ -245,14 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
             "Bestell-Nr. 1 (e.txt), 2 (e.txt), 3 (e.txt), 4 (e.txt), 5 (e.txt) und 2 weitere; schreiben Sie "
             "Preise mit Dezimalkomma (12,50 statt 12.50 oder 12).\n"},
         // A row that is not counted (no order number) shows its price
-        // nowhere.
+        // nowhere; the hint is about the order number.
         HintCase{"PriceOfARowThatIsNotCounted",
                  {{"tomedesk.inp", kSettings},
                   {"liste.txt", "e.txt\r\n"},
-                  {"e.txt", kHeader + "\tAb\tT\t300\t12.50\t91\r\n"}},
+                  {"e.txt", kHeader + "\tAb\tT\t300\t12.50\t91\t\r\n"}},
                  0,
                  kCompleted,
-                 ""}),
+                 "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr leer ist: Zeile 2. Abhilfe: "
+                 "jedem Buch eine Bestellnummer geben.\n"}),
     [](const testing::TestParamInfo<HintCase>& info) { return info.param.name; });
 
 class QuestionTest : public testing::TestWithParam<std::string> {};

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,9 @@ TEST(HostileInputTest, BinaryGarbageExportCompletes) {
   WriteFile(dir.Path / "e.txt", garbage);
   e2e::RunResult run = RunIn(dir.Path);
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(run.Errors, "");
+  // Garbage is no table: hints may say so, and nothing else comes.
+  std::istringstream errors(run.Errors);
+  for (std::string line; std::getline(errors, line);) EXPECT_EQ(line.rfind("tomedesk: ", 0), 0u) << line;
   EXPECT_TRUE(Completed(run)) << run.Console.substr(run.Console.size() > 500 ? run.Console.size() - 500 : 0);
   EXPECT_EQ(run.Files.at("e.txt"), garbage);
 }

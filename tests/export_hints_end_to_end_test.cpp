@@ -1,0 +1,255 @@
+// Whole runs over exports saved the way a spreadsheet saves them, with the
+// slips that leave books out of the listing, rows out of the upload file or
+// order links without their IDs: each run's hints on standard error, and
+// the upload file and book lines that the run gives with or without them.
+// Rows are counted as a spreadsheet shows them: the header row is row 1.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/end_to_end.h"
+
+namespace {
+
+using e2e::RunIn;
+using e2e::TempDir;
+using e2e::WriteFile;
+
+const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
+
+struct ExportHintCase {
+  const char* name;
+  std::string settings;
+  std::string export_bytes;  // e.txt, the only export of the list
+  std::string hints;         // standard error
+  std::string upload;        // 00001.txt
+  std::string book_lines;    // the console between "Ausgabedatei: 00001.txt" and the report
+};
+
+void PrintTo(const ExportHintCase& c, std::ostream* out) { *out << c.name; }
+
+std::string BookLines(const std::string& console) {
+  const std::string after = "Ausgabedatei: 00001.txt\r\n";
+  std::size_t from = console.find(after);
+  std::size_t to = console.find("\r\nBerechnet");
+  if (from == std::string::npos || to == std::string::npos || to < from + after.size()) return "?";
+  return console.substr(from + after.size(), to - from - after.size());
+}
+
+class ExportHintTest : public testing::TestWithParam<ExportHintCase> {};
+
+TEST_P(ExportHintTest, TellsWhatTheExportGaveAndChangesNothing) {
+  const ExportHintCase& c = GetParam();
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", c.settings);
+  WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
+  WriteFile(dir.Path / "e.txt", c.export_bytes);
+  e2e::RunResult run = RunIn(dir.Path);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Errors, c.hints);
+  EXPECT_EQ(run.Files.at("00001.txt"), c.upload);
+  EXPECT_EQ(BookLines(run.Console), c.book_lines);
+  EXPECT_EQ(run.Console.find("tomedesk: "), std::string::npos);
+  EXPECT_EQ(run.Files.at("e.txt"), c.export_bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpreadsheetSlips, ExportHintTest,
+    testing::Values(
+        ExportHintCase{"NoWeightColumn",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tIhr Preis in Euro\tID\tSparten-Nr.\r\nA1\t"
+                       "Ab\tEins\t5,00\t91\t1\r\nA2\tCd\tZwei\t6,00\t92\t1\r\n",
+                       "tomedesk: e.txt: 2 Zeilen werden nicht gelistet, weil sie kein Gewicht "
+                       "\u00FCber 0 haben und die Zeile davor nicht mit einer Zahl beginnt: "
+                       "Zeilen 2, 3; die Kopfzeile hat keine Spalte \u201EGewicht in g\u201C. "
+                       "Abhilfe: das Gewicht in Gramm in die Spalte \u201EGewicht in g\u201C "
+                       "eintragen.\n",
+                       "A1\tAb\tEins\t5,00\t1\r\nA2\tCd\tZwei\t6,00\t1\r\n",
+                       ""},
+        ExportHintCase{"NoCategoryColumn",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n"
+                       "1\tAb\tEins\t300\t5,00\t91\r\n",
+                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201ESparten-Nr.\u201C, "
+                       "darum fehlt 1 gez\u00E4hltes Buch in der Statistik unter \u201EAnzahl "
+                       "Buecher\u201C bei \u201EAlle Buecher\u201C (dort z\u00E4hlen die "
+                       "Felder dieser Spalte). Abhilfe: eine Spalte \u201ESparten-Nr.\u201C "
+                       "mit der Sparte jedes Buchs anlegen.\n",
+                       "1\tAb\tEins\t360\t5,00\t\n",
+                       "   1. 1 Eins\r\n"},
+        ExportHintCase{"OrderNumberColumnNamedOtherwise",
+                       kSettings,
+                       "Nummer\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1\r\n",
+                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EBestell-Nr\u201C, "
+                       "darum wird keine ihrer Zeilen gelistet (Zeilen 2, 3 haben Titel oder "
+                       "Autor, aber keine Bestellnummer). Abhilfe: die Spalte der Bestellnummern "
+                       "\u201EBestell-Nr\u201C nennen.\n",
+                       "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
+                       ""},
+        ExportHintCase{"EmptyOrderNumber",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\tEins\t300\t5,00\t91\t1\r\n\tCd\tZwei\t300\t5,00\t92\t1\r\n"
+                       "\t\t\t\t\t\t\r\n",
+                       "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr "
+                       "leer ist: Zeile 3. Abhilfe: jedem Buch eine Bestellnummer geben.\n",
+                       "1\tAb\tEins\t360\t5,00\t1\r\n\tCd\tZwei\t360\t5,00\t1\r\n",
+                       "   1. 1 Eins\r\n"},
+        ExportHintCase{"HeaderInQuotationMarks",
+                       kSettings,
+                       "\"Bestell-Nr\"\t\"Autor\"\t\"Titel\"\t\"Gewicht in g\"\r\n\"1\"\t"
+                       "\"Ab\"\t\"Eins\"\t\"300\"\r\n",
+                       "tomedesk: e.txt Zeile 1: kein Spaltenname wird erkannt, denn die "
+                       "Namen stehen in Anf\u00FChrungszeichen (etwa \u201E\"Bestell-Nr\"\u201C), "
+                       "wie sie ein Texttrenner setzt; kein Buch wird gelistet und keine "
+                       "Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, "
+                       "mit dem Feldtrenner Tabulator und leerem Texttrenner.\n",
+                       "\"Bestell-Nr\"\t\"Autor\"\t\"Titel\"\t\"Gewicht in g\"\r\n",
+                       ""},
+        ExportHintCase{"SemicolonAsSeparator",
+                       kSettings,
+                       "Bestell-Nr;Autor;Titel;Gewicht in g\r\n1;Ab;Eins;300\r\n",
+                       "tomedesk: e.txt Zeile 1: kein Spaltenname wird erkannt, denn die "
+                       "Namen sind mit \u201E;\u201C statt mit dem Tabulator getrennt; kein "
+                       "Buch wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die "
+                       "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator "
+                       "und leerem Texttrenner.\n",
+                       "Bestell-Nr;Autor;Titel;Gewicht in g\r\n",
+                       ""},
+        ExportHintCase{"NoKnownColumnName",
+                       kSettings,
+                       "Nr\tName\r\n1\tAb\r\n",
+                       "tomedesk: e.txt Zeile 1: kein Spaltenname wird erkannt, darum wird "
+                       "kein Buch gelistet und keine Datenzeile hochgeladen. Die erste Zeile "
+                       "muss die Spalten benennen, etwa Bestell-Nr, Autor, Titel, Gewicht "
+                       "in g, ID und Sparten-Nr. (siehe man tomedesk).\n",
+                       "Nr\tName\r\n",
+                       ""},
+        ExportHintCase{"DataFieldInQuotationMarks",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\t\"Der \"\"gro\u00DFe\"\" Atlas\"\t300\t5,00\t91\t1\r\n2\tCd\t"
+                       "Der \"kleine\" Atlas\t300\t5,00\t92\t1\r\n",
+                       "tomedesk: e.txt: 1 Feld steht in Anf\u00FChrungszeichen, etwa \u201E\"Der "
+                       "\"\"gro\u00DFe\"\" Atlas\"\u201C (Zeile 2); die Anf\u00FChrungszeichen "
+                       "kommen so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: "
+                       "die Tabelle mit leerem Texttrenner exportieren.\n",
+                       "1\tAb\t\"Der \"\"gro\u00DFe\"\" Atlas\"\t360\t5,00\t1\r\n2\tCd\tDer "
+                       "\"kleine\" Atlas\t360\t5,00\t1\r\n",
+                       "   1. 1 \"Der \"\"gro\u00DFe\"\" Atlas\"\r\n   2. 2 Der \"kleine\" "
+                       "Atlas\r\n"},
+        ExportHintCase{"NoAuthorColumn",
+                       kSettings,
+                       "Bestell-Nr\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tEins\t300\t5,00\t91\t1\r\n",
+                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EAutor\u201C, "
+                       "darum kommt ihre Datenzeile nicht in die Ausgabedatei (hochgeladen "
+                       "werden nur Zeilen mit Autor). Abhilfe: eine Spalte \u201EAutor\u201C "
+                       "anlegen und f\u00FCllen.\n",
+                       "",
+                       "   1. 1 Eins\r\n"},
+        ExportHintCase{"LastRowWithoutCrLf",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1",
+                       "tomedesk: e.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird "
+                       "darum weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: "
+                       "printf '\\r\\n' >> e.txt\n",
+                       "1\tAb\tEins\t360\t5,00\t1\r\n",
+                       "   1. 1 Eins\r\n"},
+        ExportHintCase{"LastRowWithCrButNoLf",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1\r",
+                       "tomedesk: e.txt Zeile 3: die letzte Zeile endet mit CR ohne LF und "
+                       "kommt darum nicht in die Ausgabedatei. Abhilfe: printf '\\n' >> e.txt\n",
+                       "1\tAb\tEins\t360\t5,00\t1\r\n",
+                       "   1. 1 Eins\r\n   2. 2 Zwei\r\n"},
+        ExportHintCase{"NoUserId",
+                       "datei=liste.txt\r\n",
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1\r\n",
+                       "tomedesk: tomedesk.inp setzt kein user=: in booklink.lin steht darum "
+                       "bei jedem der 2 gelisteten B\u00FCcher \u201EKeine User-ID in tomedesk.inp "
+                       "angegeben (User=)\u201C statt des Bestell-Links, und die Bestell-Links "
+                       "in bookindx.htm sind ohne User-ID. Abhilfe: user= mit Ihrer Benutzer-ID "
+                       "beim Marktplatz in tomedesk.inp eintragen.\n",
+                       "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
+                       "   1. 1 Eins\r\n   2. 2 Zwei\r\n"},
+        ExportHintCase{"EmptyBookId",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t\t1\r\n",
+                       "tomedesk: e.txt: 1 gelistetes Buch hat eine leere ID und darum keinen "
+                       "Bestell-Link: Bestell-Nr. 2 (Zeile 3); bookindx.htm zeigt dann nur "
+                       "die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links. "
+                       "Abhilfe: die Buch-ID des Marktplatzes in die Spalte \u201EID\u201C "
+                       "eintragen.\n",
+                       "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
+                       "   1. 1 Eins\r\n   2. 2 Zwei\r\n"},
+        ExportHintCase{"NoIdColumn",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\r\n1\tAb\tEins\t"
+                       "300\t1\r\n",
+                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EID\u201C, darum "
+                       "hat das gelistete Buch keinen Bestell-Link; bookindx.htm zeigt dann "
+                       "nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des "
+                       "Links. Abhilfe: eine Spalte \u201EID\u201C mit den Buch-IDs des Marktplatzes "
+                       "anlegen.\n",
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\r\n1\tAb\tEins\t"
+                       "360\t1\r\n",
+                       "   1. 1 Eins\r\n"},
+        ExportHintCase{"Latin1Export",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\tG\xE4rten\t300\t5,00\t91\t1\r\n",
+                       "tomedesk: e.txt Zeile 2: \u201EG\\xE4rten\u201C hat Bytes \u00FCber "
+                       "127, die kein UTF-8 sind: die Datei ist wohl als Latin-1, Windows-1252 "
+                       "oder Codepage 850 gespeichert, und ihre Titel erscheinen im Terminal "
+                       "und auf einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 "
+                       "-t UTF-8 e.txt > e.txt.neu && mv e.txt.neu e.txt, oder beim Speichern "
+                       "den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen.\n",
+                       "1\tAb\tG\xE4rten\t360\t5,00\t1\r\n",
+                       "   1. 1 G\xE4rten\r\n"},
+        ExportHintCase{"Utf8ExportWithQuotesInAField",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\tG\u00E4rten\t300\t5,00\t91\t1\r\n",
+                       "",
+                       "1\tAb\tG\u00E4rten\t360\t5,00\t1\r\n",
+                       "   1. 1 G\u00E4rten\r\n"},
+        ExportHintCase{"SlipsInRowOrder",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n"
+                       "1\tAb\t\"Ein \"\"A\"\"\"\t300\t5,00\t91\r\n2\tCd\tG\xE4rten\t300\t"
+                       "5,00\t\r\n3\tEf\tDrei\t300\t5,00\t93",
+                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201ESparten-Nr.\u201C, "
+                       "darum fehlen 2 gez\u00E4hlte B\u00FCcher in der Statistik unter \u201EAnzahl "
+                       "Buecher\u201C bei \u201EAlle Buecher\u201C (dort z\u00E4hlen die "
+                       "Felder dieser Spalte). Abhilfe: eine Spalte \u201ESparten-Nr.\u201C "
+                       "mit der Sparte jedes Buchs anlegen.\ntomedesk: e.txt: 1 Feld steht "
+                       "in Anf\u00FChrungszeichen, etwa \u201E\"Ein \"\"A\"\"\"\u201C (Zeile "
+                       "2); die Anf\u00FChrungszeichen kommen so, wie sie stehen, in die "
+                       "Ausgabedatei und die Seiten. Abhilfe: die Tabelle mit leerem Texttrenner "
+                       "exportieren.\ntomedesk: e.txt: 1 gelistetes Buch hat eine leere ID "
+                       "und darum keinen Bestell-Link: Bestell-Nr. 2 (Zeile 3); bookindx.htm "
+                       "zeigt dann nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis "
+                       "statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die Spalte "
+                       "\u201EID\u201C eintragen.\ntomedesk: e.txt Zeile 3: \u201EG\\xE4rten\u201C "
+                       "hat Bytes \u00FCber 127, die kein UTF-8 sind: die Datei ist wohl "
+                       "als Latin-1, Windows-1252 oder Codepage 850 gespeichert, und ihre "
+                       "Titel erscheinen im Terminal und auf einer UTF-8-Webseite falsch. "
+                       "Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 e.txt > e.txt.neu && mv e.txt.neu "
+                       "e.txt, oder beim Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C "
+                       "w\u00E4hlen.\ntomedesk: e.txt Zeile 4: die letzte Zeile endet ohne "
+                       "CR LF und wird darum weder gelistet noch in die Ausgabedatei geschrieben. "
+                       "Abhilfe: printf '\\r\\n' >> e.txt\n",
+                       "1\tAb\t\"Ein \"\"A\"\"\"\t360\t5,00\t\n2\tCd\tG\xE4rten\t360\t5,00\t"
+                       "\n",
+                       "   1. 1 \"Ein \"\"A\"\"\"\r\n   2. 2 G\xE4rten\r\n"}),
+    [](const testing::TestParamInfo<ExportHintCase>& info) { return info.param.name; });
+
+}  // namespace
