@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "conversion/column_roles.h"
+#include "text/byte_text.h"
 
 namespace {
 
@@ -69,16 +70,9 @@ void NoteHeaderRow(ExportContentNotes& notes, const ColumnTable& columns, float 
   }
 }
 
-void NoteSlipsOfField(ExportContentNotes& notes, std::string_view field, float row_number) {
-  std::int64_t row = SheetRow(row_number);
-  if (row_number > 0 && IsQuoted(field)) {
-    if (notes.QuotedFields++ == 0) notes.FirstQuotedField = Noted(field);
-    NoteRow(notes.QuotedFieldRows, row);
-  }
-  if (notes.NonUtf8Row == 0 && !IsUtf8(field)) {
-    notes.NonUtf8Row = row;
-    notes.NonUtf8Field = Noted(field);
-  }
+void NoteQuotedField(ExportContentNotes& notes, std::string_view field, float row_number) {
+  if (notes.QuotedFields++ == 0) notes.FirstQuotedField = Noted(field);
+  NoteRow(notes.QuotedFieldRows, SheetRow(row_number));
 }
 
 void FinishExportNotes(RunHints& hints, const ByteLoopState& loop) {

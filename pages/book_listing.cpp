@@ -55,8 +55,8 @@ bool ListBook(RunState& state) {
   if (state.Loop.RowNumber == 0) return false;
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
-  NoteListedBook(state.Hints, SheetRow(state.Loop.RowNumber), state.Row.OrderNumber, state.Row.BookId.empty(),
-                 state.Settings.UserId.empty());
+  NoteListedBook(state.Hints, SheetRow(state.Loop.RowNumber), state.Row.OrderNumber, state.Row.Title,
+                 state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty());
   WriteLinkListRecord(state);
   WriteIndexEntry(state);
   return true;

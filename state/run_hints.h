@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/byte_text.h"
 #include "text/failure.h"
 
 // What a run saw that it answers silently, kept for the hints that the
@@ -117,8 +118,9 @@ struct ExportContentNotes {
   std::int64_t QuotedFields = 0;
   NotedRows QuotedFieldRows;
 
-  // The first field whose bytes above 127 are no UTF-8, and its row.
-  std::int64_t NonUtf8Row = 0;  // 0 while every field was UTF-8
+  // The first title or author of a listed book whose bytes above 127 are
+  // no UTF-8 (the texts that the pages and the terminal show), and its row.
+  std::int64_t NonUtf8Row = 0;  // 0 while every one was UTF-8
   std::string NonUtf8Field;
 
   // The last row, when the export's bytes end before its CR LF.
@@ -190,11 +192,17 @@ inline void NoteRowNotCounted(ExportContentNotes& notes, std::int64_t row, bool 
   }
 }
 
-// A listed book; its order link lacks the user or the book's ID.
+// A listed book: its title and author that are no UTF-8, and an order link
+// that lacks the user or the book's ID.
 inline void NoteListedBook(RunHints& hints, std::int64_t row, const std::string& order_number,
-                           bool without_book_id, bool without_user_id) {
+                           const std::string& title, const std::string& author, bool without_book_id,
+                           bool without_user_id) {
   ExportContentNotes& notes = hints.Export;
   ++notes.ListedBooks;
+  if (notes.NonUtf8Row == 0 && !(IsUtf8(title) && IsUtf8(author))) {
+    notes.NonUtf8Row = row;
+    notes.NonUtf8Field = Noted(IsUtf8(title) ? author : title);
+  }
   hints.ListedWithoutUserId += without_user_id;
   if (!without_book_id) return;
   if (NoteRow(notes.EmptyIds, row) && notes.EmptyIdOrderNumbers.size() < kRowsNamed) {
