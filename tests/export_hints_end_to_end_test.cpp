@@ -5,6 +5,8 @@
 // Rows are counted as a spreadsheet shows them: the header row is row 1.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -37,14 +39,35 @@ std::string BookLines(const std::string& console) {
   return console.substr(from + after.size(), to - from - after.size());
 }
 
+void LayRun(const std::filesystem::path& dir, const std::string& settings, const std::string& export_bytes) {
+  WriteFile(dir / "tomedesk.inp", settings);
+  WriteFile(dir / "liste.txt", "e.txt\r\n");
+  WriteFile(dir / "e.txt", export_bytes);
+}
+
+// The same run with standard error on /dev/null, where no hint is seen.
+e2e::RunResult RunWithoutHintsSeen(const std::filesystem::path& dir) {
+  e2e::RunResult run;
+  int out[2];
+  if (::pipe(out) != 0) return run;
+  pid_t pid = e2e::StartWithConsole(dir, out);
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(out[0], buffer, sizeof buffer)) > 0) run.Console.append(buffer, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Files = e2e::ReadTree(dir);
+  return run;
+}
+
 class ExportHintTest : public testing::TestWithParam<ExportHintCase> {};
 
 TEST_P(ExportHintTest, TellsWhatTheExportGaveAndChangesNothing) {
   const ExportHintCase& c = GetParam();
   TempDir dir;
-  WriteFile(dir.Path / "tomedesk.inp", c.settings);
-  WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
-  WriteFile(dir.Path / "e.txt", c.export_bytes);
+  LayRun(dir.Path, c.settings, c.export_bytes);
   e2e::RunResult run = RunIn(dir.Path);
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Errors, c.hints);
@@ -52,6 +75,12 @@ TEST_P(ExportHintTest, TellsWhatTheExportGaveAndChangesNothing) {
   EXPECT_EQ(BookLines(run.Console), c.book_lines);
   EXPECT_EQ(run.Console.find("tomedesk: "), std::string::npos);
   EXPECT_EQ(run.Files.at("e.txt"), c.export_bytes);
+  TempDir unseen_dir;
+  LayRun(unseen_dir.Path, c.settings, c.export_bytes);
+  e2e::RunResult unseen = RunWithoutHintsSeen(unseen_dir.Path);
+  EXPECT_EQ(unseen.ExitCode, run.ExitCode);
+  EXPECT_EQ(unseen.Console, run.Console);
+  EXPECT_EQ(unseen.Files, run.Files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
