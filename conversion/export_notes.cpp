@@ -78,6 +78,7 @@ void NoteQuotedField(ExportContentNotes& notes, std::string_view field, float ro
 void FinishExportNotes(RunHints& hints, const ByteLoopState& loop) {
   ExportContentNotes& notes = hints.Export;
   if (notes.HeaderSeen) notes.DataRows = static_cast<std::int64_t>(loop.RowNumber) - 1;
+  notes.LineEndsBroken = (hints.LineFeeds == 0) != (hints.CarriageReturns == 0);
   bool ends_with_line_feed = loop.InputLength > 0 && loop.ByteRecord == '\n';
   // Without CR or without LF in the whole export the line-end hint tells
   // more; a last row that ended is no slip.

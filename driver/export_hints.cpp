@@ -187,6 +187,7 @@ void AddColumnHints(const ExportContentNotes& notes, std::vector<RowHint>& hints
 
 std::vector<std::string> ExportContentHints(const ExportContentNotes& notes) {
   std::vector<RowHint> hints;
+  if (notes.LineEndsBroken) return {};
   // Without a header row that an LF ended the line-end hint says more.
   if (notes.HeaderSeen && notes.RecognisedColumns == 0) {
     hints.push_back({1, NoColumnHint(notes)});

@@ -123,6 +123,10 @@ struct ExportContentNotes {
   std::int64_t NonUtf8Row = 0;  // 0 while every one was UTF-8
   std::string NonUtf8Field;
 
+  // CR without LF or LF without CR in the whole export: its rows and
+  // fields run together, which the line-end hint tells; nothing else is.
+  bool LineEndsBroken = false;
+
   // The last row, when the export's bytes end before its CR LF.
   std::int64_t UnendedRow = 0;  // 0 when the export ends with its LF
   bool UnendedRowHasCarriageReturn = false;
