@@ -51,6 +51,14 @@ constexpr RowSlots kEmptyRow{};
 
 }  // namespace
 
+void StartExport(ByteLoopState& loop, std::int64_t input_length) {
+  loop.FieldNumber = 0;
+  loop.RowNumber = 0;
+  loop.FieldText.clear();
+  loop.OutputPosition = 0;
+  loop.InputLength = input_length;
+}
+
 void ConvertExport(RunState& state) {
   ByteLoopState& loop = state.Loop;
   // Both texts end the run before they pass the limit, so one reservation
@@ -78,10 +86,8 @@ void ConvertExport(RunState& state) {
 }
 
 void HandleFieldBytes(ByteLoopState& loop, std::string_view bytes) {
-  auto last = static_cast<unsigned char>(bytes.back());
-  loop.ByteRecord = last;
+  loop.ByteRecord = static_cast<unsigned char>(bytes.back());
   loop.RowEndSeen = false;
-  loop.ByteCode = last;
   AppendLimited(loop.FieldText, bytes, kSiteAppendFieldByte);
 }
 
@@ -90,13 +96,13 @@ void HandleExportByte(RunState& state, unsigned char byte) {
   loop.ByteRecord = byte;
   loop.RowEndSeen = byte == kCarriageReturn;
   // A CR ends a field like a TAB; the CR itself still goes into the row.
-  loop.ByteCode = loop.RowEndSeen ? kTab : byte;
+  unsigned char code = loop.RowEndSeen ? kTab : byte;
   // Only separators come here in a run of the loop, so counting the line
   // ends costs nothing per byte of a field.
-  if (loop.ByteCode == kLineFeed) {
+  if (code == kLineFeed) {
     ++state.Hints.LineFeeds;
     EndRow(state);
-  } else if (loop.ByteCode == kTab) {
+  } else if (code == kTab) {
     state.Hints.CarriageReturns += loop.RowEndSeen;
     EndField(state);
   } else {

@@ -102,7 +102,6 @@ TEST(FieldBytesTest, ARunIsTheSameBytesOneByOne) {
     for (char byte : run) HandleExportByte(by_byte, static_cast<unsigned char>(byte));
     EXPECT_EQ(by_run.Loop.FieldText, by_byte.Loop.FieldText);
     EXPECT_EQ(by_run.Loop.ByteRecord, by_byte.Loop.ByteRecord);
-    EXPECT_EQ(by_run.Loop.ByteCode, by_byte.Loop.ByteCode);
     EXPECT_EQ(by_run.Loop.RowEndSeen, by_byte.Loop.RowEndSeen);
   }
 }

@@ -78,13 +78,9 @@ class ExportTest : public ::testing::Test {
                   std::string_view upload_name = "00001.txt") {
     WriteFile(export_name, export_bytes);
     upload_name_ = upload_name;
-    state_.Loop.FieldNumber = 0;
-    state_.Loop.RowNumber = 0;
-    state_.Loop.FieldText.clear();
     OpenRandom(state_.Channels, kExportChannel, PathOf(export_name), NameKind::kListed, kTestSite);
     OpenRandom(state_.Channels, kUploadChannel, PathOf(upload_name), NameKind::kListed, kTestSite);
-    state_.Loop.OutputPosition = 0;
-    state_.Loop.InputLength = FileLength(state_.Channels, kExportChannel, kTestSite);
+    StartExport(state_.Loop, FileLength(state_.Channels, kExportChannel, kTestSite));
   }
 
   // Closes both channels and returns the bytes of the upload file.
