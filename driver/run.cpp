@@ -10,6 +10,7 @@
 #include "pages/index_page.h"
 #include "pages/link_list.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "state/fixed_values.h"

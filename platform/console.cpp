@@ -81,8 +81,6 @@ void PrintLineEnd(ConsoleState& console) {
   if (console.Terminal) FlushConsole(console);
 }
 
-void PrintRaw(ConsoleState& console, std::string_view bytes) { Emit(console, bytes); }
-
 void FlushConsole(ConsoleState& console) {
   if (!console.Broken) Check(console, WriteOut(console.Out));
 }

@@ -51,11 +51,10 @@ void PrintExportText(ConsoleState& console, std::string_view text,
                      std::size_t shown = std::string_view::npos);
 // PrintText, then a line end.
 void PrintTextLine(ConsoleState& console, std::string_view text);
-// A field laid out by a picture: printed without the check.
+// A field laid out by a picture, or a piece of the failure report: printed
+// without the check.
 void PrintField(ConsoleState& console, std::string_view field);
 void PrintLineEnd(ConsoleState& console);
-// Bytes straight to the console, outside the column rule (failure report).
-void PrintRaw(ConsoleState& console, std::string_view bytes);
 
 void FlushConsole(ConsoleState& console);
 

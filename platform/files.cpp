@@ -104,10 +104,7 @@ bool HeldOpen(const ChannelTable& table, const NamedFile& file) {
 }
 
 int OpenDescriptor(const std::string& path, int flags) {
-  int fd;
-  do {
-    fd = SystemOpen(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  int fd = SystemOpen(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd >= 0) {
     int status = ::fcntl(fd, F_GETFL);
     if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
@@ -182,10 +179,7 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   if (c.ReadIndex < c.BufferFill) return true;
   if (c.AtPhysicalEnd) return false;
   WriteOutSameFile(table, c, kOpReadLine, site);
-  ssize_t n;
-  do {
-    n = SystemRead(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = SystemRead(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
   if (n < 0) FailWithError(errno, "", kOpReadLine, site);
   c.BufferFill = static_cast<std::size_t>(n);
   c.ReadIndex = 0;
@@ -211,10 +205,7 @@ void ReadThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Sit
   WriteOutSameFile(table, c, kOpReadByte, site);
   c.Writing = false;
   if (!c.Buffer) c.Buffer = std::make_unique_for_overwrite<unsigned char[]>(kChannelBufferSize);
-  ssize_t n;
-  do {
-    n = SystemPread(c.Descriptor, c.Buffer.get(), kChannelBufferSize, offset);
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = SystemPread(c.Descriptor, c.Buffer.get(), kChannelBufferSize, offset);
   if (n < 0) FailWithError(errno, "", kOpReadByte, site);
   c.BufferStart = offset;
   c.BufferFill = static_cast<std::size_t>(n);

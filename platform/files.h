@@ -101,10 +101,6 @@ void CloseAllChannels(ChannelTable& table, Site site);
 // closes everything, ignoring every error.
 void CloseAllQuietly(ChannelTable& table);
 
-// The folder the run works in, as the system names it; "." when the
-// system cannot tell.
-std::string CurrentFolder();
-
 // A read-only file fails with 75, a file the run holds open with 55.
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site);
 
