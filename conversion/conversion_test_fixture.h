@@ -16,22 +16,12 @@
 #include "conversion/byte_loop.h"
 #include "platform/files.h"
 #include "state/run_state.h"
+#include "tests/failure_of.h"
 #include "tests/test_files.h"
 #include "text/failure.h"
 
 // Sites of the test's own file operations, outside every program range.
 constexpr Site kTestSite = 0xF001;
-
-// The failure that action raised, or nothing when it ran through.
-template <typename Action>
-std::optional<RunFailure> FailureOf(Action action) {
-  try {
-    action();
-  } catch (const RunFailure& failure) {
-    return failure;
-  }
-  return std::nullopt;
-}
 
 // Feeds one row field by field through EndField, each field ended by a
 // TAB, without the LF: the header row while RowNumber is 0, a data row
