@@ -17,21 +17,13 @@
 // Redirected, the console's full buffers are written behind the run in
 // turn with the files' (platform/output_buffer.h); a terminal gets each
 // line as it ends.
-inline OutputBuffer StandardOutput() {
-  OutputBuffer out;
-  out.Descriptor = 1;
-  out.Counted = false;
-  out.WholePieces = true;
-  return out;
-}
-
 struct ConsoleState {
   int Column = 0;            // bytes printed since the last line end
   bool Terminal = false;     // standard output is a terminal
   bool Broken = false;       // a write failed: output is dropped from now on
-  // Standard output. A refused console write is not reported, so the fault
-  // counter leaves it.
-  OutputBuffer Out = StandardOutput();
+  // Standard output (StartConsole attaches it); a refused console write is
+  // not reported, so the fault counter leaves it.
+  OutputBuffer Out{OutputBuffer::Use::kConsole};
   std::string View;          // a terminal's view of the bytes being printed
 };
 

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/fault_hook.h"
 
 // The system calls of the file channels. Each is the call itself, made
@@ -75,10 +78,22 @@ inline int SystemFlock(int fd, int operation) {
   return Uninterrupted([&] { return ::flock(fd, operation); });
 }
 
-// The write calls are counted by the output buffer (platform/output_buffer.h),
-// which may make them in its writer thread.
-inline int CountWrite(std::int64_t offset) {
-  return CountSystemCall(offset < 0 ? SystemCall::kWrite : SystemCall::kPwrite);
+// A write or pwrite (offset below 0: at the descriptor's own position) as
+// the run asks for it. It is counted here, at once and in the run's thread,
+// so that a run numbers its system calls the same way whatever the timing
+// of the writer thread, which may make it later (MakeWrite,
+// platform/output_buffer.cpp). A refused write is reported as
+// docs/write_failures.md tells.
+struct WriteCall {
+  int Descriptor = -1;
+  const unsigned char* Bytes = nullptr;
+  std::size_t Size = 0;
+  std::int64_t Offset = -1;
+  int Injected = 0;  // the error the fault counter chose, or 0
+};
+
+inline WriteCall SystemWrite(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset) {
+  return {fd, bytes, size, offset, CountSystemCall(offset < 0 ? SystemCall::kWrite : SystemCall::kPwrite)};
 }
 
 #endif  // TOMEDESK_PLATFORM_SYSTEM_CALLS_H_
