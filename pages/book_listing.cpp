@@ -41,8 +41,8 @@ bool ListBook(RunState& state) {
   if (state.Loop.RowNumber == 0) return false;
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
-  WriteLinkListRecord(state);
-  WriteIndexEntry(state);
+  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
+  WriteIndexEntry(state.Channels, state.Settings, state.Row);
   return true;
 }
 

@@ -157,14 +157,14 @@ TEST(CellBufferTest, EachCellReplacesWhatTheBufferHeld) {
   EXPECT_EQ(buffer, "Gebraucht. Guter Zustand Schutzumschlag berieben");
   BuildValuesText(state.Row, buffer);
   EXPECT_EQ(buffer, "Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)");
-  EXPECT_EQ(OrderLineText(state, buffer), kOrderAddress);
+  EXPECT_EQ(OrderLineText(state.Settings, state.Row, buffer), kOrderAddress);
   EXPECT_EQ(buffer, kOrderAddress);
   state.Row.Pages.clear();
   state.Row.Format.clear();
   BuildValuesText(state.Row, buffer);
   EXPECT_EQ(buffer, " Gewicht: 1020 g");
   state.Row.BookId.clear();
-  EXPECT_EQ(OrderLineText(state, buffer), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
+  EXPECT_EQ(OrderLineText(state.Settings, state.Row, buffer), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
 }
 
 class LinkListFileTest : public ::testing::Test {
