@@ -1,5 +1,6 @@
 #include "pages/index_page.h"
 
+#include "pages/page_sites.h"
 #include "pages/page_text.h"
 #include "platform/files.h"
 #include "state/fixed_values.h"
@@ -7,15 +8,8 @@
 
 namespace {
 
-// Header line n is written at kSiteHeaderWrite + n; entry line n is built
-// at kSiteEntryBuild + n and written at kSiteEntryWrite + n.
-constexpr Site kSiteHeaderWrite = 0x3200;
-constexpr Site kSiteEntryBuild = 0x3220;
-constexpr Site kSiteEntryWrite = 0x3240;
-constexpr Site kSiteFooterWrite = 0x3260;
-
 // The header lines are fixed texts: nothing of them is built.
-constexpr PageBlock kHeaderLines{kIndexChannel, kSiteHeaderWrite, kSiteHeaderWrite};
+constexpr PageBlock kHeaderLines{kIndexChannel, kSiteIndexHeaderWrite, kSiteIndexHeaderWrite};
 constexpr PageBlock kEntryLines{kIndexChannel, kSiteEntryBuild, kSiteEntryWrite};
 
 // Character 20, counted from 1.

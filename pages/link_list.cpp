@@ -1,5 +1,6 @@
 #include "pages/link_list.h"
 
+#include "pages/page_sites.h"
 #include "pages/page_text.h"
 #include "platform/files.h"
 #include "state/fixed_values.h"
@@ -10,21 +11,8 @@
 
 namespace {
 
-// Header line n is written at kSiteHeaderWrite + n, record line n built at
-// kSiteRecordBuild + n and written at kSiteRecordWrite + n.
-constexpr Site kSiteHeaderWrite = 0x3100;
-constexpr Site kSiteRecordBuild = 0x3120;
-constexpr Site kSiteRecordWrite = 0x3140;
-constexpr Site kSitePublication = 0x3160;
-constexpr Site kSiteConditionRead = 0x3161;
-constexpr Site kSiteConditionRound = 0x3162;
-constexpr Site kSiteConditionIndex = 0x3163;
-constexpr Site kSiteCondition = 0x3164;
-constexpr Site kSiteValues = 0x3165;
-constexpr Site kSiteOrderLine = 0x3166;
-
 // The header lines are fixed texts: nothing of them is built.
-constexpr PageBlock kHeaderLines{kLinkListChannel, kSiteHeaderWrite, kSiteHeaderWrite};
+constexpr PageBlock kHeaderLines{kLinkListChannel, kSiteLinkListHeaderWrite, kSiteLinkListHeaderWrite};
 constexpr PageBlock kRecordLines{kLinkListChannel, kSiteRecordBuild, kSiteRecordWrite};
 
 constexpr std::string_view kNoUserId = "Keine User-ID in tomedesk.inp angegeben (User=)";
