@@ -66,7 +66,7 @@ void ConvertExport(RunState& state) {
   loop.FieldText.reserve(kMaxTextLength);
   loop.LineText.reserve(kMaxTextLength);
   loop.InputPosition = 1;
-  ClearRow(state);
+  ClearRow(loop, state.Row);
   // Each step takes the bytes of a field that the buffer holds, or the one
   // byte that ends a field or a row; the view is not kept past the step.
   while (loop.InputPosition <= loop.InputLength) {
@@ -147,13 +147,13 @@ void EndRow(RunState& state) {
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
   WriteUploadRow(state.Channels, loop, state.Row);
-  ClearRow(state);
+  ClearRow(loop, state.Row);
 }
 
 // Flattened: the copy of each empty slot folds to a clear only inline.
-[[gnu::flatten]] void ClearRow(RunState& state) {
-  state.Loop.LineText.clear();
-  state.Loop.RowSold = false;
-  state.Loop.DropField = false;
-  state.Row = kEmptyRow;
+[[gnu::flatten]] void ClearRow(ByteLoopState& loop, RowSlots& row) {
+  loop.LineText.clear();
+  loop.RowSold = false;
+  loop.DropField = false;
+  row = kEmptyRow;
 }

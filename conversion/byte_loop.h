@@ -34,6 +34,6 @@ void EndRow(RunState& state);
 
 // Clears LineText, RowSold, DropField and the whole of the row slots
 // (with the row's price mark for the hints).
-void ClearRow(RunState& state);
+void ClearRow(ByteLoopState& loop, RowSlots& row);
 
 #endif  // TOMEDESK_CONVERSION_BYTE_LOOP_H_

@@ -135,7 +135,7 @@ TEST(ClearRowTest, EmptiesEverySlotAndKeepsTheRoomOfItsTexts) {
   state.Loop.RowSold = true;
   state.Loop.DropField = true;
   const std::size_t room = state.Row.Title.capacity();
-  ClearRow(state);
+  ClearRow(state.Loop, state.Row);
   for (std::string RowSlots::*text : texts) EXPECT_EQ(state.Row.*text, "");
   EXPECT_EQ(state.Row.Title.capacity(), room);
   EXPECT_EQ(state.Row.Volume, 0);

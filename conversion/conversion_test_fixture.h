@@ -38,7 +38,7 @@ inline void EndFields(RunState& state, std::initializer_list<std::string_view> f
 inline void StartDataRows(RunState& state) {
   state.Loop.RowNumber = 1;
   state.Loop.FieldNumber = 0;
-  ClearRow(state);
+  ClearRow(state.Loop, state.Row);
 }
 
 // A RunState and a scratch directory that is removed after the test, with
