@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/driver_sites.h"
 #include "driver/failure_report.h"
 #include "driver/hints.h"
 #include "driver/input_list.h"
@@ -10,6 +11,7 @@
 #include "pages/index_page.h"
 #include "pages/link_list.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "state/fixed_values.h"
@@ -19,22 +21,9 @@
 
 namespace {
 
-constexpr Site kSiteOpenSettingsTest = 0x1001;
-constexpr Site kSiteSettingsLength = 0x1002;
-constexpr Site kSiteCloseStop = 0x1003;
-constexpr Site kSiteCloseSettingsTest = 0x1004;
-constexpr Site kSiteOpenIndex = 0x1005;
-constexpr Site kSiteOpenLinkList = 0x1006;
-constexpr Site kSiteFlushIndexBeforeFooter = 0x1007;
-constexpr Site kSiteFlushLinkListBeforeFooter = 0x1008;
-constexpr Site kSiteFlushIndexAfterFooter = 0x1009;
-constexpr Site kSiteCloseAll = 0x100A;
-constexpr Site kSiteMemory = 0x100B;
-
 constexpr Operation kOpAllocate = 0x0106;
 
-void PrintBanner(RunState& state) {
-  ConsoleState& console = state.Console;
+void PrintBanner(ConsoleState& console) {
   ClearConsole(console);
   PrintTextLine(console, "TOMEDESK - Textdatei zum Hochladen bei www." + std::string(MarketplaceDomain) +
                              " ergaenzen.");
@@ -53,26 +42,26 @@ bool StopWhenSettingsMissing(RunState& state) {
   PrintTextLine(console, "");
   PrintTextLine(console, "Die Datei tomedesk.inp existiert nicht.");
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
-  CloseAllChannels(state.Channels, kSiteCloseStop);
+  CloseAllChannels(state.Channels, kSiteCloseSettingsStop);
   PrintTextLine(console, "Stop!");
   return true;
 }
 
 void RunSteps(RunState& state) {
-  PrintBanner(state);
+  PrintBanner(state.Console);
   if (StopWhenSettingsMissing(state)) return;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
   state.Loop.LastLineUnnumbered = false;
   ReadSettings(state);
   state.Categories.Entries = 0;
   OpenTextOutput(state.Channels, kIndexChannel, "bookindx.htm", NameKind::kFixed, kSiteOpenIndex);
-  WriteIndexHeader(state);
+  WriteIndexHeader(state.Channels);
   OpenTextOutput(state.Channels, kLinkListChannel, "booklink.lin", NameKind::kFixed, kSiteOpenLinkList);
-  WriteLinkListHeader(state);
+  WriteLinkListHeader(state.Channels, state.Settings);
   if (ProcessInputList(state) == ListOutcome::kStopped) return;
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexBeforeFooter);
   FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkListBeforeFooter);
-  WriteIndexFooter(state);
+  WriteIndexFooter(state.Channels);
   // Every write error of the page files ends the run before the report.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexAfterFooter);
   PrintStockReport(state.Console, state.Totals);

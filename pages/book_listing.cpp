@@ -2,6 +2,7 @@
 
 #include "pages/index_page.h"
 #include "pages/link_list.h"
+#include "pages/page_sites.h"
 #include "platform/console.h"
 #include "statistics/run_totals.h"
 #include "text/byte_text.h"
@@ -10,27 +11,24 @@
 
 namespace {
 
-constexpr Site kSiteWeightTest = 0x3001;
-
 constexpr std::size_t kTitleColumns = 60;
 
 // A row of the stock: at its CR, with an order number, and with a positive
 // weight unless the row before it began with a number greater than 0. The
 // weight read for the test is the one the sums take.
-bool IsCountedRow(const RunState& state, double& weight) {
-  if (!state.Loop.RowEndSeen) return false;
-  if (!HasNonBlank(state.Row.OrderNumber)) return false;
-  weight = ReadNumber(state.Row.Weight, kSiteWeightTest);
-  return weight > 0 || !state.Loop.LastLineUnnumbered;
+bool IsCountedRow(const ByteLoopState& loop, const RowSlots& row, double& weight) {
+  if (!loop.RowEndSeen) return false;
+  if (!HasNonBlank(row.OrderNumber)) return false;
+  weight = ReadNumber(row.Weight, kSiteWeightTest);
+  return weight > 0 || !loop.LastLineUnnumbered;
 }
 
 // For the hints: an unsold data row with a title, an author or an order
 // number that the test passed over, and why.
-void NoteRowPassedOver(RunState& state) {
-  const RowSlots& row = state.Row;
-  if (!state.Loop.RowEndSeen || state.Loop.RowNumber == 0 || state.Loop.RowSold) return;
+void NoteRowPassedOver(const ByteLoopState& loop, const RowSlots& row, ExportContentNotes& notes) {
+  if (!loop.RowEndSeen || loop.RowNumber == 0 || loop.RowSold) return;
   bool has_order_number = HasNonBlank(row.OrderNumber);
-  NoteRowNotCounted(state.Hints.Export, SheetRow(state.Loop.RowNumber), has_order_number,
+  NoteRowNotCounted(notes, SheetRow(loop.RowNumber), has_order_number,
                     has_order_number || !row.Title.empty() || !row.Author.empty());
 }
 
@@ -38,8 +36,8 @@ void NoteRowPassedOver(RunState& state) {
 
 bool ListBook(RunState& state) {
   double weight = 0;
-  if (!IsCountedRow(state, weight)) {
-    NoteRowPassedOver(state);
+  if (!IsCountedRow(state.Loop, state.Row, weight)) {
+    NoteRowPassedOver(state.Loop, state.Row, state.Hints.Export);
     return false;
   }
   ++state.Hints.Export.CountedRows;
@@ -57,8 +55,8 @@ bool ListBook(RunState& state) {
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
   NoteListedBook(state.Hints, SheetRow(state.Loop.RowNumber), state.Row.OrderNumber, state.Row.Title,
                  state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty());
-  WriteLinkListRecord(state);
-  WriteIndexEntry(state);
+  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
+  WriteIndexEntry(state.Channels, state.Settings, state.Row);
   return true;
 }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/byte_text.h"
 #include "text/failure.h"
+#include "text/utf8.h"
 
 // What a run saw that it answers silently, kept for the hints that the
 // driver prints on standard error at the end of the run. Recording never

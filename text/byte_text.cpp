@@ -43,30 +43,3 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 std::string_view TrimBlanks(std::string_view text) { return TrimTrailingBlanks(TrimLeadingBlanks(text)); }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-bool IsUtf8(std::string_view text) {
-  // Most fields are ASCII: one pass that ORs the bytes decides them.
-  unsigned char any = 0;
-  for (char c : text) any |= static_cast<unsigned char>(c);
-  if (any < 0x80) return true;
-  for (std::size_t at = 0; at < text.size();) {
-    auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-      ++at;
-      continue;
-    }
-    std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-    if (length == 0 || text.size() - at < length) return false;
-    // The second byte's range rules out overlong forms, surrogates and
-    // values beyond U+10FFFF.
-    auto second = static_cast<unsigned char>(text[at + 1]);
-    unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    if (second < low || second > high) return false;
-    for (std::size_t i = 2; i < length; ++i) {
-      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
-    }
-    at += length;
-  }
-  return true;
-}

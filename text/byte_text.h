@@ -47,9 +47,4 @@ std::string_view TrimBlanks(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view part);
 
-// Every byte above 127 belongs to a valid UTF-8 character (no overlong
-// form, no surrogate, nothing beyond U+10FFFF).
-//   IsUtf8("G\xC3\xA4rten") -> true    IsUtf8("G\xE4rten") -> false
-bool IsUtf8(std::string_view text);
-
 #endif  // TOMEDESK_TEXT_BYTE_TEXT_H_
