@@ -148,6 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "und leerem Texttrenner.\n",
                        "Bestell-Nr;Autor;Titel;Gewicht in g\r\n",
                        ""},
+        // "Autor" in quotation marks is no author column: no row is uploaded.
+        ExportHintCase{"SomeHeaderNamesInQuotationMarks",
+                       kSettings,
+                       "Bestell-Nr\t\"Autor\"\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n1\t"
+                       "Ab\tEins\t300\t1\t91\r\n",
+                       "tomedesk: e.txt Zeile 1: die Spalte \u201E\"Autor\"\u201C steht in "
+                       "Anf\u00FChrungszeichen und wird darum nicht erkannt. Abhilfe: die "
+                       "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator "
+                       "und leerem Texttrenner.\ntomedesk: e.txt: die Kopfzeile hat keine "
+                       "Spalte \u201EAutor\u201C, darum kommt ihre Datenzeile nicht in die "
+                       "Ausgabedatei (hochgeladen werden nur Zeilen mit Autor). Abhilfe: "
+                       "eine Spalte \u201EAutor\u201C anlegen und f\u00FCllen.\n",
+                       "Bestell-Nr\t\"Autor\"\tTitel\tGewicht in g\tSparten-Nr.\t\n",
+                       "   1. 1 Eins\r\n"},
         ExportHintCase{"NoKnownColumnName",
                        kSettings,
                        "Nr\tName\r\n1\tAb\r\n",
