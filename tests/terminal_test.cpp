@@ -117,7 +117,11 @@ TEST(TerminalTest, KeyEndsTheWaitUnshownAndTheModesReturn) {
   int status = terminal_run::WaitForEnd(run);
   EXPECT_TRUE(WIFEXITED(status)) << status;
   EXPECT_NE(run.Output.find("\r\nPfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos) << run.Output;
-  EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()), "\r\n");
+  // After the key: the line end, then the hint on standard error, which
+  // is the terminal as well.
+  EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()),
+            "\r\ntomedesk: liste: Fehler 75 beim \u00D6ffnen: liste ist ein Ordner, keine Datei; tragen Sie bei "
+            "datei= in tomedesk.inp den Namen der Listendatei ein.\n");
   EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
 }
 
