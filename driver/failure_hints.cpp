@@ -157,7 +157,7 @@ Scene SceneOf(const RunHints& hints, const HintSurroundings& around) {
       s.Name = scene.UploadName;
       s.Facts = around.Upload;
       s.Where = "die Ausgabedatei " + ShownName(scene.UploadName) + " zu " +
-                (in_rows ? exported + Line(scene.Row) : list + Line(scene.ListLines) + ": " + exported);
+                (in_rows ? exported + Line(scene.Row) : list + Line(scene.ListLines) + ": \u201E" + exported + "\u201C");
       s.Place = {kAboutExport, scene.ListLines, in_rows ? scene.Row : 0, ""};
       break;
     case Subject::kIndex:
@@ -321,7 +321,7 @@ std::string Meaning(const RunHints& hints, const Scene& s) {
     case kFailIndex:
       if (site == 0x4201) {
         return "der Lauf hat mehr als 300 verschiedene Sparten-Nr., mehr als der Bericht z\u00E4hlen kann; "
-               "teilen Sie die Exporte auf mehrere L\u00E4ufe auf oder pr\u00FCfen Sie die Spalte Sparten-Nr.";
+               "teilen Sie die Exporte auf mehrere L\u00E4ufe auf oder pr\u00FCfen Sie die Spalte \u201ESparten-Nr.\u201C";
       }
       if (Between(site, kSiteHeaderColumnIndex, kSiteDataColumnLimit)) {
         return "die Zeile hat mehr als 50 Spalten, mehr als das Programm kennt; pr\u00FCfen Sie, ob Felder "

@@ -84,6 +84,21 @@ TEST(TerminalTest, ExportTextsInUtf8OrCodePage850AndNoControlCodeReachTheTermina
   EXPECT_EQ(ControlCodes(shown), std::vector<char32_t>{});
 }
 
+// A run without a category column ends with "Sparten " and no line end:
+// the terminal gets one, so that the prompt starts a line of its own.
+TEST(TerminalTest, ALastLineWithoutItsEndGetsOne) {
+  TempDir dir;
+  WriteRun(dir, "4711\tA\tT\t100\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false);
+  int status = terminal_run::WaitForEnd(run);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string end = "\r\nSparten \r\n";
+  ASSERT_GE(run.Output.size(), end.size());
+  EXPECT_EQ(run.Output.substr(run.Output.size() - end.size()), end);
+}
+
 TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
   TempDir dir;
   WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\n");
