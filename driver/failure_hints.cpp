@@ -299,6 +299,10 @@ std::string Meaning(const RunHints& hints, const Scene& s) {
       return "zu viele offene Dateien (die Grenze von ulimit -n); erh\u00F6hen Sie die Grenze oder beenden Sie "
              "Programme mit vielen offenen Dateien";
     case kFailIllegalCall:
+      if (failure.FailedOperation == kOpCutText) {
+        return "in der Spalte Zustand steht nach \u201E - \u201C ein g ohne Gewicht davor; schreiben Sie das "
+               "Gewicht mit Einheit, etwa \u201E2 - 300 g\u201C";
+      }
       if (s.About == Subject::kIndex || s.About == Subject::kLinkList) {
         return "eine Zeile von " + s.Name + " w\u00FCrde l\u00E4nger als 32.767 Bytes, weil die Felder dieses "
                "Buchs zu lang sind; k\u00FCrzen Sie Titel, Kurzinfo oder andere lange Felder";

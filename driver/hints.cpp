@@ -323,7 +323,7 @@ std::string ShownName(std::string_view name) {
 }
 
 std::string CommandName(std::string_view name) {
-  if (ShownText(name, kWhole) != name) return "";
+  if (name.empty() || ShownText(name, kWhole) != name) return "";
   std::string path(name);
   std::replace(path.begin(), path.end(), '\\', '/');
   bool plain = !path.empty() && path[0] != '-' && std::all_of(path.begin(), path.end(), [](char c) {

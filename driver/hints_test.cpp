@@ -52,6 +52,24 @@ TEST(ShownTextTest, ShowsUtf8AsItIsAndEscapesTheRest) {
   EXPECT_EQ(ShownText("\xC3\xB6\xC3\xB6\xC3\xB6", 2), "\xC3\xB6\xC3\xB6\u2026");
 }
 
+// A proposed command must name the file whole, and nothing a terminal
+// would act on may reach it.
+TEST(CommandNameTest, QuotesForTheShellOrLeavesOutWhatCannotBeTyped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"liste.txt", "liste.txt"},
+      {"lager\\alt.txt", "lager/alt.txt"},
+      {"mein export.txt", "'mein export.txt'"},
+      {"Lager's.txt", "'Lager'\\''s.txt'"},
+      {"-n.txt", "./'-n.txt'"},
+      {"M\xC3\xB6rder.txt", "'M\xC3\xB6rder.txt'"},
+      {"a\x1b[2J.txt", ""},
+      {"b\x81" "cher.txt", ""},
+      {"a\x7F", ""},
+      {"", ""},
+  };
+  for (const auto& [name, command] : cases) EXPECT_EQ(CommandName(name), command) << name;
+}
+
 TEST(ChooseHintsTest, ARunWithNothingToSayHasNoHints) {
   RunHints hints;
   hints.SettingsRead = true;

@@ -20,17 +20,11 @@ namespace fs = std::filesystem;
 using e2e::RunIn;
 using e2e::TempDir;
 using e2e::WriteFile;
+using test_files::Replaced;
 
 const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
 const std::string kHeader = "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n";
 const std::string kBook = kHeader + "1\tAb\tEins\t300\t5,00\t91\r\n";
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 std::string ReportLocation(const std::string& console) {
   static const std::regex report(" an Adresse ([0-9A-F]{4}:[0-9A-F]{4})\r\n$");
