@@ -4,7 +4,9 @@
 
 #include "conversion/conversion_sites.h"
 #include "driver/driver_sites.h"
+#include "pages/page_sites.h"
 #include "platform/file_names.h"
+#include "statistics/statistics_sites.h"
 #include "text/byte_text.h"
 
 namespace {
@@ -46,9 +48,10 @@ Subject SubjectOf(Site site) {
       break;
   }
   if (Between(site, kSiteOpenListTest, kSiteReadList)) return Subject::kList;
-  if (Between(site, 0x3100, 0x31FF)) return Subject::kLinkList;
-  if (Between(site, 0x3200, 0x32FF)) return Subject::kIndex;
-  if (Between(site, 0x4000, 0x41FF)) return Subject::kTotals;
+  // The page sites are ranges: a line's site is its block's plus its number.
+  if (Between(site, kSiteLinkListHeaderWrite, kSiteIndexHeaderWrite - 1)) return Subject::kLinkList;
+  if (Between(site, kSiteIndexHeaderWrite, kSiteFooterWrite + 0x1F)) return Subject::kIndex;
+  if (Between(site, kSiteAllPriceRead, kSiteTableFull - 1)) return Subject::kTotals;
   return Subject::kExport;  // the list line of an export, its bytes, its rows, its categories
 }
 
@@ -323,7 +326,7 @@ std::string Meaning(const RunHints& hints, const Scene& s) {
       return "eine Zahl dieser Zeile liegt au\u00DFerhalb des Bereichs, den das Programm rechnen kann "
              "(\u00DCberlauf); berichtigen Sie den Wert";
     case kFailIndex:
-      if (site == 0x4201) {
+      if (site == kSiteTableFull) {
         return "der Lauf hat mehr als 300 verschiedene Sparten-Nr., mehr als der Bericht z\u00E4hlen kann; "
                "teilen Sie die Exporte auf mehrere L\u00E4ufe auf oder pr\u00FCfen Sie die Spalte \u201ESparten-Nr.\u201C";
       }
