@@ -255,7 +255,9 @@ void AddListHints(const RunHints& hints, const HintSurroundings& around, std::ve
   }
 }
 
-// The hints about the exports, each at its list line.
+// The hints about the exports, each at its list line (and within an
+// export at its row), so that every export's hints come together in list
+// order, whatever part of the run noted them.
 void AddExportHints(const RunHints& hints, std::vector<PlacedHint>& out) {
   for (const ExportLineEndHint& exported : hints.ExportLineEnds) {
     out.push_back({kAboutExport, exported.ListLine, 0, LineEndsHint(exported)});
