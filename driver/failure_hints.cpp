@@ -79,6 +79,8 @@ std::string_view OperationName(Operation operation) {
       return "beim Sperren des Ordners";
     case kOpTextLimit:
       return "beim Zusammensetzen eines Textes";
+    case kOpCutText:
+      return "beim K\u00FCrzen eines Textes";
     case kOpTableIndex:
       return "beim Z\u00E4hlen";
     case kOpStoreNumber:
@@ -178,6 +180,8 @@ Scene SceneOf(const RunHints& hints, const HintSurroundings& around) {
                         : PlacedHint{kAboutRunEnd, 0, 0, ""};
       break;
     case Subject::kRunEnd:
+      // The files still open at the end are the two pages.
+      s.Name = "bookindx.htm oder booklink.lin";
       s.Where = "am Ende des Laufs";
       s.Place = {kAboutRunEnd, 0, 0, ""};
       break;
@@ -250,7 +254,7 @@ std::string AccessMeaning(const Scene& s) {
            (typed.empty() ? std::string("geben Sie dem Besitzer das Schreibrecht") : "chmod u+w " + typed);
   }
   return "das System verweigert den Zugriff auf " + (s.Name.empty() ? std::string("die Datei") : name) +
-         " (Rechte der Datei oder ihres Ordners, ein Teil des Pfads ist keine Ordner, oder ein schreibgesch\u00FCtzter "
+         " (Rechte der Datei oder ihres Ordners, ein Teil des Pfads ist kein Ordner, oder ein schreibgesch\u00FCtzter "
          "Datentr\u00E4ger); pr\u00FCfen Sie sie mit ls -l";
 }
 
@@ -263,7 +267,7 @@ std::string FolderOf(std::string_view name) {
 std::string Meaning(const RunHints& hints, const Scene& s) {
   const RunFailure& failure = *hints.Failure;
   Site site = failure.CallSite;
-  std::string name = s.Name.empty() ? std::string("die Datei") : ShownName(s.Name);
+  std::string name = s.Name.empty() ? std::string("einer Datei") : ShownName(s.Name);
   switch (failure.Number) {
     case kFailBadFileName:
       if (site == kSiteOpenListTest && s.Name.empty()) {
@@ -283,7 +287,8 @@ std::string Meaning(const RunHints& hints, const Scene& s) {
       return "der Ordner " + ShownName(FolderOf(s.Name)) + " von " + name +
              " fehlt; legen Sie ihn an oder berichtigen Sie den Namen (Ordner werden mit / oder \\ getrennt)";
     case kFailFileNotFound:
-      return name + " wurde nicht gefunden; wurde die Datei w\u00E4hrend des Laufs gel\u00F6scht oder umbenannt?";
+      return name + " wurde nicht gefunden; die Datei wurde wohl w\u00E4hrend des Laufs gel\u00F6scht oder "
+             "umbenannt";
     case kFailAlreadyOpen:
       return name + " ist in diesem Lauf schon ge\u00F6ffnet: der Name steht f\u00FCr eine Datei, die der Lauf "
              "zugleich als Liste, Export, Ausgabedatei (00001.txt und so fort), bookindx.htm oder booklink.lin "
@@ -292,7 +297,7 @@ std::string Meaning(const RunHints& hints, const Scene& s) {
       return "das System meldet einen Ein-/Ausgabefehler bei " + name +
              "; pr\u00FCfen Sie den Datentr\u00E4ger oder das Ger\u00E4t und starten Sie erneut";
     case kFailDiskFull:
-      return "beim Schreiben von " + name + " ist der Datentr\u00E4ger voll oder eine Gr\u00F6\u00DFengrenze "
+      return "bei " + name + " ist der Datentr\u00E4ger voll oder eine Gr\u00F6\u00DFengrenze "
              "(ulimit -f) erreicht; was bis dahin geschrieben war, steht in den Dateien. Schaffen Sie Platz und "
              "starten Sie erneut";
     case kFailPastEnd:

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::create_symlink("/dev/full", dir / "bookindx.htm");
                     },
                     "0008:3201",
-                    "tomedesk: bookindx.htm: Fehler 61 beim Schreiben: beim Schreiben von bookindx.htm ist der "
+                    "tomedesk: bookindx.htm: Fehler 61 beim Schreiben: bei bookindx.htm ist der "
                     "Datentr\u00E4ger voll oder eine Gr\u00F6\u00DFengrenze (ulimit -f) erreicht; was bis dahin "
                     "geschrieben war, steht in den Dateien. Schaffen Sie Platz und starten Sie erneut.\n"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
