@@ -10,6 +10,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/end_to_end.h"
 
@@ -37,6 +38,7 @@ struct FailureCase {
   std::function<void(const fs::path&)> lay;  // the folder before the run
   std::string location;                      // of the report; "" for none
   std::string hint;                          // "@" stands for the folder
+  std::vector<std::string> files = {};       // when given: every file the run leaves
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -73,6 +75,10 @@ TEST_P(FailureHintTest, NamesTheFileTheLineAndTheCure) {
   EXPECT_EQ(ReportLocation(run.Console), c.location) << run.Console;
   EXPECT_EQ(run.Console.find("tomedesk: "), std::string::npos);
   EXPECT_EQ(run.Errors, Replaced(c.hint, "@", fs::canonical(dir.Path).string()));
+  if (c.files.empty()) return;
+  std::vector<std::string> left;
+  for (const auto& [name, bytes] : run.Files) left.push_back(name);
+  EXPECT_EQ(left, c.files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\u201Eliste.txt\\nzustand=Gebraucht\\nuser=20815\\n\u201C enth\u00E4lt das Steuerzeichen \\n, "
                     "das in keinem Dateinamen stehen darf; nichts dieses Namens wurde angelegt. Abhilfe: meist "
                     "hat tomedesk.inp LF-Zeilenenden ohne CR (unix2dos tomedesk.inp), sonst entfernen Sie das "
-                    "Zeichen aus der Zeile datei=.\n"},
+                    "Zeichen aus der Zeile datei=.\n",
+                    // No file of the name with the LF bytes.
+                    {"bookindx.htm", "booklink.lin", "tomedesk.inp"}},
         FailureCase{"WeightOutOfRange",
                     Files(kSettings, "e.txt\r\n", {{"e.txt", kHeader + "1\tAb\tEins\t1E39\t5,00\t91\r\n"}}),
                     "0103:2232",
