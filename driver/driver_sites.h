@@ -3,11 +3,11 @@
 
 #include "text/failure.h"
 
-// The call sites of the run's own steps that can end a run, one fixed
-// value each, kept in one list so that no value is given twice and the
-// hints can tell which file a failing step was about.
+// The call sites of the run driver that can end a run, one fixed value
+// each, so that a failure report tells exactly which step failed. Kept in
+// one list so that no value is given twice.
 
-// The run: tomedesk.inp's presence test, the page files, the end.
+// The run's order.
 constexpr Site kSiteOpenSettingsTest = 0x1001;
 constexpr Site kSiteSettingsLength = 0x1002;
 constexpr Site kSiteCloseSettingsStop = 0x1003;
@@ -20,13 +20,13 @@ constexpr Site kSiteFlushIndexAfterFooter = 0x1009;
 constexpr Site kSiteCloseAll = 0x100A;
 constexpr Site kSiteMemory = 0x100B;
 
-// Reading tomedesk.inp.
+// The settings file.
 constexpr Site kSiteOpenSettings = 0x1101;
 constexpr Site kSiteAtEndSettings = 0x1102;
 constexpr Site kSiteReadSettings = 0x1103;
 constexpr Site kSiteCloseSettings = 0x1104;
 
-// The list file and each export it names.
+// The input list and the upload files.
 constexpr Site kSiteOpenListTest = 0x1301;
 constexpr Site kSiteListLength = 0x1302;
 constexpr Site kSiteCloseListStop = 0x1303;
