@@ -19,9 +19,9 @@ demo:
 # AddressSanitizer and UndefinedBehaviorSanitizer, with every warning an
 # error; in between, checks that the program as it ships writes what the
 # tested one writes, makes its package and checks it (with lintian), and
-# keeps the fuzz targets alive. While the fuzz targets run, which takes one core, the
-# build a packager tries first (plain-release) is checked beside them; its
-# output goes to $(BUILD)/plain-release.log and is shown when it fails.
+# keeps the fuzz targets alive. While the fuzz targets run, which takes one
+# core, the build a distribution runs (plain-release) is checked beside them;
+# its output goes to $(BUILD)/plain-release.log and is shown when it fails.
 test:
 	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMEDESK_WERROR=ON
 	cmake --build $(BUILD)/test -j $(JOBS)
@@ -33,8 +33,8 @@ test:
 	$(MAKE) fuzz-build
 	$(MAKE) --no-print-directory plain-release >$(BUILD)/plain-release.log 2>&1 & packaged=$$!; \
 	$(MAKE) fuzz-check; fuzzed=$$?; \
-	if ! wait $$packaged; then cat $(BUILD)/plain-release.log; echo "make test: the plain Release build failed"; exit 1; fi; \
-	echo "make test: the plain Release build builds and installs the program and its manual page"; \
+	if ! wait $$packaged; then cat $(BUILD)/plain-release.log; echo "make test: the distribution's Release build failed"; exit 1; fi; \
+	echo "make test: the distribution's Release build builds, passes its tests and installs"; \
 	exit $$fuzzed
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DTOMEDESK_SANITIZE=ON -DTOMEDESK_WERROR=ON
 	cmake --build $(BUILD)/asan -j $(JOBS)
@@ -51,15 +51,23 @@ package:
 	  -D CPACK_OUTPUT_FILE_PREFIX=$(abspath $(BUILD))
 	@echo "The package is" $(BUILD)/tomedesk_*.deb
 
-# The build a packager tries first: a plain Release configure, build and
-# install, with no option of ours (make test checks it).
+# The build a distribution runs: a plain Release configure with its own
+# flags (those of dpkg-buildflags, as its CXXFLAGS and LDFLAGS would give
+# them, and warnings of its own on top, which must stay warnings), then the
+# build, its tests and an install, with no option of ours (make test checks
+# it).
 PLAIN = $(BUILD)/plain-release
+DISTRIBUTION_CXXFLAGS = $(shell dpkg-buildflags --get CXXFLAGS 2>/dev/null) -Wpedantic -Wshadow -Wconversion
+DISTRIBUTION_LDFLAGS = $(shell dpkg-buildflags --get LDFLAGS 2>/dev/null)
 plain-release:
-	cmake -S . -B $(PLAIN) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(PLAIN) -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS=$(DISTRIBUTION_CXXFLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(DISTRIBUTION_LDFLAGS)"
 	cmake --build $(PLAIN) -j $(JOBS)
+	cd $(PLAIN) && ctest --no-tests=error -j $(JOBS)
 	rm -rf $(PLAIN)/staged
-	cmake --install $(PLAIN) --prefix $(PLAIN)/staged
-	test -x $(PLAIN)/staged/bin/tomedesk && test -f $(PLAIN)/staged/share/man/man1/tomedesk.1.gz
+	DESTDIR=$(abspath $(PLAIN))/staged cmake --install $(PLAIN) --prefix /usr
+	test -x $(PLAIN)/staged/usr/bin/tomedesk && test -f $(PLAIN)/staged/usr/share/man/man1/tomedesk.1.gz
+	test -f $(PLAIN)/staged/usr/share/doc/tomedesk/copyright
 
 # Speed and memory of the program as it ships against the copy limit and a mawk
 # script (bench/run_bench.sh), then the time of one run over 2,000 to 16,000
