@@ -24,11 +24,25 @@ configure_file(packaging/copyright.in ${tomedesk_packaging}/copyright @ONLY)
 # it then its number written out.
 configure_file(packaging/changelog.in ${tomedesk_packaging}/changelog @ONLY)
 
+# The manual page's title line names the version of state/run_constants.h,
+# whatever docs/tomedesk.1 says.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/tomedesk.1)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/docs/tomedesk.1 manual_page)
+string(REGEX REPLACE "(\\.TH [^\n]*\"TOMEDESK )[0-9.]+\"" "\\1${PROJECT_VERSION}\""
+       manual_page "${manual_page}")
+set(written "")
+if(EXISTS ${tomedesk_packaging}/tomedesk.1)
+  file(READ ${tomedesk_packaging}/tomedesk.1 written)
+endif()
+if(NOT written STREQUAL manual_page)
+  file(WRITE ${tomedesk_packaging}/tomedesk.1 "${manual_page}")
+endif()
+
 # gzip -n leaves the name and time out of the header: the same text gives
 # the same bytes in every build.
 find_program(TOMEDESK_GZIP gzip REQUIRED)
 set(tomedesk_gzipped "")
-foreach(text ${CMAKE_CURRENT_SOURCE_DIR}/docs/tomedesk.1 ${tomedesk_packaging}/changelog)
+foreach(text ${tomedesk_packaging}/tomedesk.1 ${tomedesk_packaging}/changelog)
   get_filename_component(name ${text} NAME)
   set(gzipped ${tomedesk_packaging}/${name}.gz)
   add_custom_command(OUTPUT ${gzipped}

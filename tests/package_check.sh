@@ -1,9 +1,9 @@
 #!/bin/sh
 # The package as a seller installs it: lists it, checks that it holds the
-# program, its manual page and documentation, that its program is the one
-# built (stripped) and shows the package's version, that the demo stock
-# arrives byte for byte (CR LF kept), and that lintian finds no error or
-# warning in it.
+# program, its manual page and documentation, that its program writes what
+# the one built writes, that it and the manual page show the package's
+# version, that the demo stock arrives byte for byte (CR LF kept), and that
+# lintian finds no error or warning in it.
 #
 #   tests/package_check.sh PACKAGE SHIPPED_PROGRAM
 set -eu
@@ -28,6 +28,8 @@ diff -r "$root/examples/demo" "$work/root/$docs/examples/demo" >/dev/null ||
 version=$(dpkg-deb -f "$package" Version)
 [ "$("$work/root/usr/bin/tomedesk" --version)" = "tomedesk $version" ] ||
   fail "the packaged program does not show the package's version $version"
+gzip -dc "$work/root/usr/share/man/man1/tomedesk.1.gz" | grep -q "^\.TH .*\"TOMEDESK $version\"" ||
+  fail "the packaged manual page does not name the package's version $version"
 for program in shipped packaged; do
   cp -R "$root/examples/demo" "$work/demo-$program"
 done
