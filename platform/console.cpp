@@ -20,12 +20,12 @@ void Check(ConsoleState& console, int error) {
 void Queue(ConsoleState& console, std::string_view text, TextOrigin origin = TextOrigin::Program,
            std::size_t shown = std::string_view::npos) {
   if (console.Broken) return;
-  if (!console.Terminal) return Check(console, Append(console.Out, text.substr(0, shown)));
+  if (!console.Terminal) return Check(console, console.Out.Append(text.substr(0, shown)));
   // The view sees the whole text: whether a character that the cut splits
   // would be complete decides how the shown part looks.
   console.View.clear();
   AppendTerminalView(console.View, text, origin, shown);
-  Check(console, Append(console.Out, console.View));
+  Check(console, console.Out.Append(console.View));
 }
 
 void Emit(ConsoleState& console, std::string_view text, TextOrigin origin = TextOrigin::Program,
@@ -46,14 +46,14 @@ void BreakBefore(ConsoleState& console, std::size_t size) {
 void StartConsole(ConsoleState& console) {
   ::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
   console.Terminal = ::isatty(STDOUT_FILENO) == 1;
-  console.Out.Behind = !console.Terminal;
+  console.Out.Attach(STDOUT_FILENO, -1, !console.Terminal);
   console.Column = 0;
   console.Broken = false;
 }
 
 void ClearConsole(ConsoleState& console) {
   // The one control sequence the program sends, so it passes untranslated.
-  if (console.Terminal && !console.Broken) Check(console, Append(console.Out, "\x1b[H\x1b[2J"));
+  if (console.Terminal && !console.Broken) Check(console, console.Out.Append("\x1b[H\x1b[2J"));
   console.Column = 0;
 }
 
@@ -81,10 +81,8 @@ void PrintLineEnd(ConsoleState& console) {
   if (console.Terminal) FlushConsole(console);
 }
 
-void PrintRaw(ConsoleState& console, std::string_view bytes) { Emit(console, bytes); }
-
 void FlushConsole(ConsoleState& console) {
-  if (!console.Broken) Check(console, WriteOut(console.Out));
+  if (!console.Broken) Check(console, console.Out.WriteOut());
 }
 
 namespace {
