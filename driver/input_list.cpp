@@ -1,36 +1,13 @@
 #include "driver/input_list.h"
 
 #include "conversion/byte_loop.h"
+#include "driver/driver_sites.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "text/number_text.h"
 #include "text/numeric_model.h"
 
 namespace {
-
-constexpr Site kSiteOpenListTest = 0x1301;
-constexpr Site kSiteListLength = 0x1302;
-constexpr Site kSiteCloseStop = 0x1303;
-constexpr Site kSiteCloseListTest = 0x1304;
-constexpr Site kSiteOpenList = 0x1305;
-constexpr Site kSiteListAtEnd = 0x1306;
-constexpr Site kSiteReadList = 0x1307;
-constexpr Site kSiteOpenExportTest = 0x1308;
-constexpr Site kSiteExportLength = 0x1309;
-constexpr Site kSiteCloseEmptyExport = 0x130A;
-constexpr Site kSiteDeleteEmptyExport = 0x130B;
-constexpr Site kSiteFileCounter = 0x130C;
-constexpr Site kSiteOpenOldUpload = 0x130D;
-constexpr Site kSiteCloseOldUpload = 0x130E;
-constexpr Site kSiteDeleteOldUpload = 0x130F;
-constexpr Site kSiteCloseExportTest = 0x1310;
-constexpr Site kSiteOpenExport = 0x1311;
-constexpr Site kSiteOpenUpload = 0x1312;
-constexpr Site kSiteInputLength = 0x1313;
-constexpr Site kSiteCloseExport = 0x1314;
-constexpr Site kSiteCloseUpload = 0x1315;
-constexpr Site kSiteFlushIndex = 0x1316;
-constexpr Site kSiteFlushLinkList = 0x1317;
 
 bool StopWhenListMissing(RunState& state) {
   OpenForPresenceTest(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed,
@@ -40,7 +17,7 @@ bool StopWhenListMissing(RunState& state) {
   PrintTextLine(console, "");
   PrintTextLine(console, "Die Datei " + state.Settings.ListFileName + " (aus Datei= in tomedesk.inp) existiert nicht.");
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
-  CloseAllChannels(state.Channels, kSiteCloseStop);
+  CloseAllChannels(state.Channels, kSiteCloseListStop);
   PrintTextLine(console, "Stop!");
   state.Hints.ListLeftEmpty = true;
   return true;

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/driver_sites.h"
 #include "driver/failure_report.h"
 #include "driver/hints.h"
 #include "driver/input_list.h"
@@ -19,18 +20,6 @@
 #include "statistics/run_totals.h"
 
 namespace {
-
-constexpr Site kSiteOpenSettingsTest = 0x1001;
-constexpr Site kSiteSettingsLength = 0x1002;
-constexpr Site kSiteCloseStop = 0x1003;
-constexpr Site kSiteCloseSettingsTest = 0x1004;
-constexpr Site kSiteOpenIndex = 0x1005;
-constexpr Site kSiteOpenLinkList = 0x1006;
-constexpr Site kSiteFlushIndexBeforeFooter = 0x1007;
-constexpr Site kSiteFlushLinkListBeforeFooter = 0x1008;
-constexpr Site kSiteFlushIndexAfterFooter = 0x1009;
-constexpr Site kSiteCloseAll = 0x100A;
-constexpr Site kSiteMemory = 0x100B;
 
 constexpr Operation kOpAllocate = 0x0106;
 
@@ -53,7 +42,7 @@ bool StopWhenSettingsMissing(RunState& state) {
   PrintTextLine(console, "");
   PrintTextLine(console, "Die Datei tomedesk.inp existiert nicht.");
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
-  CloseAllChannels(state.Channels, kSiteCloseStop);
+  CloseAllChannels(state.Channels, kSiteCloseSettingsStop);
   PrintTextLine(console, "Stop!");
   return true;
 }

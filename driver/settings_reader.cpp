@@ -3,16 +3,12 @@
 #include <optional>
 #include <string_view>
 
+#include "driver/driver_sites.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "text/byte_text.h"
 
 namespace {
-
-constexpr Site kSiteOpenSettings = 0x1101;
-constexpr Site kSiteAtEndSettings = 0x1102;
-constexpr Site kSiteReadSettings = 0x1103;
-constexpr Site kSiteCloseSettings = 0x1104;
 
 // A picture base is kept only as a web address, with "/" at its end so a
 // picture file name can follow directly.
