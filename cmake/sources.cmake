@@ -9,6 +9,7 @@ set(TOMEDESK_CORE_SOURCES
   driver/command_line.cpp
   driver/export_hints.cpp
   driver/failure_report.cpp
+  driver/failure_hints.cpp
   driver/hints.cpp
   driver/input_list.cpp
   driver/run.cpp

@@ -46,6 +46,7 @@ bool HasContent(std::string_view text) { return text.find_first_not_of(" \t\r") 
 void StartExportNotes(RunHints& hints) {
   hints.Export = ExportContentNotes{};
   hints.Export.Name = hints.ExportName;
+  hints.Export.ListLine = hints.ExportListLine;
 }
 
 void NoteHeaderRow(ExportContentNotes& notes, const ColumnTable& columns, float field_count) {

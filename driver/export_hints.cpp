@@ -30,13 +30,7 @@ std::string RowList(const NotedRows& rows) {
   return list;
 }
 
-// A hint with the row it is about, so that an export's hints go by row.
-struct RowHint {
-  std::int64_t Row;
-  std::string Text;
-};
-
-std::string Head(const ExportContentNotes& notes) { return std::string(kPrefix) + ShownText(notes.Name); }
+std::string Head(const ExportContentNotes& notes) { return std::string(kPrefix) + ShownName(notes.Name); }
 
 std::string NoColumnHint(const ExportContentNotes& notes) {
   std::string hint = Head(notes) + " Zeile 1: kein Spaltenname wird erkannt, ";
@@ -145,30 +139,38 @@ std::string QuotedFieldsHint(const ExportContentNotes& notes) {
 }
 
 std::string NonUtf8Hint(const ExportContentNotes& notes) {
-  std::string name = ShellName(notes.Name);
-  std::string saved = ShellName(notes.Name + ".neu");
+  std::string name = CommandName(notes.Name);
+  std::string saved = CommandName(notes.Name + ".neu");
+  std::string converted = name.empty() ? std::string("iconv -f WINDOWS-1252 -t UTF-8")
+                                       : "iconv -f WINDOWS-1252 -t UTF-8 " + name + " > " + saved + " && mv " +
+                                             saved + " " + name;
   return Head(notes) + " Zeile " + std::to_string(notes.NonUtf8Row) + ": " + Quoted(notes.NonUtf8Field) +
          " hat Bytes \u00FCber 127, die kein UTF-8 sind: die Datei ist wohl als Latin-1, Windows-1252 oder "
          "Codepage 850 gespeichert, und ihre Titel erscheinen im Terminal und auf einer UTF-8-Webseite falsch. "
-         "Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 " +
-         name + " > " + saved + " && mv " + saved + " " + name +
-         ", oder beim Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen.";
+         "Abhilfe: " +
+         converted + ", oder beim Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen.";
+}
+
+// The cure of a last row without its line end: the bytes to append, as a
+// command when the name can be typed.
+std::string AppendCure(const ExportContentNotes& notes, std::string_view bytes, std::string_view said) {
+  std::string name = CommandName(notes.Name);
+  if (name.empty()) return " Abhilfe: am Ende der Datei " + std::string(said) + " anf\u00FCgen.";
+  return " Abhilfe: printf '" + std::string(bytes) + "' >> " + name;
 }
 
 std::string UnendedRowHint(const ExportContentNotes& notes) {
   std::string hint = Head(notes) + " Zeile " + std::to_string(notes.UnendedRow) + ": die letzte Zeile ";
   if (notes.UnendedRowHasCarriageReturn) {
-    return hint + "endet mit CR ohne LF und kommt darum nicht in die Ausgabedatei. Abhilfe: printf '\\n' >> " +
-           ShellName(notes.Name);
+    return hint + "endet mit CR ohne LF und kommt darum nicht in die Ausgabedatei." +
+           AppendCure(notes, "\\n", "ein LF");
   }
-  return hint +
-         "endet ohne CR LF und wird darum weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: printf "
-         "'\\r\\n' >> " +
-         ShellName(notes.Name);
+  return hint + "endet ohne CR LF und wird darum weder gelistet noch in die Ausgabedatei geschrieben." +
+         AppendCure(notes, "\\r\\n", "CR LF");
 }
 
 // The hints that follow from the header's columns, when it has any.
-void AddColumnHints(const ExportContentNotes& notes, std::vector<RowHint>& hints) {
+void AddColumnHints(const ExportContentNotes& notes, std::vector<ExportHint>& hints) {
   if (!notes.QuotedRoleNames.empty()) hints.push_back({1, QuotedNamesHint(notes)});
   if (!notes.HasOrderNumber && notes.WithoutOrderNumber.Count > 0) {
     hints.push_back({1, WithoutOrderNumberHint(notes)});
@@ -185,8 +187,8 @@ void AddColumnHints(const ExportContentNotes& notes, std::vector<RowHint>& hints
 
 }  // namespace
 
-std::vector<std::string> ExportContentHints(const ExportContentNotes& notes) {
-  std::vector<RowHint> hints;
+std::vector<ExportHint> ExportContentHints(const ExportContentNotes& notes) {
+  std::vector<ExportHint> hints;
   if (notes.LineEndsBroken) return {};
   // Without a header row that an LF ended the line-end hint says more.
   if (notes.HeaderSeen && notes.RecognisedColumns == 0) {
@@ -199,10 +201,8 @@ std::vector<std::string> ExportContentHints(const ExportContentNotes& notes) {
   if (notes.QuotedFields > 0 && !delimiter_told) hints.push_back({notes.QuotedFieldRows.First.front(), QuotedFieldsHint(notes)});
   if (notes.NonUtf8Row > 0) hints.push_back({notes.NonUtf8Row, NonUtf8Hint(notes)});
   if (notes.UnendedRow > 0) hints.push_back({notes.UnendedRow, UnendedRowHint(notes)});
-  std::stable_sort(hints.begin(), hints.end(), [](const RowHint& a, const RowHint& b) { return a.Row < b.Row; });
-  std::vector<std::string> texts;
-  for (RowHint& hint : hints) texts.push_back(std::move(hint.Text));
-  return texts;
+  std::stable_sort(hints.begin(), hints.end(), [](const ExportHint& a, const ExportHint& b) { return a.Row < b.Row; });
+  return hints;
 }
 
 std::optional<std::string> MissingUserIdHint(const RunHints& hints) {

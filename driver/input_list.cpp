@@ -34,7 +34,7 @@ bool ExportHasBytes(RunState& state) {
   if (file_there) {
     DeleteFile(state.Channels, state.List.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
   }
-  NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.List.ExportFileName);
+  NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.List.ExportFileName, {}, kWhole);
   return false;
 }
 
@@ -72,15 +72,15 @@ void ConvertOneExport(RunState& state) {
 }  // namespace
 
 std::string UploadFileName(std::string_view export_name, float counter) {
-  std::size_t backslash = export_name.find_last_of('\\');
+  std::size_t separator = export_name.find_last_of("\\/");
   std::string_view directory =
-      backslash == std::string_view::npos ? std::string_view() : export_name.substr(0, backslash + 1);
+      separator == std::string_view::npos ? std::string_view() : export_name.substr(0, separator + 1);
   std::string number = "0000" + NumberText(counter).substr(1);
   return std::string(directory) + number.substr(number.size() - 5) + ".txt";
 }
 
 ListOutcome ProcessInputList(RunState& state) {
-  state.Hints.ListName = Noted(state.Settings.ListFileName);
+  state.Hints.ListName = state.Settings.ListFileName;
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
   OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);

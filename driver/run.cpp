@@ -47,9 +47,10 @@ bool StopWhenSettingsMissing(RunState& state) {
   return true;
 }
 
-void RunSteps(RunState& state) {
+// True when the run ended with "Stop!".
+bool RunSteps(RunState& state) {
   PrintBanner(state.Console);
-  if (StopWhenSettingsMissing(state)) return;
+  if (StopWhenSettingsMissing(state)) return true;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
   state.Loop.LastLineUnnumbered = false;
   ReadSettings(state);
@@ -58,7 +59,7 @@ void RunSteps(RunState& state) {
   WriteIndexHeader(state.Channels);
   OpenTextOutput(state.Channels, kLinkListChannel, "booklink.lin", NameKind::kFixed, kSiteOpenLinkList);
   WriteLinkListHeader(state.Channels, state.Settings);
-  if (ProcessInputList(state) == ListOutcome::kStopped) return;
+  if (ProcessInputList(state) == ListOutcome::kStopped) return true;
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexBeforeFooter);
   FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkListBeforeFooter);
   WriteIndexFooter(state.Channels);
@@ -67,27 +68,65 @@ void RunSteps(RunState& state) {
   PrintStockReport(state.Console, state.Totals);
   PrintCategoryTable(state.Console, state.Categories);
   CloseAllChannels(state.Channels, kSiteCloseAll);
+  return false;
+}
+
+// What the failing step was about, read from the run state once the
+// failure has happened. The field count of a row is the fields it has
+// ended, so a field being read is the one after them.
+void NoteFailureScene(RunState& state) {
+  FailureScene& scene = state.Hints.Scene;
+  scene.SettingsLines = state.Hints.Settings.Lines;
+  scene.ListLines = state.Hints.List.Lines;
+  scene.ExportName = state.List.ExportFileName;
+  scene.UploadName = state.List.OutputFileName;
+  scene.Row = static_cast<std::int64_t>(state.Loop.RowNumber) + 1;
+  scene.Column = static_cast<std::int64_t>(state.Loop.FieldNumber);
+  scene.Field = Noted(state.Loop.FieldText);
+  if (scene.Column >= 1 && scene.Column < kColumnSlots) {
+    scene.ColumnName = Noted(state.Columns.Names[static_cast<std::size_t>(scene.Column)]);
+  }
 }
 
 }  // namespace
 
-void PrintRunHints(const RunState& state) {
+void PrintRunHints(RunState& state) {
   try {
-    PrintHints(ChooseHints(state.Hints, CurrentFolder()));
+    HintSurroundings around;
+    around.Folder = CurrentFolder();
+    around.Settings = InspectName(state.Channels, "tomedesk.inp");
+    around.List = InspectName(state.Channels, state.Settings.ListFileName);
+    around.Export = InspectName(state.Channels, state.List.ExportFileName);
+    around.Upload = InspectName(state.Channels, state.List.OutputFileName);
+    around.Index = InspectName(state.Channels, "bookindx.htm");
+    around.LinkList = InspectName(state.Channels, "booklink.lin");
+    PrintHints(ChooseHints(state.Hints, around));
   } catch (const std::bad_alloc&) {
   }
 }
 
 int RunTomedesk(RunState& state) {
   StartConsole(state.Console);
+  bool stopped = false;
   try {
-    RunSteps(state);
+    stopped = RunSteps(state);
   } catch (const RunFailure& failure) {
     state.Hints.Failure = failure;
   } catch (const std::bad_alloc&) {
     state.Hints.Failure = RunFailure{7, kOpAllocate, kSiteMemory};
   }
-  if (state.Hints.Failure) ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
-  FlushConsole(state.Console);
-  return state.Hints.Failure ? 1 : 0;
+  if (state.Hints.Failure) {
+    ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
+    try {
+      NoteFailureScene(state);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  // The failure report ends with its own line end.
+  if (state.Hints.Failure) {
+    FlushConsole(state.Console);
+  } else {
+    EndConsole(state.Console);
+  }
+  return state.Hints.Failure ? 1 : stopped ? 2 : 0;
 }

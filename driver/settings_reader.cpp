@@ -30,7 +30,7 @@ void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, const std::st
   if (kept) {
     dropped.reset();
   } else if (!value.empty()) {
-    dropped = NotedLine{file.Lines, Noted(line), ""};
+    dropped = NotedLine{file.Lines, Noted(line), "", static_cast<std::int64_t>(line.size())};
   }
 }
 

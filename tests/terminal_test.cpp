@@ -28,7 +28,7 @@ constexpr std::string_view kPrompt = "Beliebige Taste zum Fortsetzen drücken";
 void WriteRun(const TempDir& dir, std::string_view rows) {
   WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\nuser=1\r\n");
   WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
-  WriteFile(dir.Path / "e.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\r\n" + std::string(rows));
+  WriteFile(dir.Path / "e.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n" + std::string(rows));
 }
 
 // What a terminal shows, as code points; empty when it is not UTF-8.
@@ -84,6 +84,21 @@ TEST(TerminalTest, ExportTextsInUtf8OrCodePage850AndNoControlCodeReachTheTermina
   EXPECT_EQ(ControlCodes(shown), std::vector<char32_t>{});
 }
 
+// A run without a category column ends with "Sparten " and no line end:
+// the terminal gets one, so that the prompt starts a line of its own.
+TEST(TerminalTest, ALastLineWithoutItsEndGetsOne) {
+  TempDir dir;
+  WriteRun(dir, "4711\tA\tT\t100\t\t91\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false);
+  int status = terminal_run::WaitForEnd(run);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string end = "\r\nSparten \r\n";
+  ASSERT_GE(run.Output.size(), end.size());
+  EXPECT_EQ(run.Output.substr(run.Output.size() - end.size()), end);
+}
+
 TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
   TempDir dir;
   WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\n");
@@ -117,7 +132,11 @@ TEST(TerminalTest, KeyEndsTheWaitUnshownAndTheModesReturn) {
   int status = terminal_run::WaitForEnd(run);
   EXPECT_TRUE(WIFEXITED(status)) << status;
   EXPECT_NE(run.Output.find("\r\nPfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos) << run.Output;
-  EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()), "\r\n");
+  // After the key: the line end, then the hint on standard error, which
+  // is the terminal as well.
+  EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()),
+            "\r\ntomedesk: liste: Fehler 75 beim \u00D6ffnen: liste ist ein Ordner, keine Datei; tragen Sie bei "
+            "datei= in tomedesk.inp den Namen der Listendatei ein.\n");
   EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
 }
 
