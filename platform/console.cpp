@@ -45,6 +45,7 @@ void BreakBefore(ConsoleState& console, std::size_t size) {
 
 void StartConsole(ConsoleState& console) {
   ::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
+  ::signal(SIGXFSZ, SIG_IGN);  // so does a file-size limit (EFBIG), which would kill the run
   console.Terminal = ::isatty(STDOUT_FILENO) == 1;
   console.Out.Behind = !console.Terminal;
   console.Column = 0;

@@ -26,6 +26,7 @@ int FailureNumberOf(int error, const std::string& path) {
       return kFailAccess;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // past a file-size limit (ulimit -f)
       return kFailDiskFull;
     case EMFILE:
     case ENFILE:
