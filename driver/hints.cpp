@@ -274,7 +274,7 @@ std::vector<std::string> ChooseHints(const RunHints& hints, std::string_view fol
       hints.Failure->FailedOperation == kOpLock) {
     out.push_back(
         std::string(kPrefix) + "ein anderer tomedesk-Lauf arbeitet gerade in " + ShownText(folder, 200) +
-        " (er h\u00E4lt die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie dann "
+        " (er h\u00E4lt die Sperre des Ordners); warten Sie, bis er endet, und starten Sie dann "
         "erneut.");
   }
   return out;

@@ -43,11 +43,11 @@ void PrintBanner(RunState& state) {
 }
 
 // The presence test of "tomedesk.inp"; a missing file is left behind empty.
-// From here to its end the run holds the folder's lock.
+// From before it to its end the run holds the folder's lock.
 bool StopWhenSettingsMissing(RunState& state) {
+  LockFolder(state.Channels, kSiteOpenSettingsTest);
   OpenForPresenceTest(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed,
                       kSiteOpenSettingsTest);
-  LockFolder(state.Channels, kExportChannel, kSiteOpenSettingsTest);
   if (FileLength(state.Channels, kExportChannel, kSiteSettingsLength) != 0) return false;
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");

@@ -139,7 +139,7 @@ TEST(FolderRunTest, ARunThatFindsTheLockTakenChangesNothing) {
   LayFolder(dir.Path);
   std::map<std::string, std::string> before = e2e::ReadTree(dir.Path);
   std::set<std::string> names = Entries(dir.Path);
-  int held = ::open((dir.Path / "tomedesk.inp").c_str(), O_RDONLY | O_CLOEXEC);
+  int held = ::open(dir.Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   e2e::RunResult run = RunIn(dir.Path);
@@ -147,7 +147,7 @@ TEST(FolderRunTest, ARunThatFindsTheLockTakenChangesNothing) {
   EXPECT_EQ(run.Console, LockedReport());
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Errors, "tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in " + dir.Path.string() +
-                            " (er h\u00E4lt die Sperre auf tomedesk.inp); warten Sie, bis er endet, und "
+                            " (er h\u00E4lt die Sperre des Ordners); warten Sie, bis er endet, und "
                             "starten Sie dann erneut.\n");
   EXPECT_EQ(run.Files, before);
   EXPECT_EQ(Entries(dir.Path), names);
@@ -213,29 +213,39 @@ std::string ReadToEndAndWait(const HeldRun& run) {
 
 // Two runs at once in one folder: the first blocks on its full console
 // pipe while it holds the lock, the second starts and ends with 55. The
-// first then completes, and every file is as one run alone leaves it.
+// first then completes, and every file is as one run alone leaves it. So
+// it is when an editor has saved tomedesk.inp in between, by writing a new
+// file and renaming it over the old one.
 TEST(FolderRunTest, OfTwoRunsAtOnceOneCompletesAndTheOtherChangesNothing) {
   // More console than the pipe, the console's buffers and the writer
   // thread's together can hold.
   constexpr int kBooks = 20000;
-  TempDir alone, both;
+  TempDir alone;
   LayFolder(alone.Path, kBooks);
-  LayFolder(both.Path, kBooks);
   e2e::RunResult reference = RunIn(alone.Path);
   ASSERT_GT(reference.Console.size(), 4u * 256 * 1024);
-
-  HeldRun first = StartHeld(both.Path);
-  ASSERT_GT(first.Pid, 0);
-  bool blocked = AwaitFullPipe(first);
-  e2e::RunResult second = RunIn(both.Path);
-  std::string first_console = ReadToEndAndWait(first);
-  ASSERT_TRUE(blocked);
-  EXPECT_TRUE(second.Console == LockedReport()) << "the second run's console ends in " << Tail(second.Console);
-  EXPECT_TRUE(first_console == reference.Console) << "the first run's console ends in " << Tail(first_console);
-  std::map<std::string, std::string> files = e2e::ReadTree(both.Path);
-  EXPECT_EQ(files.size(), reference.Files.size());
-  for (const auto& [name, bytes] : reference.Files) {
-    EXPECT_TRUE(files[name] == bytes) << name << " differs from a run alone";
+  for (bool saved_between : {false, true}) {
+    SCOPED_TRACE(saved_between ? "tomedesk.inp saved by rename between the starts" : "as it was");
+    TempDir both;
+    LayFolder(both.Path, kBooks);
+    HeldRun first = StartHeld(both.Path);
+    ASSERT_GT(first.Pid, 0);
+    bool blocked = AwaitFullPipe(first);
+    if (saved_between) {
+      WriteFile(both.Path / "tomedesk.inp.neu", kSettings);
+      fs::rename(both.Path / "tomedesk.inp.neu", both.Path / "tomedesk.inp");
+    }
+    e2e::RunResult second = RunIn(both.Path);
+    std::string first_console = ReadToEndAndWait(first);
+    ASSERT_TRUE(blocked);
+    EXPECT_TRUE(second.Console == LockedReport()) << "the second run's console ends in " << Tail(second.Console);
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_TRUE(first_console == reference.Console) << "the first run's console ends in " << Tail(first_console);
+    std::map<std::string, std::string> files = e2e::ReadTree(both.Path);
+    EXPECT_EQ(files.size(), reference.Files.size());
+    for (const auto& [name, bytes] : reference.Files) {
+      EXPECT_TRUE(files[name] == bytes) << name << " differs from a run alone";
+    }
   }
 }
 
