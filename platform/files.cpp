@@ -251,15 +251,15 @@ void AttachEmptyStandIn(Channel& c, Site site) {
   Attach(c, fd, ChannelMode::kRandom, false, kOpOpenRandom, site);
 }
 
-// OpenRandom, or with presence_test the presence test, which gives a
-// dangling link the stand-in and false.
-bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site,
-                       bool presence_test) {
+// OpenRandom and the presence test: a dangling link gets the stand-in and
+// false, since creating the missing file would create the link's target,
+// wherever it points.
+bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
   NamedFile file = LookUp(table, name, kOpOpenRandom, site);
   RequireRegular(file, kind, kOpOpenRandom, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
-  if (presence_test && DanglingLink(file)) {
+  if (DanglingLink(file)) {
     AttachEmptyStandIn(c, site);
     return false;
   }
@@ -293,12 +293,12 @@ bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, 
 }  // namespace
 
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
-  OpenRandomChannel(table, channel, name, kind, site, false);
+  OpenRandomChannel(table, channel, name, kind, site);
 }
 
 bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                          Site site) {
-  return OpenRandomChannel(table, channel, name, kind, site, true);
+  return OpenRandomChannel(table, channel, name, kind, site);
 }
 
 std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
@@ -407,10 +407,12 @@ void CloseAllQuietly(ChannelTable& table) {
 
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site) {
   NamedFile file = LookUp(table, name, kOpDelete, site);
-  if (!file.Exists) FailWithError(ENOENT, file.Path, kOpDelete, site);
+  // A link to nothing goes itself; its target is left alone.
+  bool dangling = DanglingLink(file);
+  if (!file.Exists && !dangling) FailWithError(ENOENT, file.Path, kOpDelete, site);
   RequireRegular(file, kind, kOpDelete, site);
   if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
-  if (!OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
+  if (!dangling && !OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
   if (SystemUnlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
   NoteDeleted(table.Listings, file.Path);
 }

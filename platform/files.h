@@ -53,13 +53,14 @@ enum class NameKind { kFixed, kListed };
 
 // Opens for random access, creating a missing file with length 0; reading
 // and writing, or reading alone when the file is read-only. A file that
-// the run already holds open may be opened again.
+// the run already holds open may be opened again. No file is created
+// through a symbolic link: a name that is a link to nothing opens as an
+// empty file, for reading alone, and neither the link nor its target is
+// created.
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site);
-// The presence test of a name: OpenRandom, except that it never creates a
-// file through a symbolic link. A name that is a link to nothing counts as
-// missing, yet neither the link nor its target is created: the channel then
-// reads as an empty file, and the result is false, since there is no file
-// of the name to delete. True when a file of the name exists afterwards.
+// The presence test of a name: OpenRandom, whose result tells whether a
+// file of the name exists afterwards; false for a link to nothing, since
+// there is no file of the name to delete.
 bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                          Site site);
 std::int64_t FileLength(ChannelTable& table, int channel, Site site);
@@ -105,7 +106,8 @@ void CloseAllQuietly(ChannelTable& table);
 // system cannot tell.
 std::string CurrentFolder();
 
-// A read-only file fails with 75, a file the run holds open with 55.
+// A read-only file fails with 75, a file the run holds open with 55. A
+// name that is a symbolic link loses the link itself, never its target.
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site);
 
 #include "platform/files_inline.h"
