@@ -65,7 +65,7 @@ void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailu
   PrintRaw(console, FailureLocation(failure));
   PrintRaw(console, "\r\n");
   CloseAllQuietly(channels);
-  if (StandardStreamsAreTerminals()) {
+  if (MayWaitForKey()) {
     PrintRaw(console, "\r\n");
     PrintRaw(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
     FlushConsole(console);

@@ -67,8 +67,12 @@ int WriteStandardError(std::string_view text);
 
 // True when standard input and standard output are both terminals.
 bool StandardStreamsAreTerminals();
+// True when they are, and the program is in the terminal's foreground
+// process group: a run in the background (`tomedesk &`) ends without the
+// wait, as a redirected one does, and so is never stopped by SIGTTOU.
+bool MayWaitForKey();
 // Prompt-less wait for one key: a short pause, typed-ahead keys dropped,
-// then one key read without echo. Only called when both are terminals.
+// then one key read without echo. Only called when MayWaitForKey.
 // A signal that ends the program during the wait (Ctrl-C, SIGTERM, SIGHUP)
 // restores the terminal's modes first and then ends it as its default
 // action does (platform/key_wait.cpp).

@@ -56,6 +56,8 @@ void RestoreSignalActions(const SignalActions& previous) {
 
 }  // namespace
 
+bool MayWaitForKey() { return StandardStreamsAreTerminals() && ::tcgetpgrp(STDIN_FILENO) == ::getpgrp(); }
+
 void WaitForKey() {
   struct timespec pause = {0, 200 * 1000 * 1000};
   ::nanosleep(&pause, nullptr);

@@ -58,6 +58,28 @@ struct termios CurrentModes(const TerminalRun& run);
 // Flags and control characters are the same.
 bool SameModes(const struct termios& a, const struct termios& b);
 
+// A run of the program as a job of a shell on a fresh terminal. A
+// job-control parent stands in for the shell: it leads the terminal's
+// session, starts the program in a process group of its own, in the
+// foreground or in the background, and then plays the script. Standard
+// input and output are the terminal.
+enum class JobScript {
+  kToItsEnd,          // waits for the end; a program that stops is noted, then killed
+  kSuspendAndResume,  // at the key wait: Ctrl-Z, the terminal back to the shell, `fg`, a key
+};
+
+struct JobOutcome {
+  int Status = -1;                         // the program's wait status at its end
+  bool StoppedOnTheWay = false;            // kToItsEnd: the program stopped
+  bool ReachedTheWait = false;             // kSuspendAndResume: the wait's modes appeared
+  bool StoppedByCtrlZ = false;
+  bool ModesRestoredWhileStopped = false;  // the terminal's modes from before the program
+  bool WaitModesAfterResume = false;       // without line mode again after `fg`
+  std::string Output;                      // every byte the terminal showed
+};
+
+JobOutcome RunAsJob(const std::filesystem::path& dir, bool foreground, JobScript script);
+
 }  // namespace terminal_run
 
 #endif  // TOMEDESK_TESTS_TERMINAL_RUN_H_

@@ -1,6 +1,7 @@
 // Whole runs on a pseudo-terminal: what the terminal shows of the
 // program's code page 850 texts and of an export's texts, and the failure
-// report's wait for a key, ended by a key or by a signal.
+// report's wait for a key, ended by a key or by a signal, or left out in
+// a run in the background.
 
 #include <fcntl.h>
 #include <iconv.h>
@@ -99,11 +100,16 @@ TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
   EXPECT_EQ(run.Output.find("Beliebige Taste"), std::string::npos);
 }
 
+// The failure report of a run whose list is a folder.
+void WriteFailingRun(const TempDir& dir) {
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste\r\n");
+  std::filesystem::create_directory(dir.Path / "liste");
+}
+
 // A run that fails (its list is a folder) and waits at the report's prompt,
 // without echo and line mode, with keys typed ahead to be dropped.
 void StartWaitingRun(TerminalRun& run, const TempDir& dir, std::string_view typed_ahead) {
-  WriteFile(dir.Path / "tomedesk.inp", "datei=liste\r\n");
-  std::filesystem::create_directory(dir.Path / "liste");
+  WriteFailingRun(dir);
   terminal_run::StartOnTerminal(run, dir.Path, true, typed_ahead);
   ASSERT_TRUE(terminal_run::ReadUntil(run, kPrompt)) << run.Output;
   ASSERT_TRUE(terminal_run::WaitForKeyWaitModes(run)) << run.Output;
@@ -143,6 +149,20 @@ TEST(TerminalTest, SignalDuringTheWaitRestoresTheModesAndEndsTheProgramByIt) {
     EXPECT_EQ(WTERMSIG(status), c.signal_number);
     EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
   }
+}
+
+// `tomedesk &`: the terminal is the run's input and output, but the run
+// is not in its foreground, so it may not change the terminal's modes; it
+// ends as a redirected run does, without the wait, and is never stopped.
+TEST(TerminalTest, ARunInTheBackgroundEndsWithoutTheWaitAndIsNeverStopped) {
+  TempDir dir;
+  WriteFailingRun(dir);
+  terminal_run::JobOutcome job = terminal_run::RunAsJob(dir.Path, false, terminal_run::JobScript::kToItsEnd);
+  EXPECT_FALSE(job.StoppedOnTheWay);
+  ASSERT_TRUE(WIFEXITED(job.Status)) << job.Status;
+  EXPECT_EQ(WEXITSTATUS(job.Status), 1);
+  EXPECT_NE(job.Output.find("\r\nPfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos) << job.Output;
+  EXPECT_EQ(job.Output.find("Beliebige Taste"), std::string::npos);
 }
 
 }  // namespace
