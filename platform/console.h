@@ -75,7 +75,8 @@ bool MayWaitForKey();
 // then one key read without echo. Only called when MayWaitForKey.
 // A signal that ends the program during the wait (Ctrl-C, SIGTERM, SIGHUP)
 // restores the terminal's modes first and then ends it as its default
-// action does (platform/key_wait.cpp).
+// action does; Ctrl-Z restores them before the program stops, and `fg`
+// sets the wait's modes again (platform/key_wait.cpp).
 void WaitForKey();
 
 #endif  // TOMEDESK_PLATFORM_CONSOLE_H_

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,11 +62,17 @@ void RunWriter(OutputWriter& writer) {
 void StartWriter(OutputWriter& writer) {
   if (writer.Started) return;
   writer.Started = true;
+  // The thread takes no signal: every handler runs in the run's thread,
+  // which the key wait's handlers count on.
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &previous);
   try {
     std::thread(RunWriter, std::ref(writer)).detach();
   } catch (const std::system_error&) {
     writer.Inline = true;
   }
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 // The write is counted here, in the run's thread, so that a run numbers its

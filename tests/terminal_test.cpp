@@ -1,7 +1,7 @@
 // Whole runs on a pseudo-terminal: what the terminal shows of the
 // program's code page 850 texts and of an export's texts, and the failure
-// report's wait for a key, ended by a key or by a signal, or left out in
-// a run in the background.
+// report's wait for a key, ended by a key or by a signal, stopped by
+// Ctrl-Z, or left out in a run in the background.
 
 #include <fcntl.h>
 #include <iconv.h>
@@ -163,6 +163,23 @@ TEST(TerminalTest, ARunInTheBackgroundEndsWithoutTheWaitAndIsNeverStopped) {
   EXPECT_EQ(WEXITSTATUS(job.Status), 1);
   EXPECT_NE(job.Output.find("\r\nPfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos) << job.Output;
   EXPECT_EQ(job.Output.find("Beliebige Taste"), std::string::npos);
+}
+
+// Ctrl-Z at the wait gives the shell the terminal in the modes it had
+// before the run; `fg` brings the wait back without echo and line mode,
+// and a key ends it.
+TEST(TerminalTest, CtrlZAtTheWaitRestoresTheModesAndFgSetsTheWaitsModesAgain) {
+  TempDir dir;
+  WriteFailingRun(dir);
+  terminal_run::JobOutcome job =
+      terminal_run::RunAsJob(dir.Path, true, terminal_run::JobScript::kSuspendAndResume);
+  ASSERT_TRUE(job.ReachedTheWait) << job.Output;
+  ASSERT_TRUE(job.StoppedByCtrlZ) << job.Status;
+  EXPECT_TRUE(job.ModesRestoredWhileStopped);
+  EXPECT_TRUE(job.WaitModesAfterResume);
+  ASSERT_TRUE(WIFEXITED(job.Status)) << job.Status;
+  EXPECT_EQ(WEXITSTATUS(job.Status), 1);
+  EXPECT_NE(job.Output.find(kPrompt), std::string::npos) << job.Output;
 }
 
 }  // namespace
