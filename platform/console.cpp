@@ -82,7 +82,27 @@ void PrintLineEnd(ConsoleState& console) {
   if (console.Terminal) FlushConsole(console);
 }
 
-void PrintRaw(ConsoleState& console, std::string_view bytes) { Emit(console, bytes); }
+// The failure report may be what a run short of memory ends with, so its
+// bytes need no memory of their own: a terminal's view of them is made on
+// the stack, and the console's buffer takes them only when it has bytes.
+void PrintRaw(ConsoleState& console, std::string_view bytes) {
+  console.Column += static_cast<int>(bytes.size());
+  if (console.Broken) return;
+  if (!console.Terminal) return Check(console, AppendWithoutMemory(console.Out, bytes));
+  constexpr std::size_t kLongestGlyph = 3;
+  char view[256];
+  std::size_t size = 0;
+  for (unsigned char byte : bytes) {
+    std::string_view glyph = CodePageGlyph(byte);
+    glyph.copy(view + size, glyph.size());
+    size += glyph.size();
+    if (size > sizeof view - kLongestGlyph) {
+      Check(console, AppendWithoutMemory(console.Out, {view, size}));
+      size = 0;
+    }
+  }
+  if (size > 0) Check(console, AppendWithoutMemory(console.Out, {view, size}));
+}
 
 void FlushConsole(ConsoleState& console) {
   if (!console.Broken) Check(console, WriteOut(console.Out));

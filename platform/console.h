@@ -54,7 +54,9 @@ void PrintTextLine(ConsoleState& console, std::string_view text);
 // A field laid out by a picture: printed without the check.
 void PrintField(ConsoleState& console, std::string_view field);
 void PrintLineEnd(ConsoleState& console);
-// Bytes straight to the console, outside the column rule (failure report).
+// Bytes straight to the console, outside the column rule (failure report),
+// shown as a program's text; needs no memory (a console that has no
+// buffer yet gets them at once).
 void PrintRaw(ConsoleState& console, std::string_view bytes);
 
 void FlushConsole(ConsoleState& console);

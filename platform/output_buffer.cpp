@@ -10,6 +10,7 @@
 #include <deque>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -138,8 +139,18 @@ int WritePendingNow(OutputBuffer& buffer) {
 }
 
 std::unique_ptr<unsigned char[]> NewBytes(const OutputBuffer& buffer) {
+  if (RefuseBufferAllocation()) throw std::bad_alloc();
   return std::make_unique_for_overwrite<unsigned char[]>(kOutputBufferSize +
                                                          (buffer.WholePieces ? kWholePieceRoom : 0));
+}
+
+// A spare, or none when memory has run out.
+std::unique_ptr<unsigned char[]> NewSpare(const OutputBuffer& buffer) {
+  try {
+    return NewBytes(buffer);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -180,6 +191,15 @@ int Append(OutputBuffer& buffer, std::string_view bytes) {
   return 0;
 }
 
+int AppendWithoutMemory(OutputBuffer& buffer, std::string_view bytes) {
+  if (buffer.Bytes) return Append(buffer, bytes);
+  // Nothing is pending, so the bytes keep their order.
+  std::int64_t offset = buffer.Start;
+  if (buffer.Start >= 0) buffer.Start += static_cast<std::int64_t>(bytes.size());
+  return WriteAll(buffer.Descriptor, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), offset,
+                  buffer.Counted ? CountWrite(offset) : 0);
+}
+
 int Settle(OutputBuffer& buffer) {
   if (!buffer.Handed) return 0;
   buffer.Handed = false;
@@ -190,10 +210,11 @@ int Settle(OutputBuffer& buffer) {
 
 int HandOver(OutputBuffer& buffer) {
   if (int error = Settle(buffer); error != 0) return error;
-  if (!buffer.Behind || buffer.Fill == 0) return WritePendingNow(buffer);
+  if (!buffer.Spare && buffer.Behind && buffer.Fill != 0) buffer.Spare = NewSpare(buffer);
+  // Without a spare the bytes are written at once.
+  if (!buffer.Behind || buffer.Fill == 0 || !buffer.Spare) return WritePendingNow(buffer);
   std::int64_t offset;
   std::size_t size = TakePending(buffer, offset);
-  if (!buffer.Spare) buffer.Spare = NewBytes(buffer);
   buffer.Bytes.swap(buffer.Spare);
   HandToWriter(buffer, size, offset);
   buffer.Handed = true;

@@ -59,6 +59,11 @@ inline unsigned char* AppendRoom(OutputBuffer& buffer, std::size_t size) {
 
 // Appends bytes, handing over every buffer they fill.
 int Append(OutputBuffer& buffer, std::string_view bytes);
+// Append, yet without allocating: a buffer that has no bytes yet (memory
+// ran out when it was to get them) writes them at once. A buffer whose
+// spare cannot be had writes at once as well, so that a failure report
+// never needs memory.
+int AppendWithoutMemory(OutputBuffer& buffer, std::string_view bytes);
 // Settles, then hands the pending bytes to the writer thread (Behind) or
 // writes them at once; Start moves past them.
 int HandOver(OutputBuffer& buffer);

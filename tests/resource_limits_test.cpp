@@ -1,9 +1,11 @@
 // Whole runs under the limits a shell's `ulimit` sets: a file-size limit
-// that a write passes, and an address space too small for a huge input.
+// that a write passes, an address space too small for a huge input; and
+// runs for which memory runs out.
 
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,36 @@ TEST(ResourceLimitTest, AFileSizeLimitEndsTheRunAsAFullDisk) {
   EXPECT_EQ(run.Files["00001.txt"].size(), kLimit);
   for (const auto& [name, bytes] : run.Files) {
     EXPECT_TRUE(IsPrefix(bytes, free_run.Files[name])) << name;
+  }
+}
+
+// Memory runs out for an output buffer: the first is the console's own,
+// which the report then does without; the third is the index page's,
+// after the banner and the settings are shown (the second is the settings
+// file's). Either way the run ends with report 7 at the same location,
+// and no abort.
+TEST(ResourceLimitTest, AnOutputBufferThatMemoryRunsOutForEndsTheRunWithReport7) {
+  const std::string report = "\r\nSpeicherkapazit\x84t reicht nicht aus in Modul TOMEDESK an Adresse 0106:100B\r\n";
+  TempDir free_dir;
+  WriteLongRowsRun(free_dir.Path);
+  e2e::RunResult free_run = e2e::RunIn(free_dir.Path);
+  const std::string settings_shown = e2e::Banner() + "Datei zu verarbeiten: liste.txt\r\nUserID bei folioplatz: 1\r\n";
+  const struct {
+    int buffer;
+    std::string shown;  // the console before the report
+  } cases[] = {{1, ""}, {3, settings_shown}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("buffer " + std::to_string(c.buffer));
+    TempDir dir;
+    WriteLongRowsRun(dir.Path);
+    std::map<std::string, std::string> before = e2e::ReadTree(dir.Path);
+    e2e::RunResult run = e2e::RunIn(dir.Path, {"TOMEDESK_FAULT_BUFFER=" + std::to_string(c.buffer)});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Console, c.shown + report);
+    EXPECT_TRUE(IsPrefix(c.shown, free_run.Console));
+    if (c.buffer == 1) {
+      EXPECT_EQ(run.Files, before);
+    }
   }
 }
 

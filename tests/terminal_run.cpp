@@ -71,7 +71,7 @@ TerminalRun::~TerminalRun() {
 }
 
 void StartOnTerminal(TerminalRun& run, const std::filesystem::path& dir, bool input_from_terminal,
-                     std::string_view typed_ahead) {
+                     std::string_view typed_ahead, const std::string& environment) {
   int program_side = OpenTerminal(run);
   Type(run, typed_ahead);
   run.Pid = ::fork();
@@ -82,7 +82,12 @@ void StartOnTerminal(TerminalRun& run, const std::filesystem::path& dir, bool in
     // A run ended by SIGQUIT leaves no core file behind.
     const struct rlimit no_core = {0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
-    ::execl(TOMEDESK_BINARY, TOMEDESK_BINARY, static_cast<char*>(nullptr));
+    const char* program = TOMEDESK_BINARY;
+    if (!environment.empty()) {
+      ::putenv(const_cast<char*>(environment.c_str()));
+      if (environment.rfind("TOMEDESK_FAULT", 0) == 0) program = TOMEDESK_FAULT_BINARY;
+    }
+    ::execl(program, program, static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(program_side);

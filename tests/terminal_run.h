@@ -33,9 +33,11 @@ struct TerminalRun {
 // standard input (else /dev/null). Output passes the terminal unchanged
 // (no CR is added before LF), so tests compare the bytes the program sent.
 // Standard error stays the test's own. Keys `typed_ahead` are typed on the
-// terminal before the program starts.
+// terminal before the program starts. An `environment` entry "NAME=value"
+// is added to the program's; one that begins with TOMEDESK_FAULT runs the
+// program with the fault counter.
 void StartOnTerminal(TerminalRun& run, const std::filesystem::path& dir, bool input_from_terminal,
-                     std::string_view typed_ahead = {});
+                     std::string_view typed_ahead = {}, const std::string& environment = {});
 
 // Reads until Output holds text; false when the program closed the
 // terminal first.

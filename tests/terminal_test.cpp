@@ -106,6 +106,19 @@ void WriteFailingRun(const TempDir& dir) {
   std::filesystem::create_directory(dir.Path / "liste");
 }
 
+// Memory runs out for the console's first buffer, before the window is
+// cleared: the report shows in UTF-8 all the same, needing no memory.
+TEST(TerminalTest, TheReportOfARunOutOfMemoryShowsWithoutABuffer) {
+  TempDir dir;
+  WriteRun(dir, "1\tA\tT\t100\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false, {}, "TOMEDESK_FAULT_BUFFER=1");
+  int status = terminal_run::WaitForEnd(run);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(run.Output, "\r\nSpeicherkapazität reicht nicht aus in Modul TOMEDESK an Adresse 0106:100B\r\n");
+}
+
 // A run that fails (its list is a folder) and waits at the report's prompt,
 // without echo and line mode, with keys typed ahead to be dropped.
 void StartWaitingRun(TerminalRun& run, const TempDir& dir, std::string_view typed_ahead) {
