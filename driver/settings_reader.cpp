@@ -65,10 +65,43 @@ void ApplySetting(RunState& state, const std::string& key, const std::string& va
   }
 }
 
+bool IsKnownKey(std::string_view key) {
+  return key == "zustand" || key == "datei" || key == "gross" || key == "klein" || key == "user";
+}
+
+// Reads a settings line, holding it whole only when it may set a value: a
+// line longer than what a hint shows is held whole only when its key is
+// one of the five. A comment, a line without "=" and a line with an
+// unknown key are read past after what a hint shows of them, so that a
+// huge file named as the settings costs no memory. A key is looked for
+// after the blanks a line begins with, and what a hint shows of an
+// unknown key is then held too.
+void ReadSettingsLine(RunState& state) {
+  std::string line;
+  bool whole = false;
+  std::string_view text;
+  do {
+    text = TrimLeadingBlanks(line);
+    whole = ReadTextLinePart(state.Channels, kExportChannel, line, line.size() + kNotedBytes - text.size(),
+                             kSiteReadSettings);
+    text = TrimLeadingBlanks(line);
+  } while (!whole && text.size() < kNotedBytes);
+  if (whole) return ProcessSettingsLine(state, std::move(line));
+  std::size_t end = text.find_first_of("='");
+  if (end != std::string_view::npos && text[end] == '=' && IsKnownKey(LowerCase(text.substr(0, end)))) {
+    ReadTextLinePart(state.Channels, kExportChannel, line, std::string::npos, kSiteReadSettings);
+    return ProcessSettingsLine(state, std::move(line));
+  }
+  SkippedText rest = SkipTextLine(state.Channels, kExportChannel, "='", kSiteReadSettings);
+  // A key that runs on past what was held ends in the rest, if anywhere.
+  if (end == std::string_view::npos && rest.FirstWatched == '=') line.push_back('=');
+  ProcessSettingsLine(state, std::move(line), rest.LineFeed);
+}
+
 }  // namespace
 
-void ProcessSettingsLine(RunState& state, std::string line) {
-  NoteLineRead(state.Hints.Settings, line);
+void ProcessSettingsLine(RunState& state, std::string line, bool line_feed_read_past) {
+  NoteLineRead(state.Hints.Settings, line, line_feed_read_past);
   std::string_view text = TrimLeadingBlanks(line);
   if (!text.empty() && text.front() == '\'') return;
   text = text.substr(0, text.find('\''));
@@ -88,8 +121,6 @@ void ReadSettings(RunState& state) {
   state.Settings.UserId.clear();
   state.Hints.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
-  while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) {
-    ProcessSettingsLine(state, ReadTextLine(state.Channels, kExportChannel, kSiteReadSettings));
-  }
+  while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) ReadSettingsLine(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettings);
 }

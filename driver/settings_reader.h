@@ -9,7 +9,10 @@
 // and echoes each recognised one on the console.
 void ReadSettings(RunState& state);
 
-// One line of the settings file: comments, key=value, the echo.
-void ProcessSettingsLine(RunState& state, std::string line);
+// One line of the settings file: comments, key=value, the echo. A line
+// that was read past after its start is given as that start (with "=" at
+// its end when its key runs on past it), and with whether the rest held
+// an LF.
+void ProcessSettingsLine(RunState& state, std::string line, bool line_feed_read_past = false);
 
 #endif  // TOMEDESK_DRIVER_SETTINGS_READER_H_

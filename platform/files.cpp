@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/channel_table.h"
 #include "platform/file_names.h"
 #include "platform/output_buffer.h"
@@ -326,21 +329,72 @@ bool AtEndOfText(ChannelTable& table, int channel, Site site) {
   return c.Buffer[c.ReadIndex] == 26;
 }
 
-std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
+namespace {
+
+// Text input: the next byte of the line, read, or false at its end, which
+// is read as well (CR and the LF after it; a byte 26 stays unread: the
+// file is at its end).
+bool NextLineByte(ChannelTable& table, Channel& c, Site site, unsigned char& byte) {
+  if (!FillTextBufferPastNul(table, c, site)) return false;
+  byte = c.Buffer[c.ReadIndex];
+  if (byte == 26) return false;
+  ++c.ReadIndex;
+  if (byte != 13) return true;
+  // CR NUL LF is one line end as well.
+  if (FillTextBufferPastNul(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
+  return false;
+}
+
+}  // namespace
+
+bool ReadTextLinePart(ChannelTable& table, int channel, std::string& line, std::size_t most, Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
-  std::string line;
-  while (FillTextBufferPastNul(table, c, site)) {
-    unsigned char byte = c.Buffer[c.ReadIndex];
-    if (byte == 26) break;  // stays unread: the file is at its end
-    ++c.ReadIndex;
-    if (byte == 13) {
-      // CR NUL LF is one line end as well.
-      if (FillTextBufferPastNul(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
-      break;
-    }
+  for (unsigned char byte; line.size() < most;) {
+    if (!NextLineByte(table, c, site, byte)) return true;
     line.push_back(static_cast<char>(byte));
   }
+  return false;
+}
+
+std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
+  std::string line;
+  ReadTextLinePart(table, channel, line, std::string::npos, site);
   return line;
+}
+
+namespace {
+
+// The first of the bytes `size` bytes from `begin` on that is `byte`, or
+// `begin + size` for none.
+const unsigned char* FindByte(const unsigned char* begin, std::size_t size, unsigned char byte) {
+  const void* found = std::memchr(begin, byte, size);
+  return found == nullptr ? begin + size : static_cast<const unsigned char*>(found);
+}
+
+}  // namespace
+
+SkippedText SkipTextLine(ChannelTable& table, int channel, std::string_view watched, Site site) {
+  Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
+  SkippedText skipped;
+  // The buffer is searched as a whole: a NUL, which a line drops, is none
+  // of the bytes looked for.
+  while (FillTextBuffer(table, c, site)) {
+    const unsigned char* begin = c.Buffer.get() + c.ReadIndex;
+    std::size_t size = c.BufferFill - c.ReadIndex;
+    const unsigned char* end = std::min(FindByte(begin, size, 13), FindByte(begin, size, 26));
+    auto part = static_cast<std::size_t>(end - begin);
+    skipped.LineFeed = skipped.LineFeed || FindByte(begin, part, 10) != end;
+    const unsigned char* first = end;
+    for (char byte : watched) first = std::min(first, FindByte(begin, part, static_cast<unsigned char>(byte)));
+    if (skipped.FirstWatched == 0 && first != end) skipped.FirstWatched = static_cast<char>(*first);
+    c.ReadIndex += part;
+    if (end != begin + size) {
+      unsigned char byte;
+      NextLineByte(table, c, site, byte);  // the line end
+      break;
+    }
+  }
+  return skipped;
 }
 
 void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, NameKind kind,

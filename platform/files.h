@@ -82,6 +82,17 @@ void OpenTextInput(ChannelTable& table, int channel, std::string_view name, Name
                    Site site);
 bool AtEndOfText(ChannelTable& table, int channel, Site site);
 std::string ReadTextLine(ChannelTable& table, int channel, Site site);
+// Reads on in the current line, so that a huge line need not be held:
+// appends its bytes to `line` until the line ends (true; its line end is
+// read) or `line` holds `most` bytes (false: more of the line may follow).
+bool ReadTextLinePart(ChannelTable& table, int channel, std::string& line, std::size_t most, Site site);
+// What the rest of a line held that SkipTextLine read past.
+struct SkippedText {
+  bool LineFeed = false;  // an LF, which ends no line
+  char FirstWatched = 0;  // the first of the watched bytes, or 0 for none
+};
+// Reads past the rest of the current line, holding none of it.
+SkippedText SkipTextLine(ChannelTable& table, int channel, std::string_view watched, Site site);
 
 // Creates, or empties, a file for text output. A file the run holds open
 // fails with 55; one whose owner-write bit is off with 75.

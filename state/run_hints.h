@@ -94,10 +94,11 @@ struct RunHints {
   std::optional<RunFailure> Failure;
 };
 
-// A line of a text file as read: counts it and notes an LF in it.
-inline void NoteLineRead(LineFileHints& file, const std::string& line) {
+// A line of a text file as read: counts it and notes an LF in it, or in
+// the rest of it that was read past unheld.
+inline void NoteLineRead(LineFileHints& file, const std::string& line, bool line_feed_read_past = false) {
   ++file.Lines;
-  if (line.find('\n') == std::string::npos) return;
+  if (!line_feed_read_past && line.find('\n') == std::string::npos) return;
   if (file.LinesWithLineFeed++ == 0) file.FirstLineWithLineFeed = file.Lines;
 }
 

@@ -4,9 +4,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,68 @@ TEST(ResourceLimitTest, AFileSizeLimitEndsTheRunAsAFullDisk) {
   for (const auto& [name, bytes] : run.Files) {
     EXPECT_TRUE(IsPrefix(bytes, free_run.Files[name])) << name;
   }
+}
+
+// A file of parts, each a text and then that many bytes "x", written in
+// pieces: the test holds none of it whole.
+void WriteHugeFile(const fs::path& path, const std::vector<std::pair<std::string, std::size_t>>& parts) {
+  std::ofstream out(path, std::ios::binary);
+  const std::string piece(1 << 20, 'x');
+  for (const auto& [text, filler] : parts) {
+    out << text;
+    for (std::size_t left = filler; left > 0; left -= std::min(left, piece.size())) {
+      out.write(piece.data(), static_cast<std::streamsize>(std::min(left, piece.size())));
+    }
+  }
+  ASSERT_TRUE(out.good());
+}
+
+#ifdef TOMEDESK_SANITIZED
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "an address-space limit means nothing under the sanitizers"
+#else
+#define SKIP_UNDER_SANITIZERS() static_cast<void>(0)
+#endif
+
+constexpr unsigned long long kMegabyte = 1024 * 1024;
+
+// A list file without CR is one line, here of 300 MB: it is held only to
+// the byte that makes it too long a name, so a run limited to 200 MB ends
+// with the report of a name too long, as it would with any memory.
+TEST(ResourceLimitTest, AHugeListLineCostsNoMemory) {
+  SKIP_UNDER_SANITIZERS();
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\n");
+  WriteHugeFile(dir.Path / "liste.txt", {{"", 300 * kMegabyte}, {"\n", 0}});
+  e2e::RunResult run = e2e::RunUnderLimit(dir.Path, {RLIMIT_AS, 200 * kMegabyte});
+  EXPECT_EQ(run.Console, e2e::Banner() +
+                             "Datei zu verarbeiten: liste.txt\r\n"
+                             "\r\nUnzul\x84ssiger Dateiname in Modul TOMEDESK an Adresse 0001:1308\r\n");
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Errors.find("liste.txt hat LF-Zeilenenden ohne CR"), std::string::npos) << run.Errors;
+}
+
+// Settings lines of 100 MB each that set nothing: a comment, a line with
+// an unknown key, and one whose key runs on to its "=" at the end. A run
+// limited to 64 MB reads past them and does what the other lines say, as
+// with short lines of the kind, with the hints the lines give.
+TEST(ResourceLimitTest, HugeSettingsLinesThatSetNothingCostNoMemory) {
+  SKIP_UNDER_SANITIZERS();
+  TempDir dir, short_dir;
+  const std::string settings_end = "=1\r\ndatei=liste.txt\r\nuser=1\r\n";
+  WriteHugeFile(dir.Path / "tomedesk.inp",
+                {{"'", 100 * kMegabyte}, {"\r\nfarbe=", 100 * kMegabyte}, {"\r\n", 100 * kMegabyte}, {settings_end, 0}});
+  WriteFile(short_dir.Path / "tomedesk.inp", "'x\r\nfarbe=x\r\nx" + settings_end);
+  for (const TempDir* folder : {&dir, &short_dir}) {
+    WriteFile(folder->Path / "liste.txt", "e.txt\r\n");
+    WriteFile(folder->Path / "e.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\r\n1\tA\tT\t100\r\n");
+  }
+  e2e::RunResult run = e2e::RunUnderLimit(dir.Path, {RLIMIT_AS, 64 * kMegabyte});
+  e2e::RunResult short_run = e2e::RunIn(short_dir.Path);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Console, short_run.Console);
+  EXPECT_NE(run.Console.find("   1. 1 T\r\n"), std::string::npos) << run.Console;
+  EXPECT_NE(run.Errors.find("tomedesk.inp Zeile 2: \u201Efarbe=xxx"), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find("tomedesk.inp Zeile 3: \u201Exxx"), std::string::npos) << run.Errors;
 }
 
 // Memory runs out for an output buffer: the first is the console's own,
