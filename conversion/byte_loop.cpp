@@ -51,6 +51,14 @@ constexpr RowSlots kEmptyRow{};
 
 }  // namespace
 
+void StartExport(ByteLoopState& loop, std::int64_t input_length) {
+  loop.FieldNumber = 0;
+  loop.RowNumber = 0;
+  loop.FieldText.clear();
+  loop.OutputPosition = 0;
+  loop.InputLength = input_length;
+}
+
 void ConvertExport(RunState& state) {
   ByteLoopState& loop = state.Loop;
   // Both texts end the run before they pass the limit, so one reservation
@@ -58,7 +66,7 @@ void ConvertExport(RunState& state) {
   loop.FieldText.reserve(kMaxTextLength);
   loop.LineText.reserve(kMaxTextLength);
   loop.InputPosition = 1;
-  ClearRow(state);
+  ClearRow(loop, state.Row);
   // Each step takes the bytes of a field that the buffer holds, or the one
   // byte that ends a field or a row; the view is not kept past the step.
   while (loop.InputPosition <= loop.InputLength) {
@@ -78,10 +86,8 @@ void ConvertExport(RunState& state) {
 }
 
 void HandleFieldBytes(ByteLoopState& loop, std::string_view bytes) {
-  auto last = static_cast<unsigned char>(bytes.back());
-  loop.ByteRecord = last;
+  loop.ByteRecord = static_cast<unsigned char>(bytes.back());
   loop.RowEndSeen = false;
-  loop.ByteCode = last;
   AppendLimited(loop.FieldText, bytes, kSiteAppendFieldByte);
 }
 
@@ -90,13 +96,13 @@ void HandleExportByte(RunState& state, unsigned char byte) {
   loop.ByteRecord = byte;
   loop.RowEndSeen = byte == kCarriageReturn;
   // A CR ends a field like a TAB; the CR itself still goes into the row.
-  loop.ByteCode = loop.RowEndSeen ? kTab : byte;
+  unsigned char code = loop.RowEndSeen ? kTab : byte;
   // Only separators come here in a run of the loop, so counting the line
   // ends costs nothing per byte of a field.
-  if (loop.ByteCode == kLineFeed) {
+  if (code == kLineFeed) {
     ++state.Hints.LineFeeds;
     EndRow(state);
-  } else if (loop.ByteCode == kTab) {
+  } else if (code == kTab) {
     state.Hints.CarriageReturns += loop.RowEndSeen;
     EndField(state);
   } else {
@@ -141,13 +147,13 @@ void EndRow(RunState& state) {
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
   WriteUploadRow(state.Channels, loop, state.Row);
-  ClearRow(state);
+  ClearRow(loop, state.Row);
 }
 
 // Flattened: the copy of each empty slot folds to a clear only inline.
-[[gnu::flatten]] void ClearRow(RunState& state) {
-  state.Loop.LineText.clear();
-  state.Loop.RowSold = false;
-  state.Loop.DropField = false;
-  state.Row = kEmptyRow;
+[[gnu::flatten]] void ClearRow(ByteLoopState& loop, RowSlots& row) {
+  loop.LineText.clear();
+  loop.RowSold = false;
+  loop.DropField = false;
+  row = kEmptyRow;
 }

@@ -1,9 +1,16 @@
 #ifndef TOMEDESK_CONVERSION_BYTE_LOOP_H_
 #define TOMEDESK_CONVERSION_BYTE_LOOP_H_
 
+#include <cstdint>
 #include <string_view>
 
 #include "state/run_state.h"
+
+// The start of an export of input_length bytes, once its channels are
+// open: field and row counts from 0, no field pending, the upload file
+// written from its first byte. The rest of the loop's state runs on from
+// the export before.
+void StartExport(ByteLoopState& loop, std::int64_t input_length);
 
 // The byte loop over the export open on channel 1, writing the upload file
 // on channel 2: every byte of positions 1 to InputLength is read in turn.
@@ -27,6 +34,6 @@ void EndRow(RunState& state);
 
 // Clears LineText, RowSold, DropField and the whole of the row slots
 // (with the row's price mark for the hints).
-void ClearRow(RunState& state);
+void ClearRow(ByteLoopState& loop, RowSlots& row);
 
 #endif  // TOMEDESK_CONVERSION_BYTE_LOOP_H_

@@ -102,7 +102,6 @@ TEST(FieldBytesTest, ARunIsTheSameBytesOneByOne) {
     for (char byte : run) HandleExportByte(by_byte, static_cast<unsigned char>(byte));
     EXPECT_EQ(by_run.Loop.FieldText, by_byte.Loop.FieldText);
     EXPECT_EQ(by_run.Loop.ByteRecord, by_byte.Loop.ByteRecord);
-    EXPECT_EQ(by_run.Loop.ByteCode, by_byte.Loop.ByteCode);
     EXPECT_EQ(by_run.Loop.RowEndSeen, by_byte.Loop.RowEndSeen);
   }
 }
@@ -136,7 +135,7 @@ TEST(ClearRowTest, EmptiesEverySlotAndKeepsTheRoomOfItsTexts) {
   state.Loop.RowSold = true;
   state.Loop.DropField = true;
   const std::size_t room = state.Row.Title.capacity();
-  ClearRow(state);
+  ClearRow(state.Loop, state.Row);
   for (std::string RowSlots::*text : texts) EXPECT_EQ(state.Row.*text, "");
   EXPECT_EQ(state.Row.Title.capacity(), room);
   EXPECT_EQ(state.Row.Volume, 0);

@@ -16,22 +16,12 @@
 #include "conversion/byte_loop.h"
 #include "platform/files.h"
 #include "state/run_state.h"
+#include "tests/failure_of.h"
 #include "tests/test_files.h"
 #include "text/failure.h"
 
 // Sites of the test's own file operations, outside every program range.
 constexpr Site kTestSite = 0xF001;
-
-// The failure that action raised, or nothing when it ran through.
-template <typename Action>
-std::optional<RunFailure> FailureOf(Action action) {
-  try {
-    action();
-  } catch (const RunFailure& failure) {
-    return failure;
-  }
-  return std::nullopt;
-}
 
 // Feeds one row field by field through EndField, each field ended by a
 // TAB, without the LF: the header row while RowNumber is 0, a data row
@@ -48,7 +38,7 @@ inline void EndFields(RunState& state, std::initializer_list<std::string_view> f
 inline void StartDataRows(RunState& state) {
   state.Loop.RowNumber = 1;
   state.Loop.FieldNumber = 0;
-  ClearRow(state);
+  ClearRow(state.Loop, state.Row);
 }
 
 // A RunState and a scratch directory that is removed after the test, with
@@ -78,13 +68,9 @@ class ExportTest : public ::testing::Test {
                   std::string_view upload_name = "00001.txt") {
     WriteFile(export_name, export_bytes);
     upload_name_ = upload_name;
-    state_.Loop.FieldNumber = 0;
-    state_.Loop.RowNumber = 0;
-    state_.Loop.FieldText.clear();
     OpenRandom(state_.Channels, kExportChannel, PathOf(export_name), NameKind::kListed, kTestSite);
     OpenRandom(state_.Channels, kUploadChannel, PathOf(upload_name), NameKind::kListed, kTestSite);
-    state_.Loop.OutputPosition = 0;
-    state_.Loop.InputLength = FileLength(state_.Channels, kExportChannel, kTestSite);
+    StartExport(state_.Loop, FileLength(state_.Channels, kExportChannel, kTestSite));
   }
 
   // Closes both channels and returns the bytes of the upload file.

@@ -56,21 +56,21 @@ std::string FailureLocation(const RunFailure& failure) {
 }
 
 void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailure& failure) {
-  PrintRaw(console, "\r\n");
-  PrintRaw(console, FailureMessage(failure.Number));
-  PrintRaw(console, " in ");
-  PrintRaw(console, "Modul ");
-  PrintRaw(console, kModuleName);
-  PrintRaw(console, " an Adresse ");
-  PrintRaw(console, FailureLocation(failure));
-  PrintRaw(console, "\r\n");
+  PrintField(console, "\r\n");
+  PrintField(console, FailureMessage(failure.Number));
+  PrintField(console, " in ");
+  PrintField(console, "Modul ");
+  PrintField(console, kModuleName);
+  PrintField(console, " an Adresse ");
+  PrintField(console, FailureLocation(failure));
+  PrintField(console, "\r\n");
   CloseAllQuietly(channels);
   if (MayWaitForKey()) {
-    PrintRaw(console, "\r\n");
-    PrintRaw(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
+    PrintField(console, "\r\n");
+    PrintField(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
     FlushConsole(console);
     WaitForKey();
-    PrintRaw(console, "\r\n");
+    PrintField(console, "\r\n");
   }
   FlushConsole(console);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/console.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -16,21 +17,10 @@ constexpr std::array<std::string_view, 5> kKnownKeys = {"zustand", "datei", "gro
 constexpr std::string_view kPrefix = "tomedesk: ";
 
 // The bytes of a valid UTF-8 sequence of more than one byte that starts
-// text, or 0; also 0 for the C1 controls U+0080 to U+009F, which a
-// terminal would act on.
+// text, or 0; also 0 for the C1 controls, which a terminal would act on.
 std::size_t Utf8SequenceLength(std::string_view text) {
-  auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-  }
-  auto second = static_cast<unsigned char>(text[1]);
-  if ((lead == 0xC2 && second < 0xA0) || (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-    return 0;  // a C1 control, overlong, a surrogate, or past U+10FFFF
-  }
-  return length;
+  std::size_t length = Utf8CharacterLength(text);
+  return length < 2 || IsC1Control(text) ? 0 : length;
 }
 
 std::string Escaped(unsigned char byte) {

@@ -89,15 +89,11 @@ void ConvertOneExport(RunState& state) {
   PrintTextLine(console, "Datei: " + state.List.ExportFileName);
   state.List.OutputFileName = UploadFileName(state.List.ExportFileName, state.List.FileCounter);
   RemoveOldUploadFile(state);
-  state.Loop.FieldNumber = 0;
-  state.Loop.RowNumber = 0;
-  state.Loop.FieldText.clear();
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExportTest);
   OpenRandom(state.Channels, kExportChannel, state.List.ExportFileName, NameKind::kListed, kSiteOpenExport);
   OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
   PrintTextLine(console, "Ausgabedatei: " + state.List.OutputFileName);
-  state.Loop.OutputPosition = 0;
-  state.Loop.InputLength = FileLength(state.Channels, kExportChannel, kSiteInputLength);
+  StartExport(state.Loop, FileLength(state.Channels, kExportChannel, kSiteInputLength));
   NoteExportStart(state.Hints, state.List.ExportFileName);
   ConvertExport(state);
   NoteExportEnd(state.Hints);

@@ -10,6 +10,7 @@
 #include "pages/index_page.h"
 #include "pages/link_list.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "state/fixed_values.h"
@@ -33,8 +34,7 @@ constexpr Site kSiteMemory = 0x100B;
 
 constexpr Operation kOpAllocate = 0x0106;
 
-void PrintBanner(RunState& state) {
-  ConsoleState& console = state.Console;
+void PrintBanner(ConsoleState& console) {
   ClearConsole(console);
   PrintTextLine(console, "TOMEDESK - Textdatei zum Hochladen bei www." + std::string(MarketplaceDomain) +
                              " ergaenzen.");
@@ -59,20 +59,20 @@ bool StopWhenSettingsMissing(RunState& state) {
 }
 
 void RunSteps(RunState& state) {
-  PrintBanner(state);
+  PrintBanner(state.Console);
   if (StopWhenSettingsMissing(state)) return;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
   state.Loop.LastLineUnnumbered = false;
   ReadSettings(state);
   state.Categories.Entries = 0;
   OpenTextOutput(state.Channels, kIndexChannel, "bookindx.htm", NameKind::kFixed, kSiteOpenIndex);
-  WriteIndexHeader(state);
+  WriteIndexHeader(state.Channels);
   OpenTextOutput(state.Channels, kLinkListChannel, "booklink.lin", NameKind::kFixed, kSiteOpenLinkList);
-  WriteLinkListHeader(state);
+  WriteLinkListHeader(state.Channels, state.Settings);
   if (ProcessInputList(state) == ListOutcome::kStopped) return;
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexBeforeFooter);
   FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkListBeforeFooter);
-  WriteIndexFooter(state);
+  WriteIndexFooter(state.Channels);
   // Every write error of the page files ends the run before the report.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexAfterFooter);
   PrintStockReport(state.Console, state.Totals);
@@ -90,8 +90,9 @@ void PrintRunHints(const RunState& state) {
 }
 
 int RunTomedesk(RunState& state) {
-  StartConsole(state.Console);
   try {
+    // Memory may run out as early as for the console's buffer.
+    StartConsole(state.Console);
     RunSteps(state);
   } catch (const RunFailure& failure) {
     state.Hints.Failure = failure;

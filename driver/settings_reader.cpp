@@ -114,11 +114,7 @@ void ProcessSettingsLine(RunState& state, std::string line, bool line_feed_read_
 }
 
 void ReadSettings(RunState& state) {
-  state.Settings.ConditionPrefix.clear();
-  state.Settings.ListFileName.clear();
-  state.Settings.LargePictureBase.clear();
-  state.Settings.SmallPictureBase.clear();
-  state.Settings.UserId.clear();
+  state.Settings = RunSettings{};
   state.Hints.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
   while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) ReadSettingsLine(state);

@@ -96,7 +96,7 @@ const std::string& StartFolder() {
 // The buffers of the channels and the console between two runs.
 struct KeptBuffers {
   std::array<Channel, kChannelCount> Channels;
-  OutputBuffer Console;
+  OutputBuffer Console{OutputBuffer::Use::kConsole};
 };
 
 KeptBuffers& Kept() {
@@ -104,11 +104,7 @@ KeptBuffers& Kept() {
   return kept;
 }
 
-void MoveBuffers(OutputBuffer& from, OutputBuffer& to) {
-  to.Bytes = std::move(from.Bytes);
-  to.Spare = std::move(from.Spare);
-  to.Ticket = std::move(from.Ticket);
-}
+void MoveBuffers(OutputBuffer& from, OutputBuffer& to) { to.TakeMemoryOf(from); }
 
 }  // namespace
 
@@ -213,11 +209,11 @@ void ReturnBuffers(RunState& finished) {
   KeptBuffers& kept = Kept();
   for (int i = 0; i < kChannelCount; ++i) {
     Channel& c = finished.Channels.Channels[i];
-    if (c.Mode != ChannelMode::kClosed || c.Out.Handed) std::abort();
+    if (c.Mode != ChannelMode::kClosed || c.Out.HandedOver()) std::abort();
     kept.Channels[i].Buffer = std::move(c.Buffer);
     MoveBuffers(c.Out, kept.Channels[i].Out);
   }
-  if (finished.Console.Out.Handed) std::abort();
+  if (finished.Console.Out.HandedOver()) std::abort();
   MoveBuffers(finished.Console.Out, kept.Console);
 }
 

@@ -2,6 +2,7 @@
 
 #include "pages/index_page.h"
 #include "pages/link_list.h"
+#include "pages/page_sites.h"
 #include "platform/console.h"
 #include "statistics/run_totals.h"
 #include "text/byte_text.h"
@@ -10,25 +11,23 @@
 
 namespace {
 
-constexpr Site kSiteWeightTest = 0x3001;
-
 constexpr std::size_t kTitleColumns = 60;
 
 // A row of the stock: at its CR, with an order number, and with a positive
 // weight unless the row before it began with a number greater than 0. The
 // weight read for the test is the one the sums take.
-bool IsCountedRow(const RunState& state, double& weight) {
-  if (!state.Loop.RowEndSeen) return false;
-  if (!HasNonBlank(state.Row.OrderNumber)) return false;
-  weight = ReadNumber(state.Row.Weight, kSiteWeightTest);
-  return weight > 0 || !state.Loop.LastLineUnnumbered;
+bool IsCountedRow(const ByteLoopState& loop, const RowSlots& row, double& weight) {
+  if (!loop.RowEndSeen) return false;
+  if (!HasNonBlank(row.OrderNumber)) return false;
+  weight = ReadNumber(row.Weight, kSiteWeightTest);
+  return weight > 0 || !loop.LastLineUnnumbered;
 }
 
 }  // namespace
 
 bool ListBook(RunState& state) {
   double weight = 0;
-  if (!IsCountedRow(state, weight)) return false;
+  if (!IsCountedRow(state.Loop, state.Row, weight)) return false;
   RowAmounts amounts = AddToAllBooks(state.Totals, state.Row, weight);
   if (state.Row.PriceWithoutComma) {
     NotePriceWithoutComma(state.Hints, state.Row.OrderNumber);
@@ -41,8 +40,8 @@ bool ListBook(RunState& state) {
   if (state.Loop.RowNumber == 0) return false;
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
-  WriteLinkListRecord(state);
-  WriteIndexEntry(state);
+  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
+  WriteIndexEntry(state.Channels, state.Settings, state.Row);
   return true;
 }
 

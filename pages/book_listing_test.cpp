@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "pages/test_support.h"
+#include "tests/failure_of.h"
 
 namespace {
 
@@ -131,14 +133,11 @@ TEST_F(BookListingTest, UnreadableWeightOrPriceFailsAtItsFirstReading) {
     state_.Totals = RunTotals{};
     state_.Row.Weight = c.Weight;
     state_.Row.Price = c.Price;
-    try {
-      List();
-      ADD_FAILURE() << "no failure";
-    } catch (const RunFailure& failure) {
-      EXPECT_EQ(failure.Number, kFailOverflow) << c.Weight << "|" << c.Price;
-      EXPECT_EQ(failure.FailedOperation, kOpReadNumber) << c.Weight << "|" << c.Price;
-      EXPECT_EQ(failure.CallSite, c.Expected) << c.Weight << "|" << c.Price;
-    }
+    std::optional<RunFailure> failure = FailureOf([&] { List(); });
+    ASSERT_TRUE(failure.has_value()) << "no failure";
+    EXPECT_EQ(failure->Number, kFailOverflow) << c.Weight << "|" << c.Price;
+    EXPECT_EQ(failure->FailedOperation, kOpReadNumber) << c.Weight << "|" << c.Price;
+    EXPECT_EQ(failure->CallSite, c.Expected) << c.Weight << "|" << c.Price;
     CloseAllQuietly(state_.Channels);
     EXPECT_EQ(state_.Totals.PriceAll, 0);
     EXPECT_EQ(state_.Totals.WeightAll, 0);

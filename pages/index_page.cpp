@@ -1,5 +1,6 @@
 #include "pages/index_page.h"
 
+#include "pages/page_sites.h"
 #include "pages/page_text.h"
 #include "platform/files.h"
 #include "state/fixed_values.h"
@@ -7,15 +8,8 @@
 
 namespace {
 
-// Header line n is written at kSiteHeaderWrite + n; entry line n is built
-// at kSiteEntryBuild + n and written at kSiteEntryWrite + n.
-constexpr Site kSiteHeaderWrite = 0x3200;
-constexpr Site kSiteEntryBuild = 0x3220;
-constexpr Site kSiteEntryWrite = 0x3240;
-constexpr Site kSiteFooterWrite = 0x3260;
-
 // The header lines are fixed texts: nothing of them is built.
-constexpr PageBlock kHeaderLines{kIndexChannel, kSiteHeaderWrite, kSiteHeaderWrite};
+constexpr PageBlock kHeaderLines{kIndexChannel, kSiteIndexHeaderWrite, kSiteIndexHeaderWrite};
 constexpr PageBlock kEntryLines{kIndexChannel, kSiteEntryBuild, kSiteEntryWrite};
 
 // Character 20, counted from 1.
@@ -27,51 +21,49 @@ std::string_view Before(std::string_view text, std::string_view mark) {
 
 }  // namespace
 
-void WriteIndexHeader(RunState& state) {
+void WriteIndexHeader(ChannelTable& channels) {
   const std::string q(kQuoteChar);
-  WriteBlockLine(state, kHeaderLines, 1, "<p align=justify>Sie finden auf dieser Seite einen Kurzzugriff");
-  WriteBlockLine(state, kHeaderLines, 2, "&uuml;ber die Bestellnummer");
-  WriteBlockLine(state, kHeaderLines, 3,
+  WriteBlockLine(channels, kHeaderLines, 1, "<p align=justify>Sie finden auf dieser Seite einen Kurzzugriff");
+  WriteBlockLine(channels, kHeaderLines, 2, "&uuml;ber die Bestellnummer");
+  WriteBlockLine(channels, kHeaderLines, 3,
                  "(<b><small>danach sortiert und mit Klick darauf bestellbar</small></b>)");
-  WriteBlockLine(state, kHeaderLines, 4, "auf meine bei");
-  WriteBlockLine(state, kHeaderLines, 5,
+  WriteBlockLine(channels, kHeaderLines, 4, "auf meine bei");
+  WriteBlockLine(channels, kHeaderLines, 5,
                  "<a href=" + q + AffiliateClickAddress() + q + " target=" + q + "_blank" + q +
                      ">" + std::string(MarketplaceDomain) +
                      "</a> angebotenen B&uuml;cher.<p>");
-  WriteBlockLine(state, kHeaderLines, 6, "<p align=justify>Alternativ k&ouml;nnen Sie auch einen Blick in");
-  WriteBlockLine(state, kHeaderLines, 7,
+  WriteBlockLine(channels, kHeaderLines, 6, "<p align=justify>Alternativ k&ouml;nnen Sie auch einen Blick in");
+  WriteBlockLine(channels, kHeaderLines, 7,
                  "die bebilderte <a href=" + q + "http://www." + std::string(MakerDomain) +
                      "/booklink.html" + q + ">Tabelle</a>");
-  WriteBlockLine(state, kHeaderLines, 8, "werfen. Der Aufruf der Tabelle dauert aber sehr lange!</p>");
+  WriteBlockLine(channels, kHeaderLines, 8, "werfen. Der Aufruf der Tabelle dauert aber sehr lange!</p>");
 }
 
-void WriteIndexEntry(RunState& state) {
-  const RunSettings& settings = state.Settings;
-  const RowSlots& row = state.Row;
+void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const RowSlots& row) {
   constexpr std::string_view q = kQuoteChar;
   if (!settings.LargePictureBase.empty()) {
-    WriteBlockPieces(state, kEntryLines, 1, "<a href=", q, settings.LargePictureBase, row.OrderNumber,
+    WriteBlockPieces(channels, kEntryLines, 1, "<a href=", q, settings.LargePictureBase, row.OrderNumber,
                      ".jpg", q, " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
   }
   if (row.BookId.empty()) {
-    WriteBlockLine(state, kEntryLines, 3, row.OrderNumber);
+    WriteBlockLine(channels, kEntryLines, 3, row.OrderNumber);
   } else {
-    WriteOrderAddressLine(state, kIndexChannel, kEntryLines.BuildSite(2), kEntryLines.WriteSite(2), "<a href=",
+    WriteOrderAddressLine(channels, settings, row, kIndexChannel, kEntryLines.BuildSite(2), kEntryLines.WriteSite(2), "<a href=",
                           q);
-    WriteBlockPieces(state, kEntryLines, 3, " target=", q, "_blank", q, ">", row.OrderNumber, "</a>");
+    WriteBlockPieces(channels, kEntryLines, 3, " target=", q, "_blank", q, ">", row.OrderNumber, "</a>");
   }
-  WriteBlockPieces(state, kEntryLines, 4, " <i>", ShortAuthor(row.Author), "</i>:");
-  WriteBlockPieces(state, kEntryLines, 5, " <b>", ShortTitle(row.Title), "</b>");
+  WriteBlockPieces(channels, kEntryLines, 4, " <i>", ShortAuthor(row.Author), "</i>:");
+  WriteBlockPieces(channels, kEntryLines, 5, " <b>", ShortTitle(row.Title), "</b>");
   if (row.Year.empty()) {
-    WriteBlockLine(state, kEntryLines, 6, "<br>");
+    WriteBlockLine(channels, kEntryLines, 6, "<br>");
   } else {
-    WriteBlockPieces(state, kEntryLines, 6, " (", row.Year, ")<br>");
+    WriteBlockPieces(channels, kEntryLines, 6, " (", row.Year, ")<br>");
   }
 }
 
-void WriteIndexFooter(RunState& state) {
+void WriteIndexFooter(ChannelTable& channels) {
   const std::string q(kQuoteChar);
-  WriteTextLine(state.Channels, kIndexChannel,
+  WriteTextLine(channels, kIndexChannel,
                 "<p align=justify><font size=1>Diese Tabelle wurde mit <a href=" + q +
                     "http://www." + std::string(MakerDomain) + "/software/tomedes.html" + q +
                     ">TomeDesk</a> " + std::string(kProgramVersion) + " erzeugt.</p>",

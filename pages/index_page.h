@@ -10,11 +10,11 @@
 // Eight header lines, then 4 to 6 lines per listed book in listing order
 // (the header's "danach sortiert" holds only for exports already in order),
 // then one footer line.
-void WriteIndexHeader(RunState& state);
+void WriteIndexHeader(ChannelTable& channels);
 // The entry of the current row. Its order link is written whenever the row
 // has a book ID, also with an empty UserId.
-void WriteIndexEntry(RunState& state);
-void WriteIndexFooter(RunState& state);
+void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const RowSlots& row);
+void WriteIndexFooter(ChannelTable& channels);
 
 // Both cuts are views into the text they are given.
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "pages/test_support.h"
 #include "tests/expected_pages.h"
+#include "tests/failure_of.h"
 #include "text/failure.h"
 
 namespace {
@@ -104,13 +106,10 @@ TEST_F(IndexFileTest, OrderLinkWithEmptyUserIdAndUnescapedTexts) {
 TEST_F(IndexFileTest, EntryLineBeyondTheTextLimitIsFailure5) {
   state_.Row.Year = std::string(32767 - 6, '9');  // " (" and ")<br>" pass the limit by one
   PageFiles files(state_);
-  try {
-    WriteIndexEntry(state_);
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailIllegalCall);
-    EXPECT_EQ(failure.FailedOperation, kOpTextLimit);
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { WriteIndexEntry(state_); });
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_EQ(failure->Number, kFailIllegalCall);
+  EXPECT_EQ(failure->FailedOperation, kOpTextLimit);
   CloseAllQuietly(state_.Channels);
   EXPECT_EQ(files.Index().find("(99"), std::string::npos);
   EXPECT_NE(files.Index().find(" <b>Alte Landkarten Mitteleuropas</b>\r\n"), std::string::npos);

@@ -1,5 +1,6 @@
 #include "pages/link_list.h"
 
+#include "pages/page_sites.h"
 #include "pages/page_text.h"
 #include "platform/files.h"
 #include "state/fixed_values.h"
@@ -10,102 +11,87 @@
 
 namespace {
 
-// Header line n is written at kSiteHeaderWrite + n, record line n built at
-// kSiteRecordBuild + n and written at kSiteRecordWrite + n.
-constexpr Site kSiteHeaderWrite = 0x3100;
-constexpr Site kSiteRecordBuild = 0x3120;
-constexpr Site kSiteRecordWrite = 0x3140;
-constexpr Site kSitePublication = 0x3160;
-constexpr Site kSiteConditionRead = 0x3161;
-constexpr Site kSiteConditionRound = 0x3162;
-constexpr Site kSiteConditionIndex = 0x3163;
-constexpr Site kSiteCondition = 0x3164;
-constexpr Site kSiteValues = 0x3165;
-constexpr Site kSiteOrderLine = 0x3166;
-
 // The header lines are fixed texts: nothing of them is built.
-constexpr PageBlock kHeaderLines{kLinkListChannel, kSiteHeaderWrite, kSiteHeaderWrite};
+constexpr PageBlock kHeaderLines{kLinkListChannel, kSiteLinkListHeaderWrite, kSiteLinkListHeaderWrite};
 constexpr PageBlock kRecordLines{kLinkListChannel, kSiteRecordBuild, kSiteRecordWrite};
 
 constexpr std::string_view kNoUserId = "Keine User-ID in tomedesk.inp angegeben (User=)";
 constexpr std::string_view kNoBookId = "Keine Buch-ID in der Excel-Tabelle angegeben (ID)";
 
-bool HasThumbnails(const RunState& state) { return !state.Settings.SmallPictureBase.empty(); }
+bool HasThumbnails(const RunSettings& settings) { return !settings.SmallPictureBase.empty(); }
 
 template <std::size_t N>
-void WriteFontCell(RunState& state, int line, const char (&size)[N], std::string_view text) {
-  WriteBlockPieces(state, kRecordLines, line, "<font size=", size, ">", text, "</font>");
+void WriteFontCell(ChannelTable& channels, int line, const char (&size)[N], std::string_view text) {
+  WriteBlockPieces(channels, kRecordLines, line, "<font size=", size, ">", text, "</font>");
 }
 
 // Line 9 as OrderLineText has it, the address written straight from its pieces.
-void WriteOrderLine(RunState& state) {
-  if (state.Settings.UserId.empty() || state.Row.BookId.empty()) {
-    WriteBlockLine(state, kRecordLines, 9, OrderLineText(state, state.Pages.Cell));
+void WriteOrderLine(ChannelTable& channels, const RunSettings& settings, const RowSlots& row, std::string& cell) {
+  if (settings.UserId.empty() || row.BookId.empty()) {
+    WriteBlockLine(channels, kRecordLines, 9, OrderLineText(settings, row, cell));
   } else {
-    WriteOrderAddressLine(state, kLinkListChannel, kSiteOrderLine, kRecordLines.WriteSite(9));
+    WriteOrderAddressLine(channels, settings, row, kLinkListChannel, kSiteOrderLine, kRecordLines.WriteSite(9));
   }
 }
 
 }  // namespace
 
-void WriteLinkListHeader(RunState& state) {
+void WriteLinkListHeader(ChannelTable& channels, const RunSettings& settings) {
   const std::string q(kQuoteChar);
   std::string first = "Meine B&uuml;cher bei <a href=" + q + AffiliateClickAddress() + q +
                       " target=" + q + "_blank" + q + ">www." + std::string(MarketplaceDomain) +
                       "</a>:";
-  WriteBlockLine(state, kHeaderLines, 1, first);
-  WriteBlockLine(state, kHeaderLines, 2, "");
-  WriteBlockLine(state, kHeaderLines, 3, "Definition.");
-  if (HasThumbnails(state)) {
-    WriteBlockLine(state, kHeaderLines, 4, "Thumb {50}");
-    WriteBlockLine(state, kHeaderLines, 5, "=http");
+  WriteBlockLine(channels, kHeaderLines, 1, first);
+  WriteBlockLine(channels, kHeaderLines, 2, "");
+  WriteBlockLine(channels, kHeaderLines, 3, "Definition.");
+  if (HasThumbnails(settings)) {
+    WriteBlockLine(channels, kHeaderLines, 4, "Thumb {50}");
+    WriteBlockLine(channels, kHeaderLines, 5, "=http");
   }
-  WriteBlockLine(state, kHeaderLines, 6, "Autor");
-  WriteBlockLine(state, kHeaderLines, 7, "Titel");
-  WriteBlockLine(state, kHeaderLines, 8, "Publikation");
-  WriteBlockLine(state, kHeaderLines, 9, "Zustand");
-  WriteBlockLine(state, kHeaderLines, 10, "Werte");
-  WriteBlockLine(state, kHeaderLines, 11, "Best.-Nr.");
-  WriteBlockLine(state, kHeaderLines, 12, "=http");
-  WriteBlockLine(state, kHeaderLines, 13, "Preis {40}");
-  WriteBlockLine(state, kHeaderLines, 14, "");
+  WriteBlockLine(channels, kHeaderLines, 6, "Autor");
+  WriteBlockLine(channels, kHeaderLines, 7, "Titel");
+  WriteBlockLine(channels, kHeaderLines, 8, "Publikation");
+  WriteBlockLine(channels, kHeaderLines, 9, "Zustand");
+  WriteBlockLine(channels, kHeaderLines, 10, "Werte");
+  WriteBlockLine(channels, kHeaderLines, 11, "Best.-Nr.");
+  WriteBlockLine(channels, kHeaderLines, 12, "=http");
+  WriteBlockLine(channels, kHeaderLines, 13, "Preis {40}");
+  WriteBlockLine(channels, kHeaderLines, 14, "");
 }
 
-void WriteLinkListRecord(RunState& state) {
-  const RunSettings& settings = state.Settings;
-  const RowSlots& row = state.Row;
+void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
+                         std::string& cell) {
   constexpr std::string_view q = kQuoteChar;
-  if (HasThumbnails(state)) {
-    WriteBlockPieces(state, kRecordLines, 1, "<img src=", q, settings.SmallPictureBase, row.OrderNumber,
+  if (HasThumbnails(settings)) {
+    WriteBlockPieces(channels, kRecordLines, 1, "<img src=", q, settings.SmallPictureBase, row.OrderNumber,
                      ".jpg", q, " alt=", q, row.Author, ": ", row.Title, q, ">");
-    WriteBlockPieces(state, kRecordLines, 2, settings.LargePictureBase, row.OrderNumber, ".jpg");
+    WriteBlockPieces(channels, kRecordLines, 2, settings.LargePictureBase, row.OrderNumber, ".jpg");
   }
-  WriteFontCell(state, 3, "-1", row.Author);
-  WriteFontCell(state, 4, "-1", row.Title);
-  std::string& cell = state.Pages.Cell;
+  WriteFontCell(channels, 3, "-1", row.Author);
+  WriteFontCell(channels, 4, "-1", row.Title);
   BuildPublicationText(row, cell);
   if (IsBlank(cell)) {
-    WriteBlockLine(state, kRecordLines, 5, "&nbsp;");
+    WriteBlockLine(channels, kRecordLines, 5, "&nbsp;");
   } else {
-    WriteFontCell(state, 5, "-1", cell);
+    WriteFontCell(channels, 5, "-1", cell);
   }
   BuildConditionText(row, settings.ConditionPrefix, cell);
   if (IsBlank(cell)) {
-    WriteBlockLine(state, kRecordLines, 6, "&nbsp;");
+    WriteBlockLine(channels, kRecordLines, 6, "&nbsp;");
   } else {
-    WriteFontCell(state, 6, "-2", cell);
+    WriteFontCell(channels, 6, "-2", cell);
   }
   // Unlike the two cells above, a cell of blanks alone is still written here.
   BuildValuesText(row, cell);
   if (cell.empty()) {
-    WriteBlockLine(state, kRecordLines, 7, "&nbsp;");
+    WriteBlockLine(channels, kRecordLines, 7, "&nbsp;");
   } else {
-    WriteFontCell(state, 7, "-2", cell);
+    WriteFontCell(channels, 7, "-2", cell);
   }
-  WriteBlockLine(state, kRecordLines, 8, row.OrderNumber);
-  WriteOrderLine(state);
-  WriteBlockLine(state, kRecordLines, 10, row.Price);
-  WriteBlockLine(state, kRecordLines, 11, "");
+  WriteBlockLine(channels, kRecordLines, 8, row.OrderNumber);
+  WriteOrderLine(channels, settings, row, cell);
+  WriteBlockLine(channels, kRecordLines, 10, row.Price);
+  WriteBlockLine(channels, kRecordLines, 11, "");
 }
 
 void JoinPiece(std::string& text, std::string_view piece, Site site) {
@@ -156,10 +142,10 @@ void BuildValuesText(const RowSlots& row, std::string& text) {
   if (!row.Format.empty()) JoinPiece(text, row.Format, kSiteValues);
 }
 
-std::string_view OrderLineText(const RunState& state, std::string& buffer) {
-  if (state.Settings.UserId.empty()) return kNoUserId;
-  if (state.Row.BookId.empty()) return kNoBookId;
-  JoinLimitedInto(buffer, OrderAddressPieces(state), kSiteOrderLine);
+std::string_view OrderLineText(const RunSettings& settings, const RowSlots& row, std::string& buffer) {
+  if (settings.UserId.empty()) return kNoUserId;
+  if (row.BookId.empty()) return kNoBookId;
+  JoinLimitedInto(buffer, OrderAddressPieces(settings, row), kSiteOrderLine);
   return buffer;
 }
 

@@ -12,12 +12,13 @@
 // and an empty line. The thumbnail columns ("Thumb {50}" and its "=http")
 // exist only when SmallPictureBase is set; header and records agree.
 
-void WriteLinkListHeader(RunState& state);
+void WriteLinkListHeader(ChannelTable& channels, const RunSettings& settings);
 
 // The record of the current row. Each line is built right before it is
 // written, so a condition number without a name (failure 9) leaves the
-// record cut after its "Publikation" line.
-void WriteLinkListRecord(RunState& state);
+// record cut after its "Publikation" line. The cells are built in cell.
+void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
+                         std::string& cell);
 
 // The joining rule of the cells: a "," only after a text that holds a
 // non-blank, then always a blank and the piece.
@@ -51,6 +52,6 @@ void BuildValuesText(const RowSlots& row, std::string& text);
 // Record line 9: the order address, or the notice of a missing user ID
 // (looked at first) or a missing book ID. The view is of buffer, which
 // holds the address, or of the fixed notice.
-std::string_view OrderLineText(const RunState& state, std::string& buffer);
+std::string_view OrderLineText(const RunSettings& settings, const RowSlots& row, std::string& buffer);
 
 #endif  // TOMEDESK_PAGES_LINK_LIST_H_

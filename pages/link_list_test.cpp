@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "pages/test_support.h"
 #include "tests/expected_pages.h"
 #include "platform/files.h"
+#include "tests/failure_of.h"
 #include "text/failure.h"
 
 namespace {
@@ -124,13 +126,10 @@ TEST(ConditionTextTest, NumberWithoutANameIsAnIndexFailure) {
   for (const char* condition : {"5", "-1", "4.5001", "-0.6", "1e9", "1e19", "-1e300"}) {
     RunState state;
     state.Row.Condition = condition;
-    try {
-      ConditionText(state);
-      ADD_FAILURE() << condition << " gave a text";
-    } catch (const RunFailure& failure) {
-      EXPECT_EQ(failure.Number, kFailIndex) << condition;
-      EXPECT_EQ(failure.FailedOperation, kOpTableIndex) << condition;
-    }
+    std::optional<RunFailure> failure = FailureOf([&] { ConditionText(state); });
+    ASSERT_TRUE(failure.has_value()) << condition << " gave a text";
+    EXPECT_EQ(failure->Number, kFailIndex) << condition;
+    EXPECT_EQ(failure->FailedOperation, kOpTableIndex) << condition;
   }
 }
 
@@ -158,14 +157,14 @@ TEST(CellBufferTest, EachCellReplacesWhatTheBufferHeld) {
   EXPECT_EQ(buffer, "Gebraucht. Guter Zustand Schutzumschlag berieben");
   BuildValuesText(state.Row, buffer);
   EXPECT_EQ(buffer, "Seiten: 312, Gewicht: 1020 g, 240x170x30 mm (BxHxT)");
-  EXPECT_EQ(OrderLineText(state, buffer), kOrderAddress);
+  EXPECT_EQ(OrderLineText(state.Settings, state.Row, buffer), kOrderAddress);
   EXPECT_EQ(buffer, kOrderAddress);
   state.Row.Pages.clear();
   state.Row.Format.clear();
   BuildValuesText(state.Row, buffer);
   EXPECT_EQ(buffer, " Gewicht: 1020 g");
   state.Row.BookId.clear();
-  EXPECT_EQ(OrderLineText(state, buffer), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
+  EXPECT_EQ(OrderLineText(state.Settings, state.Row, buffer), "Keine Buch-ID in der Excel-Tabelle angegeben (ID)");
 }
 
 class LinkListFileTest : public ::testing::Test {
@@ -261,13 +260,10 @@ TEST_F(LinkListFileTest, LineBeyondTheTextLimitIsFailure5) {
   state_.Settings.SmallPictureBase.clear();
   state_.Row.Title = std::string(32767 - 20, 'T');  // fits as a slot, not with its font element
   PageFiles files(state_);
-  try {
-    WriteLinkListRecord(state_);
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailIllegalCall);
-    EXPECT_EQ(failure.FailedOperation, kOpTextLimit);
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { WriteLinkListRecord(state_); });
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_EQ(failure->Number, kFailIllegalCall);
+  EXPECT_EQ(failure->FailedOperation, kOpTextLimit);
   CloseAllQuietly(state_.Channels);
   EXPECT_EQ(files.LinkList(), Lines({"<font size=-1>Muster, Anna</font>"}));
 }

@@ -9,6 +9,7 @@
 #include "pages/link_list.h"
 #include "pages/test_support.h"
 #include "platform/files.h"
+#include "tests/failure_of.h"
 #include "text/byte_text.h"
 
 namespace {
@@ -56,11 +57,7 @@ Outcome WriteWithSlot(const LimitCase& c, std::size_t slot_length) {
   c.Slot(state) = std::string(slot_length, 'a');
   test_support::PageFiles files(state);
   Outcome out;
-  try {
-    c.Write(state);
-  } catch (const RunFailure& failure) {
-    out.Failure = failure;
-  }
+  out.Failure = FailureOf([&] { c.Write(state); });
   CloseAllQuietly(state.Channels);
   out.File = c.IndexFile ? files.Index() : files.LinkList();
   return out;

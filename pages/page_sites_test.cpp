@@ -2,6 +2,7 @@
 
 #include <errno.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "pages/test_support.h"
 #include "platform/fault_hook.h"
 #include "platform/files.h"
+#include "tests/failure_of.h"
 
 #ifdef TOMEDESK_FAULT_HOOK
 
@@ -41,21 +43,18 @@ TEST(PageSitesTest, EveryRefusedLineHasItsOwnSite) {
       OpenTextOutput(state.Channels, kLinkListChannel, "/dev/zero", NameKind::kFixed, test_support::kTestSite);
       ResetSystemCallCount();
       SetFaultPlan({n, ENOSPC, false});
-      bool failed = false;
-      try {
-        writer.Write(state);
-      } catch (const RunFailure& failure) {
-        failed = true;
-        EXPECT_EQ(failure.Number, kFailDiskFull) << writer.Name << " line " << n;
-        EXPECT_EQ(failure.FailedOperation, kOpWriteLine) << writer.Name << " line " << n;
-        EXPECT_GE(failure.CallSite, 0x3000) << writer.Name << " line " << n;
-        EXPECT_LE(failure.CallSite, 0x3FFF) << writer.Name << " line " << n;
-        EXPECT_TRUE(sites.insert(failure.CallSite).second) << writer.Name << " line " << n;
+      std::optional<RunFailure> failure = FailureOf([&] { writer.Write(state); });
+      if (failure) {
+        EXPECT_EQ(failure->Number, kFailDiskFull) << writer.Name << " line " << n;
+        EXPECT_EQ(failure->FailedOperation, kOpWriteLine) << writer.Name << " line " << n;
+        EXPECT_GE(failure->CallSite, 0x3000) << writer.Name << " line " << n;
+        EXPECT_LE(failure->CallSite, 0x3FFF) << writer.Name << " line " << n;
+        EXPECT_TRUE(sites.insert(failure->CallSite).second) << writer.Name << " line " << n;
         ++lines;
       }
       SetFaultPlan({});
       CloseAllQuietly(state.Channels);
-      if (!failed) break;
+      if (!failure) break;
     }
   }
   // 14 + 11 + 8 + 6 + 1 lines.

@@ -23,8 +23,8 @@ void JoinLimitedInto(std::string& text, std::span<const std::string_view> pieces
   for (std::string_view piece : pieces) text.append(piece);
 }
 
-void WriteBlockLine(RunState& state, const PageBlock& block, int line, std::string_view text) {
-  WriteTextLine(state.Channels, block.Channel, text, block.WriteSite(line));
+void WriteBlockLine(ChannelTable& channels, const PageBlock& block, int line, std::string_view text) {
+  WriteTextLine(channels, block.Channel, text, block.WriteSite(line));
 }
 
 namespace {
@@ -44,17 +44,17 @@ std::string AffiliateClickAddress() {
 
 // The fixed parts around the book ID and the user ID are joined once: the
 // address is written for every book, twice.
-std::array<std::string_view, 5> OrderAddressPieces(const RunState& state) {
+std::array<std::string_view, 5> OrderAddressPieces(const RunSettings& settings, const RowSlots& row) {
   static const std::string head =
       Joined({"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID="});
   static const std::string middle = Joined({"&partner=", AffiliatePartnerId, "&showAlluID="});
   static const std::string tail = Joined({"&pid=", MarketplacePartnerPid});
-  return {head, state.Row.BookId, middle, state.Settings.UserId, tail};
+  return {head, row.BookId, middle, settings.UserId, tail};
 }
 
-void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site,
-                           std::string_view before, std::string_view quote) {
-  auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(state);
-  WriteLineOf(state.Channels, channel, limit_site, write_site, before, quote, head, book_id, middle, user_id,
+void WriteOrderAddressLine(ChannelTable& channels, const RunSettings& settings, const RowSlots& row, int channel,
+                           Site limit_site, Site write_site, std::string_view before, std::string_view quote) {
+  auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(settings, row);
+  WriteLineOf(channels, channel, limit_site, write_site, before, quote, head, book_id, middle, user_id,
               tail, quote);
 }

@@ -32,12 +32,12 @@ struct PageBlock {
 };
 
 // Line n of the block as one text.
-void WriteBlockLine(RunState& state, const PageBlock& block, int line, std::string_view text);
+void WriteBlockLine(ChannelTable& channels, const PageBlock& block, int line, std::string_view text);
 
 // Line n of the block from its pieces, as WriteLineOf takes them.
 template <typename... Pieces>
-void WriteBlockPieces(RunState& state, const PageBlock& block, int line, const Pieces&... pieces) {
-  WriteLineOf(state.Channels, block.Channel, block.BuildSite(line), block.WriteSite(line), pieces...);
+void WriteBlockPieces(ChannelTable& channels, const PageBlock& block, int line, const Pieces&... pieces) {
+  WriteLineOf(channels, block.Channel, block.BuildSite(line), block.WriteSite(line), pieces...);
 }
 
 // The affiliate network's click address, the same in both page headers:
@@ -48,10 +48,11 @@ std::string AffiliateClickAddress();
 // as its five pieces:
 // "http://www.folioplatz.example/index.php3?target=kontakt&buchID=" RowBookId
 // "&partner=48213&showAlluID=" UserId "&pid=60934".
-std::array<std::string_view, 5> OrderAddressPieces(const RunState& state);
+std::array<std::string_view, 5> OrderAddressPieces(const RunSettings& settings, const RowSlots& row);
 // Writes before, quote, the order address and quote as one line of
 // channel; failure 5 at limit_site when the line passes the text limit.
-void WriteOrderAddressLine(RunState& state, int channel, Site limit_site, Site write_site,
-                           std::string_view before = "", std::string_view quote = "");
+void WriteOrderAddressLine(ChannelTable& channels, const RunSettings& settings, const RowSlots& row, int channel,
+                           Site limit_site, Site write_site, std::string_view before = "",
+                           std::string_view quote = "");
 
 #endif  // TOMEDESK_PAGES_PAGE_TEXT_H_

@@ -14,11 +14,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "pages/index_page.h"
 #include "pages/link_list.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "state/run_state.h"
 #include "tests/test_files.h"
+
+// The page writers over a whole run state, given the parts the run and the
+// book step give them.
+inline void WriteLinkListHeader(RunState& state) { WriteLinkListHeader(state.Channels, state.Settings); }
+inline void WriteLinkListRecord(RunState& state) {
+  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
+}
+inline void WriteIndexHeader(RunState& state) { WriteIndexHeader(state.Channels); }
+inline void WriteIndexEntry(RunState& state) { WriteIndexEntry(state.Channels, state.Settings, state.Row); }
+inline void WriteIndexFooter(RunState& state) { WriteIndexFooter(state.Channels); }
 
 namespace test_support {
 
@@ -125,7 +136,7 @@ inline std::string ValuesText(const RunState& state) {
 
 inline std::string OrderLine(const RunState& state) {
   std::string buffer;
-  return std::string(OrderLineText(state, buffer));
+  return std::string(OrderLineText(state.Settings, state.Row, buffer));
 }
 
 }  // namespace test_support

@@ -20,12 +20,12 @@ void Check(ConsoleState& console, int error) {
 void Queue(ConsoleState& console, std::string_view text, TextOrigin origin = TextOrigin::Program,
            std::size_t shown = std::string_view::npos) {
   if (console.Broken) return;
-  if (!console.Terminal) return Check(console, Append(console.Out, text.substr(0, shown)));
+  if (!console.Terminal) return Check(console, console.Out.Append(text.substr(0, shown)));
   // The view sees the whole text: whether a character that the cut splits
   // would be complete decides how the shown part looks.
   console.View.clear();
   AppendTerminalView(console.View, text, origin, shown);
-  Check(console, Append(console.Out, console.View));
+  Check(console, console.Out.Append(console.View));
 }
 
 void Emit(ConsoleState& console, std::string_view text, TextOrigin origin = TextOrigin::Program,
@@ -47,14 +47,14 @@ void StartConsole(ConsoleState& console) {
   ::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
   ::signal(SIGXFSZ, SIG_IGN);  // so does a file-size limit (EFBIG), which would kill the run
   console.Terminal = ::isatty(STDOUT_FILENO) == 1;
-  console.Out.Behind = !console.Terminal;
+  console.Out.Attach(STDOUT_FILENO, -1, !console.Terminal);
   console.Column = 0;
   console.Broken = false;
 }
 
 void ClearConsole(ConsoleState& console) {
   // The one control sequence the program sends, so it passes untranslated.
-  if (console.Terminal && !console.Broken) Check(console, Append(console.Out, "\x1b[H\x1b[2J"));
+  if (console.Terminal && !console.Broken) Check(console, console.Out.Append("\x1b[H\x1b[2J"));
   console.Column = 0;
 }
 
@@ -73,7 +73,27 @@ void PrintTextLine(ConsoleState& console, std::string_view text) {
   PrintLineEnd(console);
 }
 
-void PrintField(ConsoleState& console, std::string_view field) { Emit(console, field); }
+// The failure report may be what a run short of memory ends with, so its
+// pieces need no memory of their own: a terminal's view of them is made on
+// the stack, and the console's buffer takes them only when it has memory.
+void PrintField(ConsoleState& console, std::string_view field) {
+  console.Column += static_cast<int>(field.size());
+  if (console.Broken) return;
+  if (!console.Terminal) return Check(console, console.Out.AppendWithoutMemory(field));
+  constexpr std::size_t kLongestGlyph = 3;
+  char view[256];
+  std::size_t size = 0;
+  for (unsigned char byte : field) {
+    std::string_view glyph = CodePageGlyph(byte);
+    glyph.copy(view + size, glyph.size());
+    size += glyph.size();
+    if (size > sizeof view - kLongestGlyph) {
+      Check(console, console.Out.AppendWithoutMemory({view, size}));
+      size = 0;
+    }
+  }
+  if (size > 0) Check(console, console.Out.AppendWithoutMemory({view, size}));
+}
 
 void PrintLineEnd(ConsoleState& console) {
   Queue(console, "\r\n");
@@ -82,30 +102,8 @@ void PrintLineEnd(ConsoleState& console) {
   if (console.Terminal) FlushConsole(console);
 }
 
-// The failure report may be what a run short of memory ends with, so its
-// bytes need no memory of their own: a terminal's view of them is made on
-// the stack, and the console's buffer takes them only when it has bytes.
-void PrintRaw(ConsoleState& console, std::string_view bytes) {
-  console.Column += static_cast<int>(bytes.size());
-  if (console.Broken) return;
-  if (!console.Terminal) return Check(console, AppendWithoutMemory(console.Out, bytes));
-  constexpr std::size_t kLongestGlyph = 3;
-  char view[256];
-  std::size_t size = 0;
-  for (unsigned char byte : bytes) {
-    std::string_view glyph = CodePageGlyph(byte);
-    glyph.copy(view + size, glyph.size());
-    size += glyph.size();
-    if (size > sizeof view - kLongestGlyph) {
-      Check(console, AppendWithoutMemory(console.Out, {view, size}));
-      size = 0;
-    }
-  }
-  if (size > 0) Check(console, AppendWithoutMemory(console.Out, {view, size}));
-}
-
 void FlushConsole(ConsoleState& console) {
-  if (!console.Broken) Check(console, WriteOut(console.Out));
+  if (!console.Broken) Check(console, console.Out.WriteOut());
 }
 
 namespace {

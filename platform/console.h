@@ -17,21 +17,13 @@
 // Redirected, the console's full buffers are written behind the run in
 // turn with the files' (platform/output_buffer.h); a terminal gets each
 // line as it ends.
-inline OutputBuffer StandardOutput() {
-  OutputBuffer out;
-  out.Descriptor = 1;
-  out.Counted = false;
-  out.WholePieces = true;
-  return out;
-}
-
 struct ConsoleState {
   int Column = 0;            // bytes printed since the last line end
   bool Terminal = false;     // standard output is a terminal
   bool Broken = false;       // a write failed: output is dropped from now on
-  // Standard output. A refused console write is not reported, so the fault
-  // counter leaves it.
-  OutputBuffer Out = StandardOutput();
+  // Standard output (StartConsole attaches it); a refused console write is
+  // not reported, so the fault counter leaves it.
+  OutputBuffer Out{OutputBuffer::Use::kConsole};
   std::string View;          // a terminal's view of the bytes being printed
 };
 
@@ -51,13 +43,11 @@ void PrintExportText(ConsoleState& console, std::string_view text,
                      std::size_t shown = std::string_view::npos);
 // PrintText, then a line end.
 void PrintTextLine(ConsoleState& console, std::string_view text);
-// A field laid out by a picture: printed without the check.
+// A field laid out by a picture, or a piece of the failure report: printed
+// without the check, and without memory of its own (a console that has no
+// memory for its buffer gets the bytes at once).
 void PrintField(ConsoleState& console, std::string_view field);
 void PrintLineEnd(ConsoleState& console);
-// Bytes straight to the console, outside the column rule (failure report),
-// shown as a program's text; needs no memory (a console that has no
-// buffer yet gets them at once).
-void PrintRaw(ConsoleState& console, std::string_view bytes);
 
 void FlushConsole(ConsoleState& console);
 

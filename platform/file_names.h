@@ -25,4 +25,8 @@ std::string ResolveCaseBlind(FolderListings& listings, const std::string& path);
 // True when the directory that would hold path exists.
 bool ParentDirectoryExists(const std::string& path);
 
+// The folder the run works in, as the system names it; "." when the
+// system cannot tell.
+std::string CurrentFolder();
+
 #endif  // TOMEDESK_PLATFORM_FILE_NAMES_H_

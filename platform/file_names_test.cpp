@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "tests/failure_of.h"
 #include "tests/test_files.h"
 
 namespace {
@@ -113,14 +115,11 @@ TEST_F(CaseBlindTest, ANameOverTheLongestFailsWith64BeforeAnyLookup) {
   };
   for (const std::string& name : names) {
     ChannelTable table;
-    try {
-      OpenRandom(table, 1, name, NameKind::kListed, kSite);
-      ADD_FAILURE() << "no failure at " << name.size() << " bytes";
-    } catch (const RunFailure& failure) {
-      EXPECT_EQ(failure.Number, kFailBadName) << name.size();
-      EXPECT_EQ(failure.FailedOperation, kOpOpenRandom);
-      EXPECT_EQ(failure.CallSite, kSite);
-    }
+    std::optional<RunFailure> failure = FailureOf([&] { OpenRandom(table, 1, name, NameKind::kListed, kSite); });
+    ASSERT_TRUE(failure.has_value()) << "no failure at " << name.size() << " bytes";
+    EXPECT_EQ(failure->Number, kFailBadName) << name.size();
+    EXPECT_EQ(failure->FailedOperation, kOpOpenRandom);
+    EXPECT_EQ(failure->CallSite, kSite);
     EXPECT_TRUE(table.Listings.Folders.empty()) << name.size();
   }
 }

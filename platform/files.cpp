@@ -108,10 +108,7 @@ bool HeldOpen(const ChannelTable& table, const NamedFile& file) {
 }
 
 int OpenDescriptor(const std::string& path, int flags) {
-  int fd;
-  do {
-    fd = SystemOpen(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  int fd = SystemOpen(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd >= 0) {
     int status = ::fcntl(fd, F_GETFL);
     if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
@@ -155,7 +152,7 @@ void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation opera
   c.Writing = false;
   // A random channel's bytes go to their positions, a text output's to the
   // descriptor's own.
-  if (writable) AttachOutput(c.Out, fd, mode == ChannelMode::kRandom ? 0 : -1, c.Regular);
+  if (writable) c.Out.Attach(fd, mode == ChannelMode::kRandom ? 0 : -1, c.Regular);
 }
 
 // Before a file's length or bytes are read, every channel that writes the
@@ -163,9 +160,9 @@ void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation opera
 // would show it.
 void WriteOutSameFile(ChannelTable& table, const Channel& reader, Operation operation, Site site) {
   for (Channel& c : table.Channels) {
-    if (c.Mode != ChannelMode::kClosed && (c.Out.Fill != 0 || c.Out.Handed) && c.Device == reader.Device &&
+    if (c.Mode != ChannelMode::kClosed && c.Out.HoldsBytes() && c.Device == reader.Device &&
         c.Inode == reader.Inode) {
-      FailOn(WriteOut(c.Out), operation, site);
+      FailOn(c.Out.WriteOut(), operation, site);
     }
   }
 }
@@ -176,8 +173,7 @@ void ResetChannel(Channel& c) {
   c.BufferFill = 0;
   c.ReadIndex = 0;
   c.Writing = false;
-  c.Out.Fill = 0;
-  c.Out.Descriptor = -1;
+  c.Out.Detach();
 }
 
 // Text input: makes sure a byte is ready in the buffer; false at the
@@ -186,10 +182,7 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   if (c.ReadIndex < c.BufferFill) return true;
   if (c.AtPhysicalEnd) return false;
   WriteOutSameFile(table, c, kOpReadLine, site);
-  ssize_t n;
-  do {
-    n = SystemRead(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = SystemRead(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
   if (n < 0) FailWithError(errno, "", kOpReadLine, site);
   c.BufferFill = static_cast<std::size_t>(n);
   c.ReadIndex = 0;
@@ -215,10 +208,7 @@ void ReadThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Sit
   WriteOutSameFile(table, c, kOpReadByte, site);
   c.Writing = false;
   if (!c.Buffer) c.Buffer = std::make_unique_for_overwrite<unsigned char[]>(kChannelBufferSize);
-  ssize_t n;
-  do {
-    n = SystemPread(c.Descriptor, c.Buffer.get(), kChannelBufferSize, offset);
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = SystemPread(c.Descriptor, c.Buffer.get(), kChannelBufferSize, offset);
   if (n < 0) FailWithError(errno, "", kOpReadByte, site);
   c.BufferStart = offset;
   c.BufferFill = static_cast<std::size_t>(n);
@@ -230,17 +220,15 @@ std::size_t WriteThroughSystem(Channel& c, std::int64_t offset, std::string_view
   if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpWriteByte, site);
   if (!c.Writable) FailWithError(EBADF, "", kOpWriteByte, site);
   if (offset < 0) Fail(kFailIllegalCall, kOpWriteByte, site);
-  bool follows = c.Writing && offset == c.Out.Start + static_cast<std::int64_t>(c.Out.Fill);
-  FailOn(HandOver(c.Out), kOpWriteByte, site);
+  bool follows = c.Writing && offset == c.Out.NextOffset();
+  FailOn(c.Out.HandOver(), kOpWriteByte, site);
   if (follows) return 0;  // the buffer was full and has room now
   c.Writing = true;
   c.BufferFill = 0;  // what was read ahead may be written over
-  c.Out.Start = offset;
+  c.Out.MoveTo(offset);
   if (c.Regular) return 0;
   // A device gets its bytes as they come.
-  auto data = reinterpret_cast<const unsigned char*>(bytes.data());
-  FailOn(WriteAll(c.Descriptor, data, bytes.size(), offset, CountWrite(offset)), kOpWriteByte, site);
-  c.Out.Start = offset + static_cast<std::int64_t>(bytes.size());
+  FailOn(c.Out.WriteThrough(offset, bytes), kOpWriteByte, site);
   return bytes.size();
 }
 
@@ -418,23 +406,23 @@ void WriteLineThroughSystem(ChannelTable& table, int channel, std::span<const st
                             Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpWriteLine, site);
   if (c.Mode != ChannelMode::kTextOutput) Fail(kFailBadFileName, kOpWriteLine, site);
-  FailOn(HandOver(c.Out), kOpWriteLine, site);
-  for (std::string_view piece : pieces) FailOn(Append(c.Out, piece), kOpWriteLine, site);
-  FailOn(Append(c.Out, "\r\n"), kOpWriteLine, site);
+  FailOn(c.Out.HandOver(), kOpWriteLine, site);
+  for (std::string_view piece : pieces) FailOn(c.Out.Append(piece), kOpWriteLine, site);
+  FailOn(c.Out.Append("\r\n"), kOpWriteLine, site);
   // A device or a pipe gets each line as it is written.
-  if (!c.Regular) FailOn(WriteOut(c.Out), kOpWriteLine, site);
+  if (!c.Regular) FailOn(c.Out.WriteOut(), kOpWriteLine, site);
 }
 
 void FlushChannel(ChannelTable& table, int channel, Site site) {
   Channel& c = ChannelAt(table, channel, kOpFlush, site);
   if (c.Mode == ChannelMode::kClosed) return;
-  FailOn(WriteOut(c.Out), kOpFlush, site);
+  FailOn(c.Out.WriteOut(), kOpFlush, site);
 }
 
 void CloseChannel(ChannelTable& table, int channel, Site site) {
   Channel& c = ChannelAt(table, channel, kOpClose, site);
   if (c.Mode == ChannelMode::kClosed) return;
-  int write_error = WriteOut(c.Out);
+  int write_error = c.Out.WriteOut();
   int fd = c.Descriptor;
   ResetChannel(c);
   bool closed = SystemClose(fd) == 0 || errno == EINTR;
@@ -452,7 +440,7 @@ void CloseAllChannels(ChannelTable& table, Site site) {
 void CloseAllQuietly(ChannelTable& table) {
   for (Channel& c : table.Channels) {
     if (c.Mode == ChannelMode::kClosed) continue;
-    WriteOut(c.Out);
+    c.Out.WriteOut();
     int fd = c.Descriptor;
     ResetChannel(c);
     SystemClose(fd);

@@ -21,10 +21,9 @@
 // gets the name as written and the owner-write bit whatever the umask.
 //
 // Bytes are buffered underneath: every byte written before a failure is in
-// its file once the failure report has closed the channels. A full buffer
-// of a regular file is written while the run goes on; when the system
-// refuses it, the run ends at the next operation that hands over, flushes,
-// closes or reads the same file, and nothing more of the channel is written.
+// its file once the failure report has closed the channels. Which
+// operation reports a refused write, and what the file then holds, is told
+// in docs/write_failures.md.
 
 struct ChannelTable;
 
@@ -112,10 +111,6 @@ void CloseAllChannels(ChannelTable& table, Site site);
 // The failure report's closing: writes out what the buffers hold and
 // closes everything, ignoring every error.
 void CloseAllQuietly(ChannelTable& table);
-
-// The folder the run works in, as the system names it; "." when the
-// system cannot tell.
-std::string CurrentFolder();
 
 // A read-only file fails with 75, a file the run holds open with 55. A
 // name that is a symbolic link loses the link itself, never its target.

@@ -44,11 +44,9 @@ inline void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position
   std::int64_t offset = position - 1;
   while (!bytes.empty()) {
     std::size_t count = 0;
-    OutputBuffer& out = c.Out;
-    if (c.Writing && offset == out.Start + static_cast<std::int64_t>(out.Fill)) {
-      count = std::min(bytes.size(), kOutputBufferSize - out.Fill);
-      std::memcpy(out.Bytes.get() + out.Fill, bytes.data(), count);
-      out.Fill += count;
+    if (c.Writing && offset == c.Out.NextOffset()) {
+      count = std::min(bytes.size(), c.Out.RoomLeft());
+      std::memcpy(c.Out.Room(count), bytes.data(), count);
     }
     if (count == 0) count = WriteThroughSystem(c, offset, bytes, site);
     bytes.remove_prefix(count);
@@ -81,7 +79,7 @@ inline unsigned char* LineRoom(ChannelTable& table, int channel, std::size_t siz
   if (channel < 0 || channel >= kChannelCount) return nullptr;
   Channel& c = table.Channels[channel];
   if (c.Mode != ChannelMode::kTextOutput || !c.Regular) return nullptr;
-  return AppendRoom(c.Out, size);
+  return c.Out.Room(size);
 }
 
 // The one line writer: each piece is copied by code of its own, so a

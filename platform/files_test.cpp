@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fault_hook.h"
+#include "tests/failure_of.h"
 #include "tests/test_files.h"
 #include "text/byte_text.h"
 
@@ -33,12 +34,9 @@ void WriteByteAt(ChannelTable& table, int channel, std::int64_t position, unsign
 constexpr Site kSite = 0xF101;
 
 std::optional<int> FailureNumber(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunFailure& failure) {
-    return failure.Number;
-  }
-  return std::nullopt;
+  std::optional<RunFailure> failure = FailureOf(action);
+  if (!failure) return std::nullopt;
+  return failure->Number;
 }
 
 class FilesTest : public testing::Test {
@@ -270,14 +268,12 @@ TEST_F(FilesTest, TextPiecesPastTheTextLimitAreFailure5AtTheLimitSite) {
   OpenTextOutput(table_, 8, "l.lin", NameKind::kFixed, kSite);
   std::string half(kMaxTextLength / 2, 'a');
   WriteLineOf(table_, 8, kLimitSite, kSite, half, "b", half);
-  try {
-    WriteLineOf(table_, 8, kLimitSite, kSite, half, "bc", half);
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailIllegalCall);
-    EXPECT_EQ(failure.FailedOperation, kOpTextLimit);
-    EXPECT_EQ(failure.CallSite, kLimitSite);
-  }
+  std::optional<RunFailure> failure =
+      FailureOf([&] { WriteLineOf(table_, 8, kLimitSite, kSite, half, "bc", half); });
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number, kFailIllegalCall);
+  EXPECT_EQ(failure->FailedOperation, kOpTextLimit);
+  EXPECT_EQ(failure->CallSite, kLimitSite);
   CloseChannel(table_, 8, kSite);
   EXPECT_EQ(Read("l.lin"), half + "b" + half + "\r\n");
 }
@@ -309,15 +305,12 @@ TEST_F(FilesTest, ALineToADeviceIsOneWriteAndAPassedLimitNone) {
             kFailIllegalCall);
   EXPECT_EQ(SystemCallCount(), 1);
   SetFaultPlan({2, ENOSPC, false});
-  try {
-    WriteLineOf(table_, 7, kLimitSite, kSite, "d", "e");
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailDiskFull);
-    EXPECT_EQ(failure.FailedOperation, kOpWriteLine);
-    EXPECT_EQ(failure.CallSite, kSite);
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { WriteLineOf(table_, 7, kLimitSite, kSite, "d", "e"); });
   SetFaultPlan({});
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number, kFailDiskFull);
+  EXPECT_EQ(failure->FailedOperation, kOpWriteLine);
+  EXPECT_EQ(failure->CallSite, kSite);
 }
 
 // A full buffer's write, refused in the writer thread, ends the run at the
@@ -328,12 +321,7 @@ TEST_F(FilesTest, AWriteRefusedBehindTheRunFailsAtTheNextHandOver) {
   OpenRandom(table_, 2, "upload.txt", NameKind::kListed, kSite);
   ResetSystemCallCount();
   SetFaultPlan({2, EIO, false});  // the second buffer's write
-  std::optional<RunFailure> failure;
-  try {
-    WriteBytesAt(table_, 2, 1, bytes, kSite);
-  } catch (const RunFailure& caught) {
-    failure = caught;
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { WriteBytesAt(table_, 2, 1, bytes, kSite); });
   SetFaultPlan({});
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->Number, kFailDeviceIo);

@@ -13,19 +13,12 @@ FolderLock::~FolderLock() {
 }
 
 void LockFolder(ChannelTable& table, Site site) {
-  int fd;
-  do {
-    fd = SystemOpen(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  } while (fd < 0 && errno == EINTR);
+  int fd = SystemOpen(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) {
     if (errno == EACCES || errno == EPERM) return;
     Fail(FailureNumberOf(errno, ""), kOpLock, site);
   }
-  int result;
-  do {
-    result = SystemFlock(fd, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result == 0) {
+  if (SystemFlock(fd, LOCK_EX | LOCK_NB) == 0) {
     if (table.Lock.Descriptor >= 0) ::close(table.Lock.Descriptor);
     table.Lock.Descriptor = fd;
     return;

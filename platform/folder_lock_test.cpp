@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/channel_table.h"
 #include "platform/files.h"
+#include "tests/failure_of.h"
 #include "tests/test_files.h"
 
 namespace {
@@ -52,14 +54,11 @@ TEST_F(FolderLockTest, ALockHeldElsewhereIsFailure55AtTheLockOperation) {
   int held = ::open(dir_.Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   ChannelTable table;
-  try {
-    LockFolder(table, kSite);
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailAlreadyOpen);
-    EXPECT_EQ(failure.FailedOperation, kOpLock);
-    EXPECT_EQ(failure.CallSite, kSite);
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { LockFolder(table, kSite); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Number, kFailAlreadyOpen);
+  EXPECT_EQ(failure->FailedOperation, kOpLock);
+  EXPECT_EQ(failure->CallSite, kSite);
   EXPECT_EQ(table.Lock.Descriptor, -1);
   ::close(held);
 }

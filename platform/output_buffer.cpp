@@ -17,11 +17,7 @@
 #include "platform/system_calls.h"
 
 struct OutputTicket {
-  int Descriptor = -1;
-  const unsigned char* Bytes = nullptr;
-  std::size_t Size = 0;
-  std::int64_t Offset = -1;
-  int Injected = 0;
+  WriteCall Call;
   bool Busy = false;  // handed over and not yet written
   int Error = 0;      // the errno of a refused write
 };
@@ -44,13 +40,20 @@ OutputWriter& TheWriter() {
   return writer;
 }
 
+// A write asked for, made now: the error the fault counter chose for it, or
+// the system's answer.
+int MakeWrite(const WriteCall& call) {
+  if (call.Injected > 0) return call.Injected;
+  return WriteAll(call.Descriptor, call.Bytes, call.Size, call.Offset);
+}
+
 void RunWriter(OutputWriter& writer) {
   std::unique_lock lock(writer.Lock);
   for (;;) {
     writer.Queued.wait(lock, [&writer] { return !writer.Queue.empty(); });
     OutputTicket& ticket = *writer.Queue.front();
     lock.unlock();
-    int error = WriteAll(ticket.Descriptor, ticket.Bytes, ticket.Size, ticket.Offset, ticket.Injected);
+    int error = MakeWrite(ticket.Call);
     lock.lock();
     writer.Queue.pop_front();
     ticket.Error = error;
@@ -76,35 +79,6 @@ void StartWriter(OutputWriter& writer) {
   ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
-// The write is counted here, in the run's thread, so that a run numbers its
-// system calls the same way whatever the writer thread's timing.
-void HandToWriter(OutputBuffer& buffer, std::size_t size, std::int64_t offset) {
-  int injected = buffer.Counted ? CountWrite(offset) : 0;
-  if (!buffer.Ticket) buffer.Ticket.reset(new OutputTicket);
-  OutputTicket& ticket = *buffer.Ticket;
-  ticket.Descriptor = buffer.Descriptor;
-  ticket.Bytes = buffer.Spare.get();
-  ticket.Size = size;
-  ticket.Offset = offset;
-  ticket.Injected = injected;
-  OutputWriter& writer = TheWriter();
-  bool queued = false;
-  {
-    std::lock_guard lock(writer.Lock);
-    StartWriter(writer);
-    if (!writer.Inline) {
-      ticket.Busy = true;
-      writer.Queue.push_back(&ticket);
-      queued = true;
-    }
-  }
-  if (!queued) {
-    ticket.Error = WriteAll(ticket.Descriptor, ticket.Bytes, size, offset, injected);
-    return;
-  }
-  writer.Queued.notify_one();
-}
-
 int AwaitWritten(OutputTicket& ticket) {
   OutputWriter& writer = TheWriter();
   std::unique_lock lock(writer.Lock);
@@ -120,39 +94,6 @@ void AwaitEveryHandOver() {
   writer.Written.wait(lock, [&writer] { return writer.Queue.empty(); });
 }
 
-// Takes the pending bytes out of the buffer: their size, and their offset.
-std::size_t TakePending(OutputBuffer& buffer, std::int64_t& offset) {
-  std::size_t size = buffer.Fill;
-  offset = buffer.Start;
-  if (buffer.Start >= 0) buffer.Start += static_cast<std::int64_t>(size);
-  buffer.Fill = 0;
-  return size;
-}
-
-int WritePendingNow(OutputBuffer& buffer) {
-  if (buffer.Fill == 0) return 0;
-  std::int64_t offset;
-  std::size_t size = TakePending(buffer, offset);
-  int injected = buffer.Counted ? CountWrite(offset) : 0;
-  AwaitEveryHandOver();
-  return WriteAll(buffer.Descriptor, buffer.Bytes.get(), size, offset, injected);
-}
-
-std::unique_ptr<unsigned char[]> NewBytes(const OutputBuffer& buffer) {
-  if (RefuseBufferAllocation()) throw std::bad_alloc();
-  return std::make_unique_for_overwrite<unsigned char[]>(kOutputBufferSize +
-                                                         (buffer.WholePieces ? kWholePieceRoom : 0));
-}
-
-// A spare, or none when memory has run out.
-std::unique_ptr<unsigned char[]> NewSpare(const OutputBuffer& buffer) {
-  try {
-    return NewBytes(buffer);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 void OutputTicketWait::operator()(OutputTicket* ticket) const {
@@ -160,78 +101,152 @@ void OutputTicketWait::operator()(OutputTicket* ticket) const {
   delete ticket;
 }
 
-void AttachOutput(OutputBuffer& buffer, int fd, std::int64_t start, bool behind) {
-  buffer.Descriptor = fd;
-  buffer.Start = start;
-  buffer.Behind = behind;
-  buffer.Fill = 0;
-  // Untouched pages cost no memory: the buffer of a channel that is never
-  // written is never resident.
-  if (!buffer.Bytes) buffer.Bytes = NewBytes(buffer);
+// Every write of a buffer is asked for here.
+WriteCall OutputBuffer::Ask(const unsigned char* bytes, std::size_t size, std::int64_t offset) const {
+  if (!counted_) return {descriptor_, bytes, size, offset, 0};
+  return SystemWrite(descriptor_, bytes, size, offset);
 }
 
-int Append(OutputBuffer& buffer, std::string_view bytes) {
-  if (!buffer.Bytes) buffer.Bytes = NewBytes(buffer);
+void OutputBuffer::HandToWriter(std::size_t size, std::int64_t offset) {
+  if (!ticket_) ticket_.reset(new OutputTicket);
+  OutputTicket& ticket = *ticket_;
+  ticket.Call = Ask(spare_.get(), size, offset);
+  OutputWriter& writer = TheWriter();
+  bool queued = false;
+  {
+    std::lock_guard lock(writer.Lock);
+    StartWriter(writer);
+    if (!writer.Inline) {
+      ticket.Busy = true;
+      writer.Queue.push_back(&ticket);
+      queued = true;
+    }
+  }
+  if (!queued) {
+    ticket.Error = MakeWrite(ticket.Call);
+    return;
+  }
+  writer.Queued.notify_one();
+}
+
+// Takes the pending bytes out of the buffer: their size, and their offset.
+std::size_t OutputBuffer::TakePending(std::int64_t& offset) {
+  std::size_t size = fill_;
+  offset = start_;
+  if (start_ >= 0) start_ += static_cast<std::int64_t>(size);
+  fill_ = 0;
+  return size;
+}
+
+int OutputBuffer::WritePendingNow() {
+  if (fill_ == 0) return 0;
+  std::int64_t offset;
+  std::size_t size = TakePending(offset);
+  WriteCall call = Ask(bytes_.get(), size, offset);
+  AwaitEveryHandOver();
+  return MakeWrite(call);
+}
+
+std::unique_ptr<unsigned char[]> OutputBuffer::NewBytes() const {
+  if (RefuseBufferAllocation()) throw std::bad_alloc();
+  return std::make_unique_for_overwrite<unsigned char[]>(kOutputBufferSize + (whole_pieces_ ? kWholePieceRoom : 0));
+}
+
+std::unique_ptr<unsigned char[]> OutputBuffer::NewSpare() const {
+  try {
+    return NewBytes();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void OutputBuffer::Attach(int fd, std::int64_t start, bool behind) {
+  descriptor_ = fd;
+  start_ = start;
+  behind_ = behind;
+  fill_ = 0;
+  // Untouched pages cost no memory: the buffer of a channel that is never
+  // written is never resident.
+  if (!bytes_) bytes_ = NewBytes();
+}
+
+void OutputBuffer::Detach() {
+  descriptor_ = -1;
+  fill_ = 0;
+}
+
+void OutputBuffer::TakeMemoryOf(OutputBuffer& from) {
+  bytes_ = std::move(from.bytes_);
+  spare_ = std::move(from.spare_);
+  ticket_ = std::move(from.ticket_);
+}
+
+int OutputBuffer::Append(std::string_view bytes) {
+  if (!bytes_) bytes_ = NewBytes();
   // A whole piece finds room: the buffer holds less than kOutputBufferSize
   // between pieces.
-  if (buffer.WholePieces && bytes.size() <= kWholePieceRoom) {
-    if (!bytes.empty()) std::memcpy(buffer.Bytes.get() + buffer.Fill, bytes.data(), bytes.size());
-    buffer.Fill += bytes.size();
-    return buffer.Fill >= kOutputBufferSize ? HandOver(buffer) : 0;
+  if (whole_pieces_ && bytes.size() <= kWholePieceRoom) {
+    if (!bytes.empty()) std::memcpy(bytes_.get() + fill_, bytes.data(), bytes.size());
+    fill_ += bytes.size();
+    return fill_ >= kOutputBufferSize ? HandOver() : 0;
   }
   while (!bytes.empty()) {
-    if (buffer.Fill == kOutputBufferSize) {
-      if (int error = HandOver(buffer); error != 0) return error;
+    if (fill_ == kOutputBufferSize) {
+      if (int error = HandOver(); error != 0) return error;
     }
-    std::size_t count = std::min(bytes.size(), kOutputBufferSize - buffer.Fill);
-    std::memcpy(buffer.Bytes.get() + buffer.Fill, bytes.data(), count);
-    buffer.Fill += count;
+    std::size_t count = std::min(bytes.size(), kOutputBufferSize - fill_);
+    std::memcpy(bytes_.get() + fill_, bytes.data(), count);
+    fill_ += count;
     bytes.remove_prefix(count);
   }
   return 0;
 }
 
-int AppendWithoutMemory(OutputBuffer& buffer, std::string_view bytes) {
-  if (buffer.Bytes) return Append(buffer, bytes);
+int OutputBuffer::AppendWithoutMemory(std::string_view bytes) {
+  if (bytes_) return Append(bytes);
   // Nothing is pending, so the bytes keep their order.
-  std::int64_t offset = buffer.Start;
-  if (buffer.Start >= 0) buffer.Start += static_cast<std::int64_t>(bytes.size());
-  return WriteAll(buffer.Descriptor, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), offset,
-                  buffer.Counted ? CountWrite(offset) : 0);
+  std::int64_t offset = start_;
+  if (start_ >= 0) start_ += static_cast<std::int64_t>(bytes.size());
+  return MakeWrite(Ask(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), offset));
 }
 
-int Settle(OutputBuffer& buffer) {
-  if (!buffer.Handed) return 0;
-  buffer.Handed = false;
-  int error = AwaitWritten(*buffer.Ticket);
-  if (error != 0) buffer.Fill = 0;
+// Waits for the answer to the hand-over, if there is one unread.
+int OutputBuffer::Settle() {
+  if (!handed_) return 0;
+  handed_ = false;
+  int error = AwaitWritten(*ticket_);
+  if (error != 0) fill_ = 0;
   return error;
 }
 
-int HandOver(OutputBuffer& buffer) {
-  if (int error = Settle(buffer); error != 0) return error;
-  if (!buffer.Spare && buffer.Behind && buffer.Fill != 0) buffer.Spare = NewSpare(buffer);
+int OutputBuffer::HandOver() {
+  if (int error = Settle(); error != 0) return error;
+  if (!spare_ && behind_ && fill_ != 0) spare_ = NewSpare();
   // Without a spare the bytes are written at once.
-  if (!buffer.Behind || buffer.Fill == 0 || !buffer.Spare) return WritePendingNow(buffer);
+  if (!behind_ || fill_ == 0 || !spare_) return WritePendingNow();
   std::int64_t offset;
-  std::size_t size = TakePending(buffer, offset);
-  buffer.Bytes.swap(buffer.Spare);
-  HandToWriter(buffer, size, offset);
-  buffer.Handed = true;
+  std::size_t size = TakePending(offset);
+  bytes_.swap(spare_);
+  HandToWriter(size, offset);
+  handed_ = true;
   return 0;
 }
 
-int WriteOut(OutputBuffer& buffer) {
-  if (int error = Settle(buffer); error != 0) return error;
-  return WritePendingNow(buffer);
+int OutputBuffer::WriteOut() {
+  if (int error = Settle(); error != 0) return error;
+  return WritePendingNow();
 }
 
-int WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset, int injected) {
-  if (injected > 0) return injected;
+int OutputBuffer::WriteThrough(std::int64_t offset, std::string_view bytes) {
+  int error = MakeWrite(Ask(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), offset));
+  if (error == 0) start_ = offset + static_cast<std::int64_t>(bytes.size());
+  return error;
+}
+
+int WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset) {
   while (size > 0) {
-    ssize_t n = offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset);
+    ssize_t n = Uninterrupted([&] { return offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset); });
     if (n < 0) {
-      if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
       struct pollfd ready = {fd, POLLOUT, 0};
       if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return errno;

@@ -8,17 +8,18 @@
 
 // The bytes on their way to one descriptor: an output channel's file or the
 // console. They gather in a buffer that is handed to the system when it is
-// full, flushed or closed. With Behind set, a full buffer goes to the
-// writer thread while the run goes on in a spare one: the kernel's copying
-// into the file cache no longer adds to the run's time. Each buffer has at
-// most one hand-over with the thread, and the one thread writes the
-// hand-overs of every buffer in the order they came: the bytes reach the
-// system in the order the run wrote them, so a disk that fills up stops the
-// same bytes of every file in every run.
+// full, flushed or closed. A buffer attached to write behind the run hands
+// a full buffer to the writer thread and goes on in a spare one: the
+// kernel's copying into the file cache no longer adds to the run's time.
+// Each buffer has at most one hand-over with the thread, and the one thread
+// writes the hand-overs of every buffer in the order they came: the bytes
+// reach the system in the order the run wrote them, so a disk that fills up
+// stops the same bytes of every file in every run.
 //
-// Every function that writes returns 0, or the errno of the write that the
+// Every operation that writes returns 0, or the errno of the write that the
 // system refused. A refused write leaves a gap, so after it nothing more of
-// the buffer is written: what it holds is dropped.
+// the buffer is written: what it holds is dropped. When a refusal behind
+// the run comes back is told in docs/write_failures.md.
 
 constexpr std::size_t kOutputBufferSize = 256 * 1024;
 // The console's pieces stay whole: they gather past a full buffer into this
@@ -26,56 +27,93 @@ constexpr std::size_t kOutputBufferSize = 256 * 1024;
 // console write ends where a piece does, as it always has.
 constexpr std::size_t kWholePieceRoom = 64 * 1024;
 
+struct WriteCall;     // platform/system_calls.h
 struct OutputTicket;  // a hand-over to the writer thread, and the thread's answer
 struct OutputTicketWait {
   void operator()(OutputTicket* ticket) const;  // waits for the bytes handed over
 };
 
-struct OutputBuffer {
-  int Descriptor = -1;
-  std::int64_t Start = -1;  // file offset of Bytes[0]; below 0 the descriptor's own position
-  bool Behind = false;      // full buffers go to the writer thread
-  bool Counted = true;      // a test build counts the writes (the console's are not)
-  bool WholePieces = false; // the console's: handed over at a piece's end
-  std::unique_ptr<unsigned char[]> Bytes;
-  std::size_t Fill = 0;     // bytes not yet handed over
-  std::unique_ptr<unsigned char[]> Spare;
-  bool Handed = false;      // the writer thread has Spare, or its result is unread
-  std::unique_ptr<OutputTicket, OutputTicketWait> Ticket;
+class OutputBuffer {
+ public:
+  // A file's buffer, attached when its file is opened: its writes are
+  // counted by a test build's fault counter. The console's: standard output
+  // (descriptor 1) from the start, not counted (a refused console write
+  // cannot be reported), and its pieces stay whole.
+  enum class Use { kFile, kConsole };
+  explicit OutputBuffer(Use use = Use::kFile)
+      : counted_(use == Use::kFile), whole_pieces_(use == Use::kConsole), descriptor_(use == Use::kConsole ? 1 : -1) {}
+
+  // Makes the buffer write to fd from offset start on (below 0: at the
+  // descriptor's own position), its full buffers behind the run or at once,
+  // with nothing pending. Nothing may be handed over.
+  void Attach(int fd, std::int64_t start, bool behind);
+  // Forgets the descriptor and what is pending; its memory stays for the
+  // next Attach.
+  void Detach();
+  // Takes over the memory of from, which holds nothing pending.
+  void TakeMemoryOf(OutputBuffer& from);
+
+  // Bytes pending, or handed to the writer thread and not yet answered.
+  bool HoldsBytes() const { return fill_ != 0 || handed_; }
+  bool HandedOver() const { return handed_; }
+  std::size_t Pending() const { return fill_; }
+  // The file offset of the byte that would follow the pending ones.
+  std::int64_t NextOffset() const { return start_ + static_cast<std::int64_t>(fill_); }
+  // Where the pending bytes of a buffer that holds none will go.
+  void MoveTo(std::int64_t offset) { start_ = offset; }
+
+  // The fast way in: room for size more pending bytes, which the caller
+  // fills; nullptr when they do not fit. RoomLeft of them always do.
+  std::size_t RoomLeft() const { return kOutputBufferSize - fill_; }
+  unsigned char* Room(std::size_t size) {
+    if (size > RoomLeft()) return nullptr;
+    unsigned char* room = bytes_.get() + fill_;
+    fill_ += size;
+    return room;
+  }
+  // Appends bytes, handing over every buffer they fill.
+  int Append(std::string_view bytes);
+  // Append, yet without allocating: a buffer that has no memory yet (it ran
+  // out when the buffer was to get it) writes the bytes at once. A buffer
+  // whose spare cannot be had writes at once as well, so that a failure
+  // report never needs memory.
+  int AppendWithoutMemory(std::string_view bytes);
+
+  // Hands the pending bytes to the writer thread, or writes them at once
+  // when the buffer does not write behind; the answer to the hand-over
+  // before comes first.
+  int HandOver();
+  // Everything pending and handed over reaches the system now.
+  int WriteOut();
+  // Bytes of a device, written at offset at once, outside the buffer, which
+  // holds nothing pending; the buffer goes on after them.
+  int WriteThrough(std::int64_t offset, std::string_view bytes);
+
+ private:
+  WriteCall Ask(const unsigned char* bytes, std::size_t size, std::int64_t offset) const;
+  int Settle();
+  std::size_t TakePending(std::int64_t& offset);
+  int WritePendingNow();
+  void HandToWriter(std::size_t size, std::int64_t offset);
+  std::unique_ptr<unsigned char[]> NewBytes() const;
+  std::unique_ptr<unsigned char[]> NewSpare() const;  // none when memory has run out
+
+  const bool counted_;
+  const bool whole_pieces_;
+  int descriptor_ = -1;
+  std::int64_t start_ = -1;  // file offset of bytes_[0]; below 0 the descriptor's own position
+  bool behind_ = false;      // full buffers go to the writer thread
+  std::unique_ptr<unsigned char[]> bytes_;
+  std::size_t fill_ = 0;     // bytes not yet handed over
+  std::unique_ptr<unsigned char[]> spare_;
+  bool handed_ = false;      // the writer thread has spare_, or its answer is unread
+  std::unique_ptr<OutputTicket, OutputTicketWait> ticket_;
 };
-
-// Makes the buffer write to fd from start on, with nothing pending. The
-// buffer must have nothing handed over.
-void AttachOutput(OutputBuffer& buffer, int fd, std::int64_t start, bool behind);
-
-// Room for size bytes behind the pending ones, which the caller fills; or
-// nullptr when they do not fit.
-inline unsigned char* AppendRoom(OutputBuffer& buffer, std::size_t size) {
-  if (size > kOutputBufferSize - buffer.Fill) return nullptr;
-  unsigned char* room = buffer.Bytes.get() + buffer.Fill;
-  buffer.Fill += size;
-  return room;
-}
-
-// Appends bytes, handing over every buffer they fill.
-int Append(OutputBuffer& buffer, std::string_view bytes);
-// Append, yet without allocating: a buffer that has no bytes yet (memory
-// ran out when it was to get them) writes them at once. A buffer whose
-// spare cannot be had writes at once as well, so that a failure report
-// never needs memory.
-int AppendWithoutMemory(OutputBuffer& buffer, std::string_view bytes);
-// Settles, then hands the pending bytes to the writer thread (Behind) or
-// writes them at once; Start moves past them.
-int HandOver(OutputBuffer& buffer);
-// Waits until the bytes handed over are written.
-int Settle(OutputBuffer& buffer);
-// Everything pending reaches the system now: settles, then writes at once.
-int WriteOut(OutputBuffer& buffer);
 
 // The one write loop: size bytes at offset, or at the descriptor's own
 // position for offset < 0. A write that the system cannot take at once
 // (EAGAIN on a non-blocking descriptor) waits until it can and is retried.
-// injected, from the fault counter, refuses the first call.
-int WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset, int injected = 0);
+// Not counted: the answer to --help and the hints go this way.
+int WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset);
 
 #endif  // TOMEDESK_PLATFORM_OUTPUT_BUFFER_H_

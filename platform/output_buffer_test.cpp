@@ -41,12 +41,12 @@ TEST_P(OutputBufferTest, BytesReachTheFileInTheOrderTheyWereAppended) {
   for (std::int64_t start : {-1, 100}) {
     int fd = Create("out.txt");
     OutputBuffer buffer;
-    AttachOutput(buffer, fd, start, behind);
+    buffer.Attach(fd, start, behind);
     for (std::size_t at = 0, length = 1; at < bytes.size(); at += length, length = length * 5 % 70001 + 1) {
-      ASSERT_EQ(Append(buffer, std::string_view(bytes).substr(at, length)), 0);
+      ASSERT_EQ(buffer.Append(std::string_view(bytes).substr(at, length)), 0);
     }
-    ASSERT_EQ(WriteOut(buffer), 0);
-    EXPECT_EQ(buffer.Start, start < 0 ? -1 : start + static_cast<std::int64_t>(bytes.size()));
+    ASSERT_EQ(buffer.WriteOut(), 0);
+    EXPECT_EQ(buffer.NextOffset(), start < 0 ? -1 : start + static_cast<std::int64_t>(bytes.size()));
     ::close(fd);
     std::string expected = start < 0 ? bytes : std::string(static_cast<std::size_t>(start), '\0') + bytes;
     EXPECT_EQ(Read("out.txt"), expected) << "start " << start;
@@ -59,18 +59,18 @@ TEST_P(OutputBufferTest, ARefusedWriteComesBackOnceAndDropsWhatIsPending) {
   int fd = ::open("/dev/full", O_WRONLY);
   ASSERT_GE(fd, 0);
   OutputBuffer buffer;
-  AttachOutput(buffer, fd, -1, GetParam());
+  buffer.Attach(fd, -1, GetParam());
   const std::string bytes = PatternBytes(kOutputBufferSize + 10);
-  int error = Append(buffer, bytes);
+  int error = buffer.Append(bytes);
   if (GetParam()) {
     EXPECT_EQ(error, 0);  // the thread has the full buffer
-    EXPECT_EQ(buffer.Fill, 10u);
-    EXPECT_EQ(WriteOut(buffer), ENOSPC);
+    EXPECT_EQ(buffer.Pending(), 10u);
+    EXPECT_EQ(buffer.WriteOut(), ENOSPC);
   } else {
     EXPECT_EQ(error, ENOSPC);
   }
-  EXPECT_EQ(buffer.Fill, 0u);
-  EXPECT_EQ(WriteOut(buffer), 0);
+  EXPECT_EQ(buffer.Pending(), 0u);
+  EXPECT_EQ(buffer.WriteOut(), 0);
   ::close(fd);
 }
 
@@ -82,17 +82,17 @@ TEST_P(OutputBufferTest, ARefusedWriteComesBackOnceAndDropsWhatIsPending) {
 TEST_P(OutputBufferTest, EveryBufferIsWrittenInTheOrderOfTheRun) {
   int fd = Create("out.txt");
   OutputBuffer buffers[3];
-  for (OutputBuffer& buffer : buffers) AttachOutput(buffer, fd, -1, GetParam());
+  for (OutputBuffer& buffer : buffers) buffer.Attach(fd, -1, GetParam());
   std::string expected;
   for (int round = 0; round < 300; ++round) {
     for (int b = 0; b < 3; ++b) {
       std::string piece = std::to_string(round) + "abc"[b] + std::string(static_cast<std::size_t>(round % 7), '.');
-      ASSERT_EQ(Append(buffers[b], piece), 0);
-      ASSERT_EQ(round % 10 == 9 && b == 1 ? WriteOut(buffers[b]) : HandOver(buffers[b]), 0);
+      ASSERT_EQ(buffers[b].Append(piece), 0);
+      ASSERT_EQ(round % 10 == 9 && b == 1 ? buffers[b].WriteOut() : buffers[b].HandOver(), 0);
       expected += piece;
     }
   }
-  for (OutputBuffer& buffer : buffers) ASSERT_EQ(WriteOut(buffer), 0);
+  for (OutputBuffer& buffer : buffers) ASSERT_EQ(buffer.WriteOut(), 0);
   ::close(fd);
   EXPECT_EQ(Read("out.txt"), expected);
 }
@@ -101,21 +101,20 @@ TEST_P(OutputBufferTest, EveryBufferIsWrittenInTheOrderOfTheRun) {
 // piece that fills it, so each write ends where a piece does.
 TEST_P(OutputBufferTest, WholePiecesGoAtTheEndOfThePieceThatFillsTheBuffer) {
   int fd = Create("out.txt");
-  OutputBuffer buffer;
-  buffer.WholePieces = true;
-  AttachOutput(buffer, fd, -1, GetParam());
+  OutputBuffer buffer(OutputBuffer::Use::kConsole);
+  buffer.Attach(fd, -1, GetParam());
   const std::string piece = PatternBytes(100);
   std::size_t appended = 0;
   while (appended < kOutputBufferSize) {
-    ASSERT_EQ(Append(buffer, piece), 0);
+    ASSERT_EQ(buffer.Append(piece), 0);
     appended += piece.size();
   }
-  EXPECT_EQ(buffer.Fill, 0u);
-  ASSERT_EQ(Settle(buffer), 0);
+  EXPECT_EQ(buffer.Pending(), 0u);
+  ASSERT_EQ(buffer.WriteOut(), 0);  // nothing pending: waits for the hand-over
   EXPECT_EQ(Read("out.txt").size(), kOutputBufferSize / 100 * 100 + 100);
-  ASSERT_EQ(Append(buffer, piece), 0);
-  EXPECT_EQ(buffer.Fill, piece.size());
-  ASSERT_EQ(WriteOut(buffer), 0);
+  ASSERT_EQ(buffer.Append(piece), 0);
+  EXPECT_EQ(buffer.Pending(), piece.size());
+  ASSERT_EQ(buffer.WriteOut(), 0);
   ::close(fd);
 }
 

@@ -7,36 +7,48 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/fault_hook.h"
 
-// The system calls of the file channels. Each is the call itself; a test
-// build counts it first and may refuse it with an injected error (errno
-// set, -1 returned) or, for a read, meet the end of the file (0 bytes).
-// EINTR is the caller's to retry, as with the calls themselves.
+// The system calls of the file channels. Each is the call itself, made
+// again while a signal interrupts it (EINTR); a test build counts it once
+// first and may refuse it with an injected error (errno set, -1 returned)
+// or, for a read, meet the end of the file (0 bytes).
 
 inline int Refused(int injected) {
   errno = injected;
   return -1;
 }
 
+// The one retry of an interrupted call: call() until it gives anything but
+// -1 with EINTR.
+template <typename Call>
+inline auto Uninterrupted(Call call) {
+  auto result = call();
+  while (result == -1 && errno == EINTR) result = call();
+  return result;
+}
+
 inline int SystemOpen(const char* path, int flags, mode_t mode) {
   int injected = CountSystemCall(SystemCall::kOpen);
   if (injected > 0) return Refused(injected);
-  return ::open(path, flags, mode);
+  return Uninterrupted([&] { return ::open(path, flags, mode); });
 }
 
 inline ssize_t SystemRead(int fd, void* bytes, std::size_t size) {
   int injected = CountSystemCall(SystemCall::kRead);
   if (injected == kFaultShortRead) return 0;
   if (injected != 0) return Refused(injected);
-  return ::read(fd, bytes, size);
+  return Uninterrupted([&] { return ::read(fd, bytes, size); });
 }
 
 inline ssize_t SystemPread(int fd, void* bytes, std::size_t size, off_t offset) {
   int injected = CountSystemCall(SystemCall::kPread);
   if (injected == kFaultShortRead) return 0;
   if (injected != 0) return Refused(injected);
-  return ::pread(fd, bytes, size, offset);
+  return Uninterrupted([&] { return ::pread(fd, bytes, size, offset); });
 }
 
 inline int SystemFstat(int fd, struct stat* info) {
@@ -63,13 +75,25 @@ inline int SystemUnlink(const char* path) {
 inline int SystemFlock(int fd, int operation) {
   int injected = CountSystemCall(SystemCall::kFlock);
   if (injected > 0) return Refused(injected);
-  return ::flock(fd, operation);
+  return Uninterrupted([&] { return ::flock(fd, operation); });
 }
 
-// The write calls are counted by the output buffer (platform/output_buffer.h),
-// which may make them in its writer thread.
-inline int CountWrite(std::int64_t offset) {
-  return CountSystemCall(offset < 0 ? SystemCall::kWrite : SystemCall::kPwrite);
+// A write or pwrite (offset below 0: at the descriptor's own position) as
+// the run asks for it. It is counted here, at once and in the run's thread,
+// so that a run numbers its system calls the same way whatever the timing
+// of the writer thread, which may make it later (MakeWrite,
+// platform/output_buffer.cpp). A refused write is reported as
+// docs/write_failures.md tells.
+struct WriteCall {
+  int Descriptor = -1;
+  const unsigned char* Bytes = nullptr;
+  std::size_t Size = 0;
+  std::int64_t Offset = -1;
+  int Injected = 0;  // the error the fault counter chose, or 0
+};
+
+inline WriteCall SystemWrite(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset) {
+  return {fd, bytes, size, offset, CountSystemCall(offset < 0 ? SystemCall::kWrite : SystemCall::kPwrite)};
 }
 
 #endif  // TOMEDESK_PLATFORM_SYSTEM_CALLS_H_

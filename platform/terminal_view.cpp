@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/utf8.h"
+
 namespace {
 
 // The glyphs a DOS console shows for bytes 0 to 31 (0 is a blank cell).
@@ -65,31 +67,11 @@ void AppendCodePageView(std::string& view, std::string_view bytes) {
   }
 }
 
-// The length of the UTF-8 character that begins at text[at], or 0 when no
-// valid one does (a stray continuation byte, an overlong form, a surrogate,
-// beyond U+10FFFF, or cut off by the text's end).
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-  unsigned char lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return 1;
-  std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-  if (length == 0 || text.size() - at < length) return 0;
-  // The second byte's range rules out overlong forms, surrogates and
-  // values beyond U+10FFFF.
-  unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  unsigned char second = static_cast<unsigned char>(text[at + 1]);
-  if (second < low || second > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
 // Every character that begins in the first `shown` bytes is valid UTF-8,
 // the last one perhaps ending beyond them.
 bool ShownPartIsUtf8(std::string_view text, std::size_t shown) {
   for (std::size_t at = 0; at < shown;) {
-    std::size_t length = CharacterLength(text, at);
+    std::size_t length = Utf8CharacterLength(text.substr(at));
     if (length == 0) return false;
     at += length;
   }
@@ -98,11 +80,11 @@ bool ShownPartIsUtf8(std::string_view text, std::size_t shown) {
 
 void AppendUtf8View(std::string& view, std::string_view text, std::size_t shown) {
   for (std::size_t at = 0; at < shown;) {
-    std::size_t length = CharacterLength(text, at);
+    std::size_t length = Utf8CharacterLength(text.substr(at));
     if (at + length > shown) return;  // split by the cut: left out
     if (length == 1) {
       AppendAscii(view, static_cast<unsigned char>(text[at]));
-    } else if (text[at] == '\xC2' && static_cast<unsigned char>(text[at + 1]) < 0xA0) {
+    } else if (IsC1Control(text.substr(at))) {
       view.append(kReplacement);
     } else {
       view.append(text.substr(at, length));

@@ -52,7 +52,6 @@ struct InputListState {
 struct ByteLoopState {
   unsigned char ByteRecord = 0;
   std::int64_t InputPosition = 0, InputLength = 0, OutputPosition = 0;
-  int ByteCode = 0;
   bool RowEndSeen = false;
   std::string FieldText, LineText;
   float FieldNumber = 0, RowNumber = 0;

@@ -4,14 +4,11 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "statistics/statistics_sites.h"
 #include "text/number_text.h"
 #include "text/numeric_model.h"
 
 namespace {
-
-constexpr Site kSiteTableFull = 0x4201;
-constexpr Site kSiteEntries = 0x4202;
-constexpr Site kSiteBookCount = 0x4203;
 
 constexpr int kMaxCategories = kCategorySlots - 1;
 

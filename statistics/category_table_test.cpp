@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pages/test_support.h"
+#include "tests/failure_of.h"
 #include "text/failure.h"
 
 namespace {
@@ -121,13 +123,10 @@ TEST(CategoryTableTest, A301stDistinctNumberIsAnIndexFailure) {
   RunState state;
   for (int n = 1; n <= 300; ++n) EnterCategory(state.Categories, static_cast<float>(n));
   EnterCategory(state.Categories, 300);
-  try {
-    EnterCategory(state.Categories, 301);
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailIndex);
-    EXPECT_EQ(failure.FailedOperation, kOpTableIndex);
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { EnterCategory(state.Categories, 301); });
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_EQ(failure->Number, kFailIndex);
+  EXPECT_EQ(failure->FailedOperation, kOpTableIndex);
   EXPECT_EQ(state.Categories.Entries, 300);
   EXPECT_EQ(state.Categories.Numbers[300], 300);
   EXPECT_EQ(state.Categories.BookCounts[300], 2);

@@ -4,25 +4,12 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "statistics/statistics_sites.h"
 #include "text/number_text.h"
 #include "text/numeric_model.h"
 #include "text/read_number.h"
 
 namespace {
-
-// A row's weight and price are read once, before its first sum: the weight
-// by the book step's test, the price by AddToAllBooks. A read failure thus
-// comes at one of those two sites; the sums fail only at their stores.
-constexpr Site kSiteAllPriceRead = 0x4001;
-constexpr Site kSiteAllPrice = 0x4002;
-constexpr Site kSiteAllWeight = 0x4004;
-// The sums of the sold books and of the books on offer: weight at base + 2,
-// count + 3, price + 5, volume + 6.
-constexpr Site kSiteSoldSums = 0x4010;
-constexpr Site kSiteOfferedSums = 0x4020;
-// The report's computed values: kSiteReportValue + 3 * (line - 1) + group,
-// group 0 all books, 1 sold, 2 on offer.
-constexpr Site kSiteReportValue = 0x4100;
 
 constexpr int kLabelWidth = 15;
 constexpr int kCellWidth = 20;

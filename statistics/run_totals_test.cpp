@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "pages/test_support.h"
+#include "tests/failure_of.h"
 #include "text/failure.h"
 #include "text/read_number.h"
 
@@ -50,14 +52,11 @@ TEST(RunTotalsTest, ThePriceIsReadOnceForItsSums) {
   AddToBooksOnOffer(state.Totals, row, state.Row.Volume);
   EXPECT_EQ(state.Totals.PriceOffered, 12.5f);
   EXPECT_EQ(state.Totals.WeightOffered, 350);
-  try {
-    AddToAllBooks(state.Totals, state.Row, 350);
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailOverflow);
-    EXPECT_EQ(failure.FailedOperation, kOpReadNumber);
-    EXPECT_EQ(failure.CallSite, 0x4001);
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { AddToAllBooks(state.Totals, state.Row, 350); });
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_EQ(failure->Number, kFailOverflow);
+  EXPECT_EQ(failure->FailedOperation, kOpReadNumber);
+  EXPECT_EQ(failure->CallSite, 0x4001);
   EXPECT_EQ(state.Totals.PriceAll, 12.5f);
 }
 
@@ -91,13 +90,10 @@ TEST(RunTotalsTest, SumBeyondThe32BitRangeIsAnOverflow) {
   RunState state;
   state.Totals.WeightAll = 3e38f;
   state.Row.Weight = "3e38";
-  try {
-    AddToAllBooks(state.Totals, state.Row, ReadNumber(state.Row.Weight, 0x4FFF));
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailOverflow);
-    EXPECT_EQ(failure.FailedOperation, kOpStoreNumber);
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { AddToAllBooks(state.Totals, state.Row, ReadNumber(state.Row.Weight, 0x4FFF)); });
+  ASSERT_TRUE(failure.has_value()) << "no failure";
+  EXPECT_EQ(failure->Number, kFailOverflow);
+  EXPECT_EQ(failure->FailedOperation, kOpStoreNumber);
 }
 
 TEST(StockReportTest, RunWithSoldAndOfferedBooks) {

@@ -5,6 +5,9 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "tests/failure_of.h"
 
 namespace {
 
@@ -13,14 +16,11 @@ constexpr Site kSite = 0x5ABC;
 constexpr double kRoundingEdge = 340282356779733661637539395458142568448.0;
 
 void ExpectOverflow(void (*call)(), Operation operation) {
-  try {
-    call();
-    ADD_FAILURE() << "no failure raised";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailOverflow);
-    EXPECT_EQ(failure.FailedOperation, operation);
-    EXPECT_EQ(failure.CallSite, kSite);
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { call(); });
+  ASSERT_TRUE(failure.has_value()) << "no failure raised";
+  EXPECT_EQ(failure->Number, kFailOverflow);
+  EXPECT_EQ(failure->FailedOperation, operation);
+  EXPECT_EQ(failure->CallSite, kSite);
 }
 
 TEST(Store32Test, RoundsToNearestFloat) {

@@ -5,8 +5,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
+
+#include "tests/failure_of.h"
 
 namespace {
 
@@ -152,14 +155,11 @@ TEST(ReadNumberTest, BlanksAndTheByteAfterTheNumberAsTheCLibraryReadsTheRest) {
 }
 
 void ExpectOverflow(const std::string& text) {
-  try {
-    double value = ReadNumber(text, kSite);
-    ADD_FAILURE() << '"' << text << "\" read as " << value;
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.Number, kFailOverflow) << text;
-    EXPECT_EQ(failure.FailedOperation, kOpReadNumber) << text;
-    EXPECT_EQ(failure.CallSite, kSite) << text;
-  }
+  std::optional<RunFailure> failure = FailureOf([&] { ReadNumber(text, kSite); });
+  ASSERT_TRUE(failure.has_value()) << '"' << text << "\" read as a number";
+  EXPECT_EQ(failure->Number, kFailOverflow) << text;
+  EXPECT_EQ(failure->FailedOperation, kOpReadNumber) << text;
+  EXPECT_EQ(failure->CallSite, kSite) << text;
 }
 
 TEST(ReadNumberTest, NumbersWithoutAnAnswerAreOverflow) {
