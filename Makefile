@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: demo test plain-release bench fuzz fuzz-build fuzz-check clean
+.PHONY: demo test package plain-release bench fuzz fuzz-build fuzz-check clean
 
 # Builds the program as it ships (a Release build optimised by the profile of
 # a training run, cmake/profiled_build.cmake) and runs it on a fresh copy of
@@ -16,36 +16,58 @@ demo:
 	@echo "The outputs of the demo run are in $(BUILD)/demo"
 
 # Builds and runs the whole suite, once plainly and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; in between, checks that
-# the program as it ships writes what the tested one writes, and keeps the
-# fuzz targets alive. While the fuzz targets run, which takes one core, the
-# build a packager tries first (plain-release) is checked beside them; its
-# output goes to $(BUILD)/plain-release.log and is shown when it fails.
+# AddressSanitizer and UndefinedBehaviorSanitizer, with every warning an
+# error; in between, checks that the program as it ships writes what the
+# tested one writes, makes its package and checks it (with lintian), and
+# keeps the fuzz targets alive. While the fuzz targets run, which takes one
+# core, the build a distribution runs (plain-release) is checked beside them;
+# its output goes to $(BUILD)/plain-release.log and is shown when it fails.
 test:
-	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMEDESK_FAULT_HOOK=ON
+	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMEDESK_WERROR=ON
 	cmake --build $(BUILD)/test -j $(JOBS)
-	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/test && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	cmake -DBUILD=$(BUILD)/release -DJOBS=$(JOBS) -DTARGETS="tomedesk;generate_export" -P cmake/profiled_build.cmake
 	sh tests/release_matches_tested.sh $(BUILD)/test/tomedesk $(BUILD)/release/tomedesk $(BUILD)/release/generate_export
+	$(MAKE) --no-print-directory package
+	sh tests/package_check.sh $(BUILD)/tomedesk_*.deb $(BUILD)/release/tomedesk
 	$(MAKE) fuzz-build
 	$(MAKE) --no-print-directory plain-release >$(BUILD)/plain-release.log 2>&1 & packaged=$$!; \
 	$(MAKE) fuzz-check; fuzzed=$$?; \
-	if ! wait $$packaged; then cat $(BUILD)/plain-release.log; echo "make test: the plain Release build failed"; exit 1; fi; \
-	echo "make test: the plain Release build builds and installs the program and its manual page"; \
+	if ! wait $$packaged; then cat $(BUILD)/plain-release.log; echo "make test: the distribution's Release build failed"; exit 1; fi; \
+	echo "make test: the distribution's Release build builds, passes its tests and installs"; \
 	exit $$fuzzed
-	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DTOMEDESK_SANITIZE=ON -DTOMEDESK_FAULT_HOOK=ON
+	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DTOMEDESK_SANITIZE=ON -DTOMEDESK_WERROR=ON
 	cmake --build $(BUILD)/asan -j $(JOBS)
-	cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/asan && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-# The build a packager tries first: a plain Release configure, build and
-# install, with no option of ours (make test checks it).
+# The program as it ships (the build of make demo), stripped, with its manual
+# page and documentation, as $(BUILD)/tomedesk_<version>_<arch>.deb
+# (cmake/package.cmake says what it holds; dpkg-shlibdeps of dpkg-dev finds
+# its Depends). Install it with apt install ./$(BUILD)/tomedesk_*.deb.
+package:
+	cmake -DBUILD=$(BUILD)/release -DJOBS=$(JOBS) -P cmake/profiled_build.cmake
+	rm -f $(BUILD)/tomedesk_*.deb
+	cpack --config $(BUILD)/release/CPackConfig.cmake -B $(abspath $(BUILD))/release/cpack \
+	  -D CPACK_OUTPUT_FILE_PREFIX=$(abspath $(BUILD))
+	@echo "The package is" $(BUILD)/tomedesk_*.deb
+
+# The build a distribution runs: a plain Release configure with its own
+# flags (those of dpkg-buildflags, as its CXXFLAGS and LDFLAGS would give
+# them, and warnings of its own on top, which must stay warnings), then the
+# build, its tests and an install, with no option of ours (make test checks
+# it).
 PLAIN = $(BUILD)/plain-release
+DISTRIBUTION_CXXFLAGS = $(shell dpkg-buildflags --get CXXFLAGS 2>/dev/null) -Wpedantic -Wshadow -Wconversion
+DISTRIBUTION_LDFLAGS = $(shell dpkg-buildflags --get LDFLAGS 2>/dev/null)
 plain-release:
-	cmake -S . -B $(PLAIN) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(PLAIN) -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS=$(DISTRIBUTION_CXXFLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(DISTRIBUTION_LDFLAGS)"
 	cmake --build $(PLAIN) -j $(JOBS)
+	cd $(PLAIN) && ctest --no-tests=error -j $(JOBS)
 	rm -rf $(PLAIN)/staged
-	cmake --install $(PLAIN) --prefix $(PLAIN)/staged
-	test -x $(PLAIN)/staged/bin/tomedesk && test -f $(PLAIN)/staged/share/man/man1/tomedesk.1
+	DESTDIR=$(abspath $(PLAIN))/staged cmake --install $(PLAIN) --prefix /usr
+	test -x $(PLAIN)/staged/usr/bin/tomedesk && test -f $(PLAIN)/staged/usr/share/man/man1/tomedesk.1.gz
+	test -f $(PLAIN)/staged/usr/share/doc/tomedesk/copyright
 
 # Speed and memory of the program as it ships against the copy limit and a mawk
 # script (bench/run_bench.sh), then the time of one run over 2,000 to 16,000

@@ -26,10 +26,11 @@ elseif(tomedesk_profile_step STREQUAL "use")
   add_compile_options(-fprofile-use -fprofile-dir=${TOMEDESK_PROFILE_DIR} -fprofile-partial-training
                       -Wno-missing-profile)
   # A profile older than the code (a rebuild by hand after an edit) is only
-  # a hint: its complaints stay warnings. Some have no option of their own,
-  # and the project's -Werror comes after the options above, so -Wno-error
-  # is put after it once the project has made its targets. The same code
-  # builds with -Werror and no profile in every test build.
+  # a hint: its complaints stay warnings, also with -DTOMEDESK_WERROR=ON.
+  # Some have no option of their own, and the project's -Werror comes after
+  # the options above, so -Wno-error is put after it once the project has
+  # made its targets. The same code builds with -Werror and no profile in
+  # every test build.
   cmake_language(DEFER CALL tomedesk_profile_complaints_warn)
 elseif(NOT tomedesk_profile_step STREQUAL "")
   message(FATAL_ERROR "TOMEDESK_PROFILE is generate, use or empty, not ${TOMEDESK_PROFILE}")

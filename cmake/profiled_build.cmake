@@ -9,7 +9,10 @@
 # branches of the byte loop and the page lines went, which takes about a
 # sixth off a run. With another compiler the folder gets a plain Release
 # build. The flags of both steps come from cmake/profile_step.cmake, which
-# this script adds to the project.
+# this script adds to the project. Both steps take the hardening flags of
+# dpkg-buildflags, as a distribution builds its packages (stack protector,
+# _FORTIFY_SOURCE, PIE, RELRO and BIND_NOW); without dpkg-buildflags
+# (apt-get install dpkg-dev) the program is built without them, and says so.
 #
 # A folder whose program was trained on the sources as they are now is only
 # brought up to date (TARGETS it lacks are built): nothing is compiled again.
@@ -34,10 +37,34 @@ function(run)
   endif()
 endfunction()
 
+# The flags dpkg-buildflags gives with every hardening feature on, as
+# cache options; a distribution's own DEB_*FLAGS_APPEND settings are kept.
+function(hardening_options into)
+  find_program(dpkg_buildflags dpkg-buildflags)
+  if(NOT dpkg_buildflags)
+    message(STATUS "dpkg-buildflags not found (apt-get install dpkg-dev): "
+                   "the program is built without the distribution's hardening flags")
+    set(${into} "" PARENT_SCOPE)
+    return()
+  endif()
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${dpkg_buildflags} --get ${kind}
+                    WORKING_DIRECTORY ${root} OUTPUT_VARIABLE ${kind}
+                    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "failed (${status}): dpkg-buildflags --get ${kind}")
+    endif()
+  endforeach()
+  # Release's -O3 comes after the -O2 of these flags, and wins.
+  set(${into} "-DCMAKE_CXX_FLAGS=${CPPFLAGS} ${CXXFLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}"
+      PARENT_SCOPE)
+endfunction()
+
 function(configure step)
   run(${CMAKE_COMMAND} -S ${root} -B ${build} -DCMAKE_BUILD_TYPE=Release -DTOMEDESK_TESTS=OFF
       -DCMAKE_PROJECT_tomedesk_INCLUDE=${root}/cmake/profile_step.cmake -DTOMEDESK_PROFILE=${step}
-      ${OPTIONS})
+      ${hardening} ${OPTIONS})
 endfunction()
 
 # One digest of everything the program and the export generator could be
@@ -46,7 +73,7 @@ endfunction()
 function(sources_digest into)
   file(GLOB inputs RELATIVE ${root} ${root}/CMakeLists.txt ${root}/cmake/*.cmake ${root}/*/*.cpp ${root}/*/*.h)
   list(FILTER inputs EXCLUDE REGEX "^(tests|fuzz)/|_test\\.cpp$")
-  set(listing "${OPTIONS}\n")
+  set(listing "${hardening} ${OPTIONS}\n")
   foreach(input ${inputs})
     file(SHA256 ${root}/${input} digest)
     string(APPEND listing "${input} ${digest}\n")
@@ -78,6 +105,7 @@ function(train)
   configure(use)
 endfunction()
 
+hardening_options(hardening)
 set(trained_on ${build}/profile_sources.txt)
 sources_digest(digest)
 set(previous "")

@@ -7,6 +7,7 @@ set(TOMEDESK_CORE_SOURCES
   conversion/upload_row.cpp
   driver/command_line.cpp
   driver/failure_report.cpp
+  driver/failure_hints.cpp
   driver/hints.cpp
   driver/input_list.cpp
   driver/run.cpp

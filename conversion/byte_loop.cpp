@@ -66,6 +66,11 @@ void ConvertExport(RunState& state) {
   loop.FieldText.reserve(kMaxTextLength);
   loop.LineText.reserve(kMaxTextLength);
   loop.InputPosition = 1;
+  // A byte-order mark before the header is no part of its first name.
+  if (loop.InputLength >= 3) {
+    loop.InputPosition += static_cast<std::int64_t>(ByteOrderMarkLength(
+        ReadBufferedBytesAt(state.Channels, kExportChannel, 1, kSiteReadExportByte)));
+  }
   ClearRow(loop, state.Row);
   // Each step takes the bytes of a field that the buffer holds, or the one
   // byte that ends a field or a row; the view is not kept past the step.

@@ -18,8 +18,8 @@ constexpr std::string_view kUsage =
     "sie nennt mit datei= die Listendatei, die die Exportdateien aufz\u00E4hlt.\n"
     "Alle Dateien brauchen CR LF als Zeilenende.\n"
     "\n"
-    "Exit-Status: 0 nach einem normalen Ende und nach \"Stop!\", 1 nach einer\n"
-    "Fehlermeldung. Hinweise stehen am Ende des Laufs auf der Standardfehlerausgabe.\n"
+    "Exit-Status: 0 nach einem normalen Ende, 1 nach einer Fehlermeldung, 2 nach\n"
+    "\"Stop!\". Hinweise stehen am Ende des Laufs auf der Standardfehlerausgabe.\n"
     "\n"
     "Anleitung: man tomedesk\n";
 

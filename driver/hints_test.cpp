@@ -6,6 +6,14 @@
 
 namespace {
 
+HintSurroundings InFolder(std::string folder) {
+  HintSurroundings around;
+  around.Folder = std::move(folder);
+  return around;
+}
+
+const HintSurroundings kDaten = InFolder("/daten");
+
 TEST(LikelyKeyTest, FindsTheKnownKeyASlipMeans) {
   const std::pair<std::string, std::string> cases[] = {
       {"zustnad", "zustand"},
@@ -44,10 +52,28 @@ TEST(ShownTextTest, ShowsUtf8AsItIsAndEscapesTheRest) {
   EXPECT_EQ(ShownText("\xC3\xB6\xC3\xB6\xC3\xB6", 2), "\xC3\xB6\xC3\xB6\u2026");
 }
 
+// A proposed command must name the file whole, and nothing a terminal
+// would act on may reach it.
+TEST(CommandNameTest, QuotesForTheShellOrLeavesOutWhatCannotBeTyped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"liste.txt", "liste.txt"},
+      {"lager\\alt.txt", "lager/alt.txt"},
+      {"mein export.txt", "'mein export.txt'"},
+      {"Lager's.txt", "'Lager'\\''s.txt'"},
+      {"-n.txt", "./'-n.txt'"},
+      {"M\xC3\xB6rder.txt", "'M\xC3\xB6rder.txt'"},
+      {"a\x1b[2J.txt", ""},
+      {"b\x81" "cher.txt", ""},
+      {"a\x7F", ""},
+      {"", ""},
+  };
+  for (const auto& [name, command] : cases) EXPECT_EQ(CommandName(name), command) << name;
+}
+
 TEST(ChooseHintsTest, ARunWithNothingToSayHasNoHints) {
   RunHints hints;
   hints.SettingsRead = true;
-  EXPECT_TRUE(ChooseHints(hints, "/daten").empty());
+  EXPECT_TRUE(ChooseHints(hints, kDaten).empty());
 }
 
 // The folder lock fails with 55 at its own operation, before the settings
@@ -56,21 +82,33 @@ TEST(ChooseHintsTest, AFolderLockHeldByAnotherRunIsNamed) {
   RunHints hints;
   hints.Failure = RunFailure{kFailAlreadyOpen, 0x000C, 0x1001};
   EXPECT_EQ(
-      ChooseHints(hints, "/daten"),
+      ChooseHints(hints, kDaten),
       std::vector<std::string>{"tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in /daten (er h\u00E4lt "
                                "die Sperre des Ordners); warten Sie, bis er endet, und starten Sie dann "
                                "erneut."});
   hints.Failure = RunFailure{kFailAlreadyOpen, 0x000B, 0x130F};
   hints.SettingsRead = true;
-  EXPECT_TRUE(ChooseHints(hints, "/daten").empty());
+  hints.ListName = "liste.txt";
+  hints.Scene.ListLines = 1;
+  hints.Scene.ExportName = "00001.txt";
+  hints.Scene.UploadName = "00001.txt";
+  std::vector<std::string> chosen = ChooseHints(hints, kDaten);
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0].find("Sperre"), std::string::npos) << chosen[0];
+  EXPECT_NE(chosen[0].find("Fehler 55 beim L\u00F6schen"), std::string::npos) << chosen[0];
 }
 
-// A failure before the settings were read is its own answer; only a
+// A failure before the settings were read gets its own hint; only a
 // "Stop!" at the settings leaves an empty file behind.
 TEST(ChooseHintsTest, NoSettingsHintAfterAFailureBeforeTheSettings) {
   RunHints hints;
   hints.Failure = RunFailure{kFailAccess, 0x0001, 0x1001};
-  EXPECT_TRUE(ChooseHints(hints, "/daten").empty());
+  HintSurroundings around = kDaten;
+  around.Settings.Nature = NameNature::kFolder;
+  EXPECT_EQ(ChooseHints(hints, around),
+            std::vector<std::string>{"tomedesk: tomedesk.inp: Fehler 75 beim \u00D6ffnen: tomedesk.inp ist ein "
+                                     "Ordner, keine Datei; benennen Sie den Ordner um und legen Sie tomedesk.inp "
+                                     "als Datei an."});
 }
 
 TEST(ChooseHintsTest, AnExportEndedByAFailureCountsOnlyItsLineFeeds) {
@@ -78,11 +116,11 @@ TEST(ChooseHintsTest, AnExportEndedByAFailureCountsOnlyItsLineFeeds) {
   hints.SettingsRead = true;
   NoteExportStart(hints, "e.txt");
   hints.CarriageReturns = 3;  // CR but no LF yet: the row may still end
-  EXPECT_TRUE(ChooseHints(hints, "/daten").empty());
+  EXPECT_TRUE(ChooseHints(hints, kDaten).empty());
   hints.CarriageReturns = 0;
   hints.LineFeeds = 1;
-  ASSERT_EQ(ChooseHints(hints, "/daten").size(), 1u);
-  EXPECT_EQ(ChooseHints(hints, "/daten")[0].rfind("tomedesk: e.txt hat LF-Zeilenenden ohne CR", 0), 0u);
+  ASSERT_EQ(ChooseHints(hints, kDaten).size(), 1u);
+  EXPECT_EQ(ChooseHints(hints, kDaten)[0].rfind("tomedesk: e.txt hat LF-Zeilenenden ohne CR", 0), 0u);
 }
 
 // A settings file of many slips gets ten hints and a count of the rest.
@@ -90,7 +128,7 @@ TEST(ChooseHintsTest, NamesTenLinesOfAKindAndCountsTheRest) {
   RunHints hints;
   hints.SettingsRead = true;
   for (int line = 1; line <= 13; ++line) NoteLine(hints.UnknownKeys, line, "farbe=rot", "farbe");
-  std::vector<std::string> chosen = ChooseHints(hints, "/daten");
+  std::vector<std::string> chosen = ChooseHints(hints, kDaten);
   ASSERT_EQ(chosen.size(), 11u);
   EXPECT_EQ(chosen[9].rfind("tomedesk: tomedesk.inp Zeile 10: ", 0), 0u);
   EXPECT_EQ(chosen[10], "tomedesk: tomedesk.inp hat 3 weitere Zeilen mit unbekanntem Schl\u00FCssel.");
@@ -100,8 +138,8 @@ TEST(ChooseHintsTest, CommandsQuoteNamesTheShellWouldSplit) {
   RunHints hints;
   hints.SettingsRead = true;
   hints.ExportLineEnds.push_back({"Lager Herbst\\bestand's.txt", true});
-  ASSERT_EQ(ChooseHints(hints, "/daten").size(), 1u);
-  EXPECT_NE(ChooseHints(hints, "/daten")[0].find("unix2dos 'Lager Herbst/bestand'\\''s.txt', oder"),
+  ASSERT_EQ(ChooseHints(hints, kDaten).size(), 1u);
+  EXPECT_NE(ChooseHints(hints, kDaten)[0].find("unix2dos 'Lager Herbst/bestand'\\''s.txt', oder"),
             std::string::npos);
 }
 

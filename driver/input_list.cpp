@@ -1,6 +1,7 @@
 #include "driver/input_list.h"
 
 #include "conversion/byte_loop.h"
+#include "driver/driver_sites.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -8,30 +9,6 @@
 #include "text/numeric_model.h"
 
 namespace {
-
-constexpr Site kSiteOpenListTest = 0x1301;
-constexpr Site kSiteListLength = 0x1302;
-constexpr Site kSiteCloseStop = 0x1303;
-constexpr Site kSiteCloseListTest = 0x1304;
-constexpr Site kSiteOpenList = 0x1305;
-constexpr Site kSiteListAtEnd = 0x1306;
-constexpr Site kSiteReadList = 0x1307;
-constexpr Site kSiteOpenExportTest = 0x1308;
-constexpr Site kSiteExportLength = 0x1309;
-constexpr Site kSiteCloseEmptyExport = 0x130A;
-constexpr Site kSiteDeleteEmptyExport = 0x130B;
-constexpr Site kSiteFileCounter = 0x130C;
-constexpr Site kSiteOpenOldUpload = 0x130D;
-constexpr Site kSiteCloseOldUpload = 0x130E;
-constexpr Site kSiteDeleteOldUpload = 0x130F;
-constexpr Site kSiteCloseExportTest = 0x1310;
-constexpr Site kSiteOpenExport = 0x1311;
-constexpr Site kSiteOpenUpload = 0x1312;
-constexpr Site kSiteInputLength = 0x1313;
-constexpr Site kSiteCloseExport = 0x1314;
-constexpr Site kSiteCloseUpload = 0x1315;
-constexpr Site kSiteFlushIndex = 0x1316;
-constexpr Site kSiteFlushLinkList = 0x1317;
 
 bool StopWhenListMissing(RunState& state) {
   OpenForPresenceTest(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed,
@@ -41,7 +18,7 @@ bool StopWhenListMissing(RunState& state) {
   PrintTextLine(console, "");
   PrintTextLine(console, "Die Datei " + state.Settings.ListFileName + " (aus Datei= in tomedesk.inp) existiert nicht.");
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
-  CloseAllChannels(state.Channels, kSiteCloseStop);
+  CloseAllChannels(state.Channels, kSiteCloseListStop);
   PrintTextLine(console, "Stop!");
   state.Hints.ListLeftEmpty = true;
   return true;
@@ -54,8 +31,10 @@ void ReadListLine(RunState& state) {
   std::string& name = state.List.ExportFileName;
   name.clear();
   bool whole = ReadTextLinePart(state.Channels, kListChannel, name, kLongestName + 1, kSiteReadList);
-  bool line_feed_past = !whole && SkipTextLine(state.Channels, kListChannel, "", kSiteReadList).LineFeed;
-  NoteLineRead(state.Hints.List, name, line_feed_past);
+  SkippedText rest;
+  if (!whole) rest = SkipTextLine(state.Channels, kListChannel, "", kSiteReadList);
+  state.List.ExportNameBytes = static_cast<std::int64_t>(name.size()) + rest.Bytes;
+  NoteLineRead(state.Hints.List, name, rest.LineFeed);
 }
 
 // The presence test of an export; a missing one was created by the test
@@ -69,7 +48,7 @@ bool ExportHasBytes(RunState& state) {
   if (file_there) {
     DeleteFile(state.Channels, state.List.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
   }
-  NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.List.ExportFileName);
+  NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.List.ExportFileName, {}, kWhole);
   return false;
 }
 
@@ -107,15 +86,15 @@ void ConvertOneExport(RunState& state) {
 }  // namespace
 
 std::string UploadFileName(std::string_view export_name, float counter) {
-  std::size_t backslash = export_name.find_last_of('\\');
+  std::size_t separator = export_name.find_last_of("\\/");
   std::string_view directory =
-      backslash == std::string_view::npos ? std::string_view() : export_name.substr(0, backslash + 1);
+      separator == std::string_view::npos ? std::string_view() : export_name.substr(0, separator + 1);
   std::string number = "0000" + NumberText(counter).substr(1);
   return std::string(directory) + number.substr(number.size() - 5) + ".txt";
 }
 
 ListOutcome ProcessInputList(RunState& state) {
-  state.Hints.ListName = Noted(state.Settings.ListFileName);
+  state.Hints.ListName = state.Settings.ListFileName;
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
   OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);

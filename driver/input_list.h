@@ -14,9 +14,10 @@ enum class ListOutcome { kExhausted, kStopped };
 ListOutcome ProcessInputList(RunState& state);
 
 // The upload file name of an export: its directory part up to the last
-// backslash, the last five digits of "0000" + the counter, ".txt".
+// backslash or slash, the last five digits of "0000" + the counter, ".txt".
 //   UploadFileName("C:\\BUECHER\\EXPORT.TXT", 1) -> "C:\\BUECHER\\00001.txt"
 //   UploadFileName("D:\\A\\c.txt", 123456) -> "D:\\A\\23456.txt"
+//   UploadFileName("lager/alt.txt", 2) -> "lager/00002.txt"
 std::string UploadFileName(std::string_view export_name, float counter);
 
 #endif  // TOMEDESK_DRIVER_INPUT_LIST_H_

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/driver_sites.h"
 #include "driver/failure_report.h"
 #include "driver/hints.h"
 #include "driver/input_list.h"
@@ -19,18 +20,6 @@
 #include "statistics/run_totals.h"
 
 namespace {
-
-constexpr Site kSiteOpenSettingsTest = 0x1001;
-constexpr Site kSiteSettingsLength = 0x1002;
-constexpr Site kSiteCloseStop = 0x1003;
-constexpr Site kSiteCloseSettingsTest = 0x1004;
-constexpr Site kSiteOpenIndex = 0x1005;
-constexpr Site kSiteOpenLinkList = 0x1006;
-constexpr Site kSiteFlushIndexBeforeFooter = 0x1007;
-constexpr Site kSiteFlushLinkListBeforeFooter = 0x1008;
-constexpr Site kSiteFlushIndexAfterFooter = 0x1009;
-constexpr Site kSiteCloseAll = 0x100A;
-constexpr Site kSiteMemory = 0x100B;
 
 constexpr Operation kOpAllocate = 0x0106;
 
@@ -53,14 +42,15 @@ bool StopWhenSettingsMissing(RunState& state) {
   PrintTextLine(console, "");
   PrintTextLine(console, "Die Datei tomedesk.inp existiert nicht.");
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
-  CloseAllChannels(state.Channels, kSiteCloseStop);
+  CloseAllChannels(state.Channels, kSiteCloseSettingsStop);
   PrintTextLine(console, "Stop!");
   return true;
 }
 
-void RunSteps(RunState& state) {
+// True when the run ended with "Stop!".
+bool RunSteps(RunState& state) {
   PrintBanner(state.Console);
-  if (StopWhenSettingsMissing(state)) return;
+  if (StopWhenSettingsMissing(state)) return true;
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
   state.Loop.LastLineUnnumbered = false;
   ReadSettings(state);
@@ -69,7 +59,7 @@ void RunSteps(RunState& state) {
   WriteIndexHeader(state.Channels);
   OpenTextOutput(state.Channels, kLinkListChannel, "booklink.lin", NameKind::kFixed, kSiteOpenLinkList);
   WriteLinkListHeader(state.Channels, state.Settings);
-  if (ProcessInputList(state) == ListOutcome::kStopped) return;
+  if (ProcessInputList(state) == ListOutcome::kStopped) return true;
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndexBeforeFooter);
   FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkListBeforeFooter);
   WriteIndexFooter(state.Channels);
@@ -78,28 +68,67 @@ void RunSteps(RunState& state) {
   PrintStockReport(state.Console, state.Totals);
   PrintCategoryTable(state.Console, state.Categories);
   CloseAllChannels(state.Channels, kSiteCloseAll);
+  return false;
+}
+
+// What the failing step was about, read from the run state once the
+// failure has happened. The field count of a row is the fields it has
+// ended, so a field being read is the one after them.
+void NoteFailureScene(RunState& state) {
+  FailureScene& scene = state.Hints.Scene;
+  scene.SettingsLines = state.Hints.Settings.Lines;
+  scene.ListLines = state.Hints.List.Lines;
+  scene.ExportName = state.List.ExportFileName;
+  scene.ExportNameBytes = state.List.ExportNameBytes;
+  scene.UploadName = state.List.OutputFileName;
+  scene.Row = static_cast<std::int64_t>(state.Loop.RowNumber) + 1;
+  scene.Column = static_cast<std::int64_t>(state.Loop.FieldNumber);
+  scene.Field = Noted(state.Loop.FieldText);
+  if (scene.Column >= 1 && scene.Column < kColumnSlots) {
+    scene.ColumnName = Noted(state.Columns.Names[static_cast<std::size_t>(scene.Column)]);
+  }
 }
 
 }  // namespace
 
-void PrintRunHints(const RunState& state) {
+void PrintRunHints(RunState& state) {
   try {
-    PrintHints(ChooseHints(state.Hints, CurrentFolder()));
+    HintSurroundings around;
+    around.Folder = CurrentFolder();
+    around.Settings = InspectName(state.Channels, "tomedesk.inp");
+    around.List = InspectName(state.Channels, state.Settings.ListFileName);
+    around.Export = InspectName(state.Channels, state.List.ExportFileName);
+    around.Upload = InspectName(state.Channels, state.List.OutputFileName);
+    around.Index = InspectName(state.Channels, "bookindx.htm");
+    around.LinkList = InspectName(state.Channels, "booklink.lin");
+    PrintHints(ChooseHints(state.Hints, around));
   } catch (const std::bad_alloc&) {
   }
 }
 
 int RunTomedesk(RunState& state) {
+  bool stopped = false;
   try {
     // Memory may run out as early as for the console's buffer.
     StartConsole(state.Console);
-    RunSteps(state);
+    stopped = RunSteps(state);
   } catch (const RunFailure& failure) {
     state.Hints.Failure = failure;
   } catch (const std::bad_alloc&) {
     state.Hints.Failure = RunFailure{7, kOpAllocate, kSiteMemory};
   }
-  if (state.Hints.Failure) ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
-  FlushConsole(state.Console);
-  return state.Hints.Failure ? 1 : 0;
+  if (state.Hints.Failure) {
+    ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
+    try {
+      NoteFailureScene(state);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  // The failure report ends with its own line end.
+  if (state.Hints.Failure) {
+    FlushConsole(state.Console);
+  } else {
+    EndConsole(state.Console);
+  }
+  return state.Hints.Failure ? 1 : stopped ? 2 : 0;
 }

@@ -6,13 +6,15 @@
 // One whole run in the current directory, from the banner to the normal
 // end, a "Stop!" end or a failure report. Returns the exit status: 1 after
 // a failure report (whatever raised it: an operation, a close, the writer
-// thread), 0 on the normal end and after "Stop!". A failure unwinds to
-// here and never leaves. What the hints need is in state.Hints.
+// thread), 2 after "Stop!", where nothing was converted, and 0 on the
+// normal end. A failure unwinds to here and never leaves. What the hints
+// need is in state.Hints.
 int RunTomedesk(RunState& state);
 
 // The hints of a run that has ended, on standard error: after everything
-// the console shows, so that they never break its layout. A run short of
-// memory for them leaves them out.
-void PrintRunHints(const RunState& state);
+// the console shows, so that they never break its layout. It looks at
+// the names the run was given, and touches none. A run short of memory
+// for them leaves them out.
+void PrintRunHints(RunState& state);
 
 #endif  // TOMEDESK_DRIVER_RUN_H_

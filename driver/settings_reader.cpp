@@ -3,16 +3,12 @@
 #include <optional>
 #include <string_view>
 
+#include "driver/driver_sites.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "text/byte_text.h"
 
 namespace {
-
-constexpr Site kSiteOpenSettings = 0x1101;
-constexpr Site kSiteAtEndSettings = 0x1102;
-constexpr Site kSiteReadSettings = 0x1103;
-constexpr Site kSiteCloseSettings = 0x1104;
 
 // A picture base is kept only as a web address, with "/" at its end so a
 // picture file name can follow directly.
@@ -34,12 +30,12 @@ void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, const std::st
   if (kept) {
     dropped.reset();
   } else if (!value.empty()) {
-    dropped = NotedLine{file.Lines, Noted(line), ""};
+    dropped = NotedLine{file.Lines, Noted(line), "", static_cast<std::int64_t>(line.size())};
   }
 }
 
 void ApplySetting(RunState& state, const std::string& key, const std::string& value,
-                  const std::string& line) {
+                  const std::string& line, std::int64_t line_bytes) {
   ConsoleState& console = state.Console;
   RunHints& hints = state.Hints;
   if (key == "zustand") {
@@ -61,7 +57,7 @@ void ApplySetting(RunState& state, const std::string& key, const std::string& va
     state.Settings.UserId = value;
     PrintTextLine(console, "UserID bei folioplatz: " + state.Settings.UserId);
   } else {
-    NoteLine(hints.UnknownKeys, hints.Settings.Lines, line, key);
+    NoteLine(hints.UnknownKeys, hints.Settings.Lines, line, key, kNotedBytes, line_bytes);
   }
 }
 
@@ -94,14 +90,17 @@ void ReadSettingsLine(RunState& state) {
   }
   SkippedText rest = SkipTextLine(state.Channels, kExportChannel, "='", kSiteReadSettings);
   // A key that runs on past what was held ends in the rest, if anywhere.
-  if (end == std::string_view::npos && rest.FirstWatched == '=') line.push_back('=');
-  ProcessSettingsLine(state, std::move(line), rest.LineFeed);
+  if (end == std::string_view::npos && rest.FirstWatched == '=') {
+    line.push_back('=');
+    --rest.Bytes;
+  }
+  ProcessSettingsLine(state, std::move(line), rest);
 }
 
 }  // namespace
 
-void ProcessSettingsLine(RunState& state, std::string line, bool line_feed_read_past) {
-  NoteLineRead(state.Hints.Settings, line, line_feed_read_past);
+void ProcessSettingsLine(RunState& state, std::string line, const SkippedText& rest) {
+  NoteLineRead(state.Hints.Settings, line, rest.LineFeed);
   std::string_view text = TrimLeadingBlanks(line);
   if (!text.empty() && text.front() == '\'') return;
   text = text.substr(0, text.find('\''));
@@ -110,7 +109,7 @@ void ProcessSettingsLine(RunState& state, std::string line, bool line_feed_read_
   if (equals == std::string_view::npos) return;
   std::string key = LowerCase(text.substr(0, equals));
   std::string value(TrimBlanks(text.substr(equals + 1)));
-  ApplySetting(state, key, value, line);
+  ApplySetting(state, key, value, line, static_cast<std::int64_t>(line.size()) + rest.Bytes);
 }
 
 void ReadSettings(RunState& state) {

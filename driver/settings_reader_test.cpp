@@ -25,7 +25,9 @@ std::unique_ptr<RunState> QuietState() {
 }
 
 ReadOutcome Outcome(const RunState& state) {
-  return {state.Settings, ChooseHints(state.Hints, "/ordner")};
+  HintSurroundings around;
+  around.Folder = "/ordner";
+  return {state.Settings, ChooseHints(state.Hints, around)};
 }
 
 // Each line held whole, as a short line always is.

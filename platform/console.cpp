@@ -106,6 +106,11 @@ void FlushConsole(ConsoleState& console) {
   if (!console.Broken) Check(console, console.Out.WriteOut());
 }
 
+void EndConsole(ConsoleState& console) {
+  if (console.Terminal && console.Column != 0) PrintLineEnd(console);
+  FlushConsole(console);
+}
+
 namespace {
 
 int WriteNow(int fd, std::string_view text) {

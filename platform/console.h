@@ -50,6 +50,10 @@ void PrintField(ConsoleState& console, std::string_view field);
 void PrintLineEnd(ConsoleState& console);
 
 void FlushConsole(ConsoleState& console);
+// The run's last print: a terminal gets CR LF after a last line that has
+// no line end, so that the shell's prompt starts a line of its own; the
+// bytes of a redirected console stay as they are.
+void EndConsole(ConsoleState& console);
 
 // Text straight to standard output or standard error, at once and outside
 // the console (the answer to --help, the hints): 0, or the errno of the

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/channel_table.h"
@@ -71,6 +72,8 @@ struct NamedFile {
 NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
   if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
   if (dos_name.size() > kLongestName) Fail(kFailBadName, operation, site);
+  // A control byte is in no DOS name: such a name is never looked up.
+  if (HasControlByte(dos_name)) Fail(kFailBadName, operation, site);
   NamedFile file;
   file.Path = SystemName(dos_name);
   // Most names exist as written: their one stat is the whole lookup.
@@ -176,18 +179,22 @@ void ResetChannel(Channel& c) {
   c.Out.Detach();
 }
 
-// Text input: makes sure a byte is ready in the buffer; false at the
-// physical end.
+// Text input: makes sure a byte is ready in the buffer, past a byte-order
+// mark at the very start of the file; false at the physical end.
 bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
-  if (c.ReadIndex < c.BufferFill) return true;
-  if (c.AtPhysicalEnd) return false;
-  WriteOutSameFile(table, c, kOpReadLine, site);
-  ssize_t n = SystemRead(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
-  if (n < 0) FailWithError(errno, "", kOpReadLine, site);
-  c.BufferFill = static_cast<std::size_t>(n);
-  c.ReadIndex = 0;
-  if (n == 0) c.AtPhysicalEnd = true;
-  return n > 0;
+  while (c.ReadIndex >= c.BufferFill) {
+    if (c.AtPhysicalEnd) return false;
+    WriteOutSameFile(table, c, kOpReadLine, site);
+    c.BufferStart += static_cast<std::int64_t>(c.BufferFill);
+    ssize_t n = SystemRead(c.Descriptor, c.Buffer.get(), kChannelBufferSize);
+    if (n < 0) FailWithError(errno, "", kOpReadLine, site);
+    c.BufferFill = static_cast<std::size_t>(n);
+    c.ReadIndex = 0;
+    if (n == 0) c.AtPhysicalEnd = true;
+    std::string_view bytes(reinterpret_cast<const char*>(c.Buffer.get()), c.BufferFill);
+    if (c.BufferStart == 0) c.ReadIndex = ByteOrderMarkLength(bytes);
+  }
+  return true;
 }
 
 // Text input: FillTextBuffer past NUL bytes, which a text reads as if they
@@ -375,6 +382,7 @@ SkippedText SkipTextLine(ChannelTable& table, int channel, std::string_view watc
     const unsigned char* first = end;
     for (char byte : watched) first = std::min(first, FindByte(begin, part, static_cast<unsigned char>(byte)));
     if (skipped.FirstWatched == 0 && first != end) skipped.FirstWatched = static_cast<char>(*first);
+    skipped.Bytes += static_cast<std::int64_t>(part - static_cast<std::size_t>(std::count(begin, end, 0)));
     c.ReadIndex += part;
     if (end != begin + size) {
       unsigned char byte;
@@ -457,4 +465,36 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
   if (!dangling && !OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
   if (SystemUnlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
   NoteDeleted(table.Listings, file.Path);
+}
+
+NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
+  NameFacts facts;
+  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return facts;
+  std::string path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
+  struct stat link_info, info;
+  if (::lstat(path.c_str(), &link_info) != 0) return facts;
+  bool is_link = S_ISLNK(link_info.st_mode);
+  if (is_link) {
+    char target[4097];
+    ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n > 0) facts.LinkTarget.assign(target, static_cast<std::size_t>(n));
+  }
+  if (::stat(path.c_str(), &info) != 0) {
+    facts.Nature = is_link ? NameNature::kDanglingLink : NameNature::kMissing;
+    return facts;
+  }
+  facts.Nature = S_ISREG(info.st_mode)   ? NameNature::kFile
+                 : S_ISDIR(info.st_mode) ? NameNature::kFolder
+                 : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? NameNature::kDevice
+                                                                  : NameNature::kOther;
+  facts.ReadOnly = (info.st_mode & S_IWUSR) == 0;
+  facts.Length = S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : 0;
+  // The folder the file really lies in, wherever a link of the name is.
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    std::string full(real);
+    std::free(real);
+    std::size_t slash = full.find_last_of('/');
+    facts.Folder = slash == 0 ? "/" : full.substr(0, slash);
+  }
+  return facts;
 }

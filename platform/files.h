@@ -89,6 +89,7 @@ bool ReadTextLinePart(ChannelTable& table, int channel, std::string& line, std::
 struct SkippedText {
   bool LineFeed = false;  // an LF, which ends no line
   char FirstWatched = 0;  // the first of the watched bytes, or 0 for none
+  std::int64_t Bytes = 0; // the line's bytes read past (a NUL is none)
 };
 // Reads past the rest of the current line, holding none of it.
 SkippedText SkipTextLine(ChannelTable& table, int channel, std::string_view watched, Site site);
@@ -115,6 +116,19 @@ void CloseAllQuietly(ChannelTable& table);
 // A read-only file fails with 75, a file the run holds open with 55. A
 // name that is a symbolic link loses the link itself, never its target.
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site);
+
+// What a name from the settings or the list is on the system, for the
+// hints at the end of a run; looked up as the run looks it up, without
+// touching it.
+enum class NameNature { kMissing, kFile, kFolder, kDevice, kDanglingLink, kOther };
+struct NameFacts {
+  NameNature Nature = NameNature::kMissing;
+  bool ReadOnly = false;   // the owner-write bit is off
+  std::int64_t Length = 0;
+  std::string Folder;      // the folder that really holds it; "" when unknown
+  std::string LinkTarget;  // a symbolic link's target as it is written
+};
+NameFacts InspectName(ChannelTable& table, std::string_view dos_name);
 
 #include "platform/files_inline.h"
 

@@ -329,6 +329,49 @@ TEST_F(FilesTest, AWriteRefusedBehindTheRunFailsAtTheNextHandOver) {
   CloseAllQuietly(table_);
   EXPECT_EQ(Read("upload.txt"), bytes.substr(0, kChannelBufferSize));
 }
+
+// The rule of docs/write_failures.md: the refusal of a buffer written behind
+// the run is reported by the next operation that hands over, flushes,
+// closes or reads the file, with that operation's location and the
+// write's failure number; the bytes pending then are dropped, so the file
+// has nothing of the refused buffer or after it. A write that the buffer
+// takes reports nothing.
+TEST_F(FilesTest, ARefusalBehindTheRunIsReportedByTheNextOperationThatSettlesTheFile) {
+  constexpr Site kReportSite = 0xF1A0;
+  const std::string bytes = PatternBytes(kChannelBufferSize + 10);
+  struct Case {
+    const char* name;
+    Operation reported;
+    std::function<void(ChannelTable&)> operation;
+  };
+  const Case cases[] = {
+      {"a byte write that fills the buffer again", kOpWriteByte,
+       [&](ChannelTable& t) { WriteBytesAt(t, 2, static_cast<std::int64_t>(bytes.size()) + 4, bytes, kReportSite); }},
+      {"a flush", kOpFlush, [](ChannelTable& t) { FlushChannel(t, 2, kReportSite); }},
+      {"the close", kOpClose, [](ChannelTable& t) { CloseChannel(t, 2, kReportSite); }},
+      {"a read of a byte", kOpReadByte, [](ChannelTable& t) { ReadBufferedBytesAt(t, 2, 1, kReportSite); }},
+      {"the length on another channel", kOpFileLength,
+       [](ChannelTable& t) {
+         OpenRandom(t, 1, "upload.txt", NameKind::kListed, kSite);
+         FileLength(t, 1, kReportSite);
+       }},
+  };
+  for (const Case& c : cases) {
+    OpenRandom(table_, 2, "upload.txt", NameKind::kListed, kSite);
+    ResetSystemCallCount();
+    SetFaultPlan({1, ENOSPC, false});  // the write of the first full buffer
+    WriteBytesAt(table_, 2, 1, bytes, kSite);
+    WriteBytesAt(table_, 2, static_cast<std::int64_t>(bytes.size()) + 1, "abc", kSite);  // taken by the buffer
+    std::optional<RunFailure> failure = FailureOf([&] { c.operation(table_); });
+    SetFaultPlan({});
+    CloseAllQuietly(table_);
+    ASSERT_TRUE(failure.has_value()) << c.name;
+    EXPECT_EQ(failure->Number, kFailDiskFull) << c.name;
+    EXPECT_EQ(failure->FailedOperation, c.reported) << c.name;
+    EXPECT_EQ(failure->CallSite, kReportSite) << c.name;
+    EXPECT_EQ(Read("upload.txt"), "") << c.name;
+  }
+}
 #endif
 
 TEST_F(FilesTest, RefusalsMapToTheirFailureNumbers) {

@@ -31,7 +31,7 @@ std::string Report(const std::string& message) {
 TEST(RunDriverTest, MissingSettingsFileStopsAndLeavesItEmpty) {
   TempDir dir;
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, 2);
   EXPECT_EQ(run.Console, Banner() + kSettingsStop);
   ASSERT_EQ(run.Files.size(), 1u);
   EXPECT_EQ(run.Files.at("tomedesk.inp"), "");
@@ -51,7 +51,7 @@ TEST(RunDriverTest, MissingListStopsAfterThePageHeaders) {
   WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\n");
   WriteFile(dir.Path / "bookindx.htm", "old contents that must go");
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.ExitCode, 2);
   EXPECT_EQ(run.Console, Banner() + Lines({"Datei zu verarbeiten: liste.txt"}) + ListStop("liste.txt"));
   EXPECT_EQ(run.Files.at("liste.txt"), "");
   // Headers only: the index page has no footer after a stop in the list phase.

@@ -20,17 +20,11 @@ namespace fs = std::filesystem;
 using e2e::RunIn;
 using e2e::TempDir;
 using e2e::WriteFile;
+using test_files::Replaced;
 
 const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
 const std::string kHeader = "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n";
 const std::string kBook = kHeader + "1\tAb\tEins\t300\t5,00\t91\r\n";
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 // The message of the failure report the console ends with, or "".
 std::string ReportedMessage(const std::string& console) {
@@ -115,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{
             "SettingsMissing",
             {},
-            0,
+            2,
             kStop,
             "tomedesk: tomedesk.inp fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in @. Starten "
             "Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem "
@@ -123,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{
             "ListMissing",
             {{"tomedesk.inp", kSettings}},
-            0,
+            2,
             kStop,
             "tomedesk: die Listendatei liste.txt (aus datei= in tomedesk.inp) fehlte oder war leer und liegt "
             "jetzt leer in @; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am "
@@ -137,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
             "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
             "(h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft \u00FCber alle "
             "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar)" +
-                LineEndCure("tomedesk.inp")},
+                LineEndCure("tomedesk.inp") +
+                "tomedesk: tomedesk.inp: Fehler 52 beim \u00D6ffnen: tomedesk.inp hat keine Zeile datei= (oder ihr "
+                "Wert ist leer) und nennt so keine Listendatei; tragen Sie dort datei= mit dem Namen Ihrer "
+                "Listendatei ein, etwa datei=liste.txt.\n"},
         HintCase{"SettingsLineWithALineFeed",
                  {{"tomedesk.inp", "datei=liste.txt\r\nuser=77\nzustand=Gut\r\n"},
                   {"liste.txt", "e.txt\r\n"},
@@ -147,13 +144,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "tomedesk: tomedesk.inp hat in Zeile 2 LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, "
                  "was danach steht, geh\u00F6rt noch zu dieser Zeile" +
                      LineEndCure("tomedesk.inp")},
+        // The one name holds an LF, which no file name holds: 64 before
+        // anything of that name is looked up.
         HintCase{"ListWithLineFeedsOnly",
                  {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\n"}, {"e.txt", kBook}},
-                 0,
-                 kCompleted,
+                 1,
+                 kReportEnd,
                  "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-                 "Namen gelten als ein einziger Name, und keine Exportdatei wird gefunden)" +
-                     LineEndCure("liste.txt") + SkippedHint(1, "e.txt\\n")},
+                 "Namen gelten als ein einziger Name, der LF-Bytes enth\u00E4lt und so kein Dateiname ist)" +
+                     LineEndCure("liste.txt") +
+                     "tomedesk: liste.txt Zeile 1: \u201Ee.txt\\n\u201C: Fehler 64 beim \u00D6ffnen: der Name "
+                     "\u201Ee.txt\\n\u201C enth\u00E4lt das Steuerzeichen \\n, das in keinem Dateinamen stehen "
+                     "darf; nichts dieses Namens wurde angelegt. Abhilfe: meist hat liste.txt LF-Zeilenenden ohne CR "
+                     "(unix2dos liste.txt), sonst entfernen Sie das Zeichen (etwa ein Tab) aus der Zeile.\n"},
         HintCase{"ExportWithLineFeedsOnly",
                  {{"tomedesk.inp", kSettings},
                   {"liste.txt", "e.txt\r\n"},
@@ -185,7 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 }()}},
                  1,
                  kReportEnd,
-                 ExportLfHint("e.txt")},
+                 ExportLfHint("e.txt") +
+                     "tomedesk: e.txt Zeile 5462, Spalte 1: Fehler 5 beim Zusammensetzen eines Textes: ein Feld oder "
+                     "eine Zeile wird l\u00E4nger als 32.767 Bytes, mehr als ein Text fassen kann; meist laufen "
+                     "Zeilen ineinander (LF-Zeilenenden ohne CR, ein Feld in Anf\u00FChrungszeichen mit "
+                     "Zeilenumbr\u00FCchen) oder der Export ist nicht mit Tabs getrennt.\n"},
         HintCase{
             "KeyWithATypo",
             {{"tomedesk.inp", "zustnad=Gut\r\n" + kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},
@@ -283,7 +290,7 @@ TEST(CommandLineTest, AnyOtherCommandLineIsIgnored) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--help", "x"}, {"-h"}, {"--Version"}}) {
     TempDir dir;
     e2e::RunResult run = RunIn(dir.Path, {}, args);
-    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.ExitCode, 2);  // an empty folder: "Stop!"
     EXPECT_EQ(run.Console, e2e::RunIn(TempDir().Path).Console) << args[0];
     EXPECT_EQ(run.Files.count("tomedesk.inp"), 1u) << args[0];
   }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The program as it ships is compiled by a training run's profile, the tested
-# one without: both must write the same bytes. Runs each on its own copy of
-# the demo data and of a generated export and compares the folders.
+# one without: both must write the same bytes, hints included. Runs each on
+# its own copy of the demo data and of a generated export and compares the
+# folders; the hints (the generated prices without a comma) stay in them.
 #
 #   tests/release_matches_tested.sh TESTED_PROGRAM SHIPPED_PROGRAM GENERATOR
 set -eu
@@ -18,7 +19,7 @@ for case in demo generated; do
   for program in tested shipped; do
     cp -R "$work/cases/$case" "$work/$case-$program"
     eval binary=\$$program
-    (cd "$work/$case-$program" && "$binary" >console.txt)
+    (cd "$work/$case-$program" && "$binary" >console.txt 2>hints.txt)
   done
   if ! diff -r "$work/$case-tested" "$work/$case-shipped" >/dev/null; then
     echo "release_matches_tested: the shipped program differs on $case" >&2

@@ -103,6 +103,8 @@ TEST(ResourceLimitTest, AHugeListLineCostsNoMemory) {
                              "\r\nUnzul\x84ssiger Dateiname in Modul TOMEDESK an Adresse 0001:1308\r\n");
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Errors.find("liste.txt hat LF-Zeilenenden ohne CR"), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find("der Name ist " + std::to_string(300 * kMegabyte + 1) + " Bytes lang"), std::string::npos)
+      << run.Errors;
 }
 
 // Settings lines of 100 MB each that set nothing: a comment, a line with
@@ -127,6 +129,8 @@ TEST(ResourceLimitTest, HugeSettingsLinesThatSetNothingCostNoMemory) {
   EXPECT_NE(run.Console.find("   1. 1 T\r\n"), std::string::npos) << run.Console;
   EXPECT_NE(run.Errors.find("tomedesk.inp Zeile 2: \u201Efarbe=xxx"), std::string::npos) << run.Errors;
   EXPECT_NE(run.Errors.find("tomedesk.inp Zeile 3: \u201Exxx"), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find("(eine Zeile von " + std::to_string(100 * kMegabyte + 6) + " Bytes)"), std::string::npos)
+      << run.Errors;
 }
 
 // Memory runs out for an output buffer: the first is the console's own,

@@ -85,6 +85,21 @@ TEST(TerminalTest, ExportTextsInUtf8OrCodePage850AndNoControlCodeReachTheTermina
   EXPECT_EQ(ControlCodes(shown), std::vector<char32_t>{});
 }
 
+// A run without a category column ends with "Sparten " and no line end:
+// the terminal gets one, so that the prompt starts a line of its own.
+TEST(TerminalTest, ALastLineWithoutItsEndGetsOne) {
+  TempDir dir;
+  WriteRun(dir, "4711\tA\tT\t100\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false);
+  int status = terminal_run::WaitForEnd(run);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string end = "\r\nSparten \r\n";
+  ASSERT_GE(run.Output.size(), end.size());
+  EXPECT_EQ(run.Output.substr(run.Output.size() - end.size()), end);
+}
+
 TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
   TempDir dir;
   WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\n");
@@ -116,7 +131,10 @@ TEST(TerminalTest, TheReportOfARunOutOfMemoryShowsWithoutABuffer) {
   int status = terminal_run::WaitForEnd(run);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(run.Output, "\r\nSpeicherkapazität reicht nicht aus in Modul TOMEDESK an Adresse 0106:100B\r\n");
+  // The hints on standard error, the terminal as well, come after it.
+  const std::string report = "\r\nSpeicherkapazität reicht nicht aus in Modul TOMEDESK an Adresse 0106:100B\r\n";
+  EXPECT_EQ(run.Output.substr(0, report.size()), report);
+  EXPECT_EQ(run.Output.find("\x1b"), std::string::npos);
 }
 
 // A run that fails (its list is a folder) and waits at the report's prompt,
@@ -136,7 +154,11 @@ TEST(TerminalTest, KeyEndsTheWaitUnshownAndTheModesReturn) {
   int status = terminal_run::WaitForEnd(run);
   EXPECT_TRUE(WIFEXITED(status)) << status;
   EXPECT_NE(run.Output.find("\r\nPfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos) << run.Output;
-  EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()), "\r\n");
+  // After the key: the line end, then the hint on standard error, which
+  // is the terminal as well.
+  EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()),
+            "\r\ntomedesk: liste: Fehler 75 beim \u00D6ffnen: liste ist ein Ordner, keine Datei; tragen Sie bei "
+            "datei= in tomedesk.inp den Namen der Listendatei ein.\n");
   EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
 }
 

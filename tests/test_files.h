@@ -25,6 +25,9 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 // Every byte of a file; empty when there is none.
 std::string ReadFile(const std::filesystem::path& path);
 
+// text with every from replaced by to.
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
+
 // Lines joined with CR LF, each line ended.
 std::string Lines(std::initializer_list<std::string_view> lines);
 

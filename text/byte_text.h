@@ -47,4 +47,13 @@ std::string_view TrimBlanks(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view part);
 
+// A byte 1 to 31, which no file name holds.
+bool HasControlByte(std::string_view text);
+
+// 3 when text begins with the UTF-8 byte-order mark (239 187 191) that
+// editors and spreadsheets write at the start of a file, else 0.
+inline std::size_t ByteOrderMarkLength(std::string_view text) {
+  return text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 #endif  // TOMEDESK_TEXT_BYTE_TEXT_H_
