@@ -99,7 +99,12 @@ struct Scene {
   std::string Name;   // the file's name, "" for none
   NameFacts Facts;
   PlacedHint Place;
+  std::int64_t NameBytes = -1;  // the name's bytes, when Name holds only their start
 };
+
+std::int64_t NameBytesOf(const Scene& s) {
+  return s.NameBytes < 0 ? static_cast<std::int64_t>(s.Name.size()) : s.NameBytes;
+}
 
 std::string Line(std::int64_t number) { return " Zeile " + std::to_string(number); }
 
@@ -124,7 +129,7 @@ Scene SceneOf(const RunHints& hints, const HintSurroundings& around) {
   Scene s{SubjectOf(site), "", "", {}, {}};
   bool in_rows = hints.Converting;
   std::string list = ShownName(hints.ListName);
-  std::string exported = ShownName(scene.ExportName);
+  std::string exported = ShownName(scene.ExportName, scene.ExportNameBytes);
   std::string book = in_rows ? " (beim Buch aus " + exported + RowAndColumn(scene, site) + ")" : "";
   switch (s.About) {
     case Subject::kSettings:
@@ -153,6 +158,7 @@ Scene SceneOf(const RunHints& hints, const HintSurroundings& around) {
       break;
     case Subject::kExport:
       s.Name = scene.ExportName;
+      s.NameBytes = scene.ExportNameBytes;
       s.Facts = around.Export;
       s.Where = in_rows ? exported + RowAndColumn(scene, site)
                         : list + Line(scene.ListLines) + ": \u201E" + exported + "\u201C";
@@ -215,7 +221,7 @@ std::string BadNameMeaning(const RunHints& hints, const Scene& s) {
            ShownName(hints.ListName) + " wirklich die Liste Ihrer Exportdateien? Pr\u00FCfen Sie datei= in "
            "tomedesk.inp";
   }
-  std::string name = ShownName(s.Name);
+  std::string name = ShownName(s.Name, NameBytesOf(s));
   if (HasControlByte(s.Name)) {
     std::string text = "der Name \u201E" + name + "\u201C enth\u00E4lt das Steuerzeichen " + FirstControlByte(s.Name) +
                        ", das in keinem Dateinamen stehen darf; nichts dieses Namens wurde angelegt. Abhilfe: ";
@@ -226,15 +232,16 @@ std::string BadNameMeaning(const RunHints& hints, const Scene& s) {
     return text + "meist hat " + ShownName(hints.ListName) + " LF-Zeilenenden ohne CR (" +
            Command("unix2dos", hints.ListName) + "), sonst entfernen Sie das Zeichen (etwa ein Tab) aus der Zeile";
   }
-  if (s.Name.size() > kLongestName) {
-    return "der Name ist " + std::to_string(s.Name.size()) +
+  std::int64_t bytes = NameBytesOf(s);
+  if (bytes > static_cast<std::int64_t>(kLongestName)) {
+    return "der Name ist " + std::to_string(bytes) +
            " Bytes lang, mehr als die 4.096, die das System nimmt; k\u00FCrzen Sie ihn";
   }
   return "ein Teil des Namens " + name + " ist l\u00E4nger als die 255 Bytes, die das System nimmt; k\u00FCrzen Sie ihn";
 }
 
 std::string AccessMeaning(const Scene& s) {
-  std::string name = ShownName(s.Name);
+  std::string name = ShownName(s.Name, NameBytesOf(s));
   switch (s.Facts.Nature) {
     case NameNature::kFolder:
       if (s.About == Subject::kSettings) return "tomedesk.inp ist ein Ordner, keine Datei; benennen Sie den Ordner um und legen Sie tomedesk.inp als Datei an";

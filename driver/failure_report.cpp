@@ -65,7 +65,7 @@ void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailu
   PrintField(console, FailureLocation(failure));
   PrintField(console, "\r\n");
   CloseAllQuietly(channels);
-  if (StandardStreamsAreTerminals()) {
+  if (MayWaitForKey()) {
     PrintField(console, "\r\n");
     PrintField(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
     FlushConsole(console);

@@ -17,7 +17,8 @@ std::string FailureLocation(const RunFailure& failure);
 
 // Prints the report straight to the console, closes every file (writing
 // out what the buffers hold, ignoring errors) and, when standard input and
-// output are both terminals, waits for a key. The caller then ends the run.
+// output are both terminals and the program is in the foreground, waits
+// for a key. The caller then ends the run.
 void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailure& failure);
 
 #endif  // TOMEDESK_DRIVER_FAILURE_REPORT_H_

@@ -287,7 +287,7 @@ void AddFailureHint(const RunHints& hints, const HintSurroundings& around, std::
     out.push_back({kAboutSettings, 0, 0,
                    std::string(kPrefix) + "ein anderer tomedesk-Lauf arbeitet gerade in " +
                        ShownName(around.Folder) +
-                       " (er h\u00E4lt die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie "
+                       " (er h\u00E4lt die Sperre des Ordners); warten Sie, bis er endet, und starten Sie "
                        "dann erneut."});
     return;
   }
@@ -317,9 +317,11 @@ std::string ShownText(std::string_view bytes, std::size_t limit) {
   return shown;
 }
 
-std::string ShownName(std::string_view name) {
-  if (name.size() <= kLongestName) return ShownText(name, kWhole);
-  return ShownText(name) + " (ein Name von " + std::to_string(name.size()) + " Bytes)";
+std::string ShownName(std::string_view name) { return ShownName(name, static_cast<std::int64_t>(name.size())); }
+
+std::string ShownName(std::string_view name, std::int64_t bytes) {
+  if (bytes <= static_cast<std::int64_t>(kLongestName)) return ShownText(name, kWhole);
+  return ShownText(name) + " (ein Name von " + std::to_string(bytes) + " Bytes)";
 }
 
 std::string CommandName(std::string_view name) {

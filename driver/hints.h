@@ -38,6 +38,9 @@ std::string ShownText(std::string_view bytes, std::size_t limit = 60);
 // A name as a hint shows it: whole, escaped as ShownText does; one longer
 // than the system takes is cut and its length said.
 std::string ShownName(std::string_view name);
+// The same for a name of which only the first bytes were held (a list
+// line read past after the byte that makes it too long): `bytes` in all.
+std::string ShownName(std::string_view name, std::int64_t bytes);
 
 // A name as a shell command takes it: the system's "/" for every
 // backslash, in single quotes unless it needs none; "" for a name that

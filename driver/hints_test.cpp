@@ -84,7 +84,7 @@ TEST(ChooseHintsTest, AFolderLockHeldByAnotherRunIsNamed) {
   EXPECT_EQ(
       ChooseHints(hints, kDaten),
       std::vector<std::string>{"tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in /daten (er h\u00E4lt "
-                               "die Sperre auf tomedesk.inp); warten Sie, bis er endet, und starten Sie dann "
+                               "die Sperre des Ordners); warten Sie, bis er endet, und starten Sie dann "
                                "erneut."});
   hints.Failure = RunFailure{kFailAlreadyOpen, 0x000B, 0x130F};
   hints.SettingsRead = true;

@@ -3,6 +3,7 @@
 #include "conversion/byte_loop.h"
 #include "driver/driver_sites.h"
 #include "platform/console.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "text/number_text.h"
 #include "text/numeric_model.h"
@@ -21,6 +22,19 @@ bool StopWhenListMissing(RunState& state) {
   PrintTextLine(console, "Stop!");
   state.Hints.ListLeftEmpty = true;
   return true;
+}
+
+// A list line names an export. It is held only up to the byte that makes
+// the name too long, which its lookup then fails with 64, and the rest is
+// read past: a huge file named as the list costs no memory.
+void ReadListLine(RunState& state) {
+  std::string& name = state.List.ExportFileName;
+  name.clear();
+  bool whole = ReadTextLinePart(state.Channels, kListChannel, name, kLongestName + 1, kSiteReadList);
+  SkippedText rest;
+  if (!whole) rest = SkipTextLine(state.Channels, kListChannel, "", kSiteReadList);
+  state.List.ExportNameBytes = static_cast<std::int64_t>(name.size()) + rest.Bytes;
+  NoteLineRead(state.Hints.List, name, rest.LineFeed);
 }
 
 // The presence test of an export; a missing one was created by the test
@@ -87,8 +101,7 @@ ListOutcome ProcessInputList(RunState& state) {
   state.List.FileCounter = 0;
   state.Totals = RunTotals{};
   while (!AtEndOfText(state.Channels, kListChannel, kSiteListAtEnd)) {
-    state.List.ExportFileName = ReadTextLine(state.Channels, kListChannel, kSiteReadList);
-    NoteLineRead(state.Hints.List, state.List.ExportFileName);
+    ReadListLine(state);
     if (ExportHasBytes(state)) ConvertOneExport(state);
   }
   return ListOutcome::kExhausted;

@@ -32,11 +32,11 @@ void PrintBanner(ConsoleState& console) {
 }
 
 // The presence test of "tomedesk.inp"; a missing file is left behind empty.
-// From here to its end the run holds the folder's lock.
+// From before it to its end the run holds the folder's lock.
 bool StopWhenSettingsMissing(RunState& state) {
+  LockFolder(state.Channels, kSiteOpenSettingsTest);
   OpenForPresenceTest(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed,
                       kSiteOpenSettingsTest);
-  LockFolder(state.Channels, kExportChannel, kSiteOpenSettingsTest);
   if (FileLength(state.Channels, kExportChannel, kSiteSettingsLength) != 0) return false;
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
@@ -79,6 +79,7 @@ void NoteFailureScene(RunState& state) {
   scene.SettingsLines = state.Hints.Settings.Lines;
   scene.ListLines = state.Hints.List.Lines;
   scene.ExportName = state.List.ExportFileName;
+  scene.ExportNameBytes = state.List.ExportNameBytes;
   scene.UploadName = state.List.OutputFileName;
   scene.Row = static_cast<std::int64_t>(state.Loop.RowNumber) + 1;
   scene.Column = static_cast<std::int64_t>(state.Loop.FieldNumber);
@@ -106,9 +107,10 @@ void PrintRunHints(RunState& state) {
 }
 
 int RunTomedesk(RunState& state) {
-  StartConsole(state.Console);
   bool stopped = false;
   try {
+    // Memory may run out as early as for the console's buffer.
+    StartConsole(state.Console);
     stopped = RunSteps(state);
   } catch (const RunFailure& failure) {
     state.Hints.Failure = failure;

@@ -35,7 +35,7 @@ void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, const std::st
 }
 
 void ApplySetting(RunState& state, const std::string& key, const std::string& value,
-                  const std::string& line) {
+                  const std::string& line, std::int64_t line_bytes) {
   ConsoleState& console = state.Console;
   RunHints& hints = state.Hints;
   if (key == "zustand") {
@@ -57,14 +57,50 @@ void ApplySetting(RunState& state, const std::string& key, const std::string& va
     state.Settings.UserId = value;
     PrintTextLine(console, "UserID bei folioplatz: " + state.Settings.UserId);
   } else {
-    NoteLine(hints.UnknownKeys, hints.Settings.Lines, line, key);
+    NoteLine(hints.UnknownKeys, hints.Settings.Lines, line, key, kNotedBytes, line_bytes);
   }
+}
+
+bool IsKnownKey(std::string_view key) {
+  return key == "zustand" || key == "datei" || key == "gross" || key == "klein" || key == "user";
+}
+
+// Reads a settings line, holding it whole only when it may set a value: a
+// line longer than what a hint shows is held whole only when its key is
+// one of the five. A comment, a line without "=" and a line with an
+// unknown key are read past after what a hint shows of them, so that a
+// huge file named as the settings costs no memory. A key is looked for
+// after the blanks a line begins with, and what a hint shows of an
+// unknown key is then held too.
+void ReadSettingsLine(RunState& state) {
+  std::string line;
+  bool whole = false;
+  std::string_view text;
+  do {
+    text = TrimLeadingBlanks(line);
+    whole = ReadTextLinePart(state.Channels, kExportChannel, line, line.size() + kNotedBytes - text.size(),
+                             kSiteReadSettings);
+    text = TrimLeadingBlanks(line);
+  } while (!whole && text.size() < kNotedBytes);
+  if (whole) return ProcessSettingsLine(state, std::move(line));
+  std::size_t end = text.find_first_of("='");
+  if (end != std::string_view::npos && text[end] == '=' && IsKnownKey(LowerCase(text.substr(0, end)))) {
+    ReadTextLinePart(state.Channels, kExportChannel, line, std::string::npos, kSiteReadSettings);
+    return ProcessSettingsLine(state, std::move(line));
+  }
+  SkippedText rest = SkipTextLine(state.Channels, kExportChannel, "='", kSiteReadSettings);
+  // A key that runs on past what was held ends in the rest, if anywhere.
+  if (end == std::string_view::npos && rest.FirstWatched == '=') {
+    line.push_back('=');
+    --rest.Bytes;
+  }
+  ProcessSettingsLine(state, std::move(line), rest);
 }
 
 }  // namespace
 
-void ProcessSettingsLine(RunState& state, std::string line) {
-  NoteLineRead(state.Hints.Settings, line);
+void ProcessSettingsLine(RunState& state, std::string line, const SkippedText& rest) {
+  NoteLineRead(state.Hints.Settings, line, rest.LineFeed);
   std::string_view text = TrimLeadingBlanks(line);
   if (!text.empty() && text.front() == '\'') return;
   text = text.substr(0, text.find('\''));
@@ -73,15 +109,13 @@ void ProcessSettingsLine(RunState& state, std::string line) {
   if (equals == std::string_view::npos) return;
   std::string key = LowerCase(text.substr(0, equals));
   std::string value(TrimBlanks(text.substr(equals + 1)));
-  ApplySetting(state, key, value, line);
+  ApplySetting(state, key, value, line, static_cast<std::int64_t>(line.size()) + rest.Bytes);
 }
 
 void ReadSettings(RunState& state) {
   state.Settings = RunSettings{};
   state.Hints.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
-  while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) {
-    ProcessSettingsLine(state, ReadTextLine(state.Channels, kExportChannel, kSiteReadSettings));
-  }
+  while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) ReadSettingsLine(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettings);
 }

@@ -45,6 +45,7 @@ void BreakBefore(ConsoleState& console, std::size_t size) {
 
 void StartConsole(ConsoleState& console) {
   ::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
+  ::signal(SIGXFSZ, SIG_IGN);  // so does a file-size limit (EFBIG), which would kill the run
   console.Terminal = ::isatty(STDOUT_FILENO) == 1;
   console.Out.Attach(STDOUT_FILENO, -1, !console.Terminal);
   console.Column = 0;
@@ -72,7 +73,27 @@ void PrintTextLine(ConsoleState& console, std::string_view text) {
   PrintLineEnd(console);
 }
 
-void PrintField(ConsoleState& console, std::string_view field) { Emit(console, field); }
+// The failure report may be what a run short of memory ends with, so its
+// pieces need no memory of their own: a terminal's view of them is made on
+// the stack, and the console's buffer takes them only when it has memory.
+void PrintField(ConsoleState& console, std::string_view field) {
+  console.Column += static_cast<int>(field.size());
+  if (console.Broken) return;
+  if (!console.Terminal) return Check(console, console.Out.AppendWithoutMemory(field));
+  constexpr std::size_t kLongestGlyph = 3;
+  char view[256];
+  std::size_t size = 0;
+  for (unsigned char byte : field) {
+    std::string_view glyph = CodePageGlyph(byte);
+    glyph.copy(view + size, glyph.size());
+    size += glyph.size();
+    if (size > sizeof view - kLongestGlyph) {
+      Check(console, console.Out.AppendWithoutMemory({view, size}));
+      size = 0;
+    }
+  }
+  if (size > 0) Check(console, console.Out.AppendWithoutMemory({view, size}));
+}
 
 void PrintLineEnd(ConsoleState& console) {
   Queue(console, "\r\n");

@@ -44,7 +44,8 @@ void PrintExportText(ConsoleState& console, std::string_view text,
 // PrintText, then a line end.
 void PrintTextLine(ConsoleState& console, std::string_view text);
 // A field laid out by a picture, or a piece of the failure report: printed
-// without the check.
+// without the check, and without memory of its own (a console that has no
+// memory for its buffer gets the bytes at once).
 void PrintField(ConsoleState& console, std::string_view field);
 void PrintLineEnd(ConsoleState& console);
 
@@ -62,11 +63,16 @@ int WriteStandardError(std::string_view text);
 
 // True when standard input and standard output are both terminals.
 bool StandardStreamsAreTerminals();
+// True when they are, and the program is in the terminal's foreground
+// process group: a run in the background (`tomedesk &`) ends without the
+// wait, as a redirected one does, and so is never stopped by SIGTTOU.
+bool MayWaitForKey();
 // Prompt-less wait for one key: a short pause, typed-ahead keys dropped,
-// then one key read without echo. Only called when both are terminals.
+// then one key read without echo. Only called when MayWaitForKey.
 // A signal that ends the program during the wait (Ctrl-C, SIGTERM, SIGHUP)
 // restores the terminal's modes first and then ends it as its default
-// action does (platform/key_wait.cpp).
+// action does; Ctrl-Z restores them before the program stops, and `fg`
+// sets the wait's modes again (platform/key_wait.cpp).
 void WaitForKey();
 
 #endif  // TOMEDESK_PLATFORM_CONSOLE_H_

@@ -12,6 +12,8 @@
 namespace {
 
 FaultPlan plan;
+std::int64_t refused_buffer = 0;  // from TOMEDESK_FAULT_BUFFER; 0 refuses none
+std::int64_t buffers = 0;
 std::array<std::int64_t, kSystemCallKinds> counts{};
 std::int64_t calls = 0;
 std::vector<SystemCall> sequence;  // every call of the run, in turn
@@ -47,6 +49,7 @@ void ResetSystemCallCount() {
 }
 
 void LoadFaultPlanFromEnvironment() {
+  if (const char* buffer = std::getenv("TOMEDESK_FAULT_BUFFER")) refused_buffer = std::atoll(buffer);
   const char* text = std::getenv("TOMEDESK_FAULT");
   if (text == nullptr || *text == '\0') return;
   std::string plan_text = text;
@@ -81,5 +84,7 @@ int CountSystemCall(SystemCall call) {
   if (calls == plan.FailAt || (plan.Persistent && calls > plan.FailAt)) return plan.Error;
   return 0;
 }
+
+bool RefuseBufferAllocation() { return refused_buffer > 0 && ++buffers >= refused_buffer; }
 
 #endif  // TOMEDESK_FAULT_HOOK

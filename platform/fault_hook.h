@@ -32,15 +32,20 @@ std::array<std::int64_t, kSystemCallKinds> SystemCallCounts();
 void ResetSystemCallCount();
 // Reads a plan from TOMEDESK_FAULT="n,errno[,always]"; errno may be a number
 // or a name such as ENOSPC, EIO, EACCES, or "short" for a read that meets
-// the end.
+// the end; and the buffer to refuse from TOMEDESK_FAULT_BUFFER.
 void LoadFaultPlanFromEnvironment();
 // What TOMEDESK_FAULT_COUNT prints on standard error: "system calls: N
 // (open a, read b, ...)", then "calls:" and the kind of every call in turn.
 void PrintSystemCallCounts();
 // Counts one call; returns the error to inject, or 0.
 int CountSystemCall(SystemCall call);
+// Counts one allocation of an output buffer (platform/output_buffer.h);
+// true from the one that TOMEDESK_FAULT_BUFFER=n names on (the first is 1,
+// the console's): memory has run out, and every such allocation is refused.
+bool RefuseBufferAllocation();
 #else
 constexpr int CountSystemCall(SystemCall) { return 0; }
+constexpr bool RefuseBufferAllocation() { return false; }
 #endif
 
 #endif  // TOMEDESK_PLATFORM_FAULT_HOOK_H_

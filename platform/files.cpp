@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/channel_table.h"
 #include "platform/file_names.h"
@@ -28,6 +30,7 @@ int FailureNumberOf(int error, const std::string& path) {
       return kFailAccess;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // past a file-size limit (ulimit -f)
       return kFailDiskFull;
     case EMFILE:
     case ENFILE:
@@ -246,15 +249,15 @@ void AttachEmptyStandIn(Channel& c, Site site) {
   Attach(c, fd, ChannelMode::kRandom, false, kOpOpenRandom, site);
 }
 
-// OpenRandom, or with presence_test the presence test, which gives a
-// dangling link the stand-in and false.
-bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site,
-                       bool presence_test) {
+// OpenRandom and the presence test: a dangling link gets the stand-in and
+// false, since creating the missing file would create the link's target,
+// wherever it points.
+bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
   NamedFile file = LookUp(table, name, kOpOpenRandom, site);
   RequireRegular(file, kind, kOpOpenRandom, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
-  if (presence_test && DanglingLink(file)) {
+  if (DanglingLink(file)) {
     AttachEmptyStandIn(c, site);
     return false;
   }
@@ -288,12 +291,12 @@ bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, 
 }  // namespace
 
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
-  OpenRandomChannel(table, channel, name, kind, site, false);
+  OpenRandomChannel(table, channel, name, kind, site);
 }
 
 bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                          Site site) {
-  return OpenRandomChannel(table, channel, name, kind, site, true);
+  return OpenRandomChannel(table, channel, name, kind, site);
 }
 
 std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
@@ -321,21 +324,73 @@ bool AtEndOfText(ChannelTable& table, int channel, Site site) {
   return c.Buffer[c.ReadIndex] == 26;
 }
 
-std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
+namespace {
+
+// Text input: the next byte of the line, read, or false at its end, which
+// is read as well (CR and the LF after it; a byte 26 stays unread: the
+// file is at its end).
+bool NextLineByte(ChannelTable& table, Channel& c, Site site, unsigned char& byte) {
+  if (!FillTextBufferPastNul(table, c, site)) return false;
+  byte = c.Buffer[c.ReadIndex];
+  if (byte == 26) return false;
+  ++c.ReadIndex;
+  if (byte != 13) return true;
+  // CR NUL LF is one line end as well.
+  if (FillTextBufferPastNul(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
+  return false;
+}
+
+}  // namespace
+
+bool ReadTextLinePart(ChannelTable& table, int channel, std::string& line, std::size_t most, Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
-  std::string line;
-  while (FillTextBufferPastNul(table, c, site)) {
-    unsigned char byte = c.Buffer[c.ReadIndex];
-    if (byte == 26) break;  // stays unread: the file is at its end
-    ++c.ReadIndex;
-    if (byte == 13) {
-      // CR NUL LF is one line end as well.
-      if (FillTextBufferPastNul(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
-      break;
-    }
+  for (unsigned char byte; line.size() < most;) {
+    if (!NextLineByte(table, c, site, byte)) return true;
     line.push_back(static_cast<char>(byte));
   }
+  return false;
+}
+
+std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
+  std::string line;
+  ReadTextLinePart(table, channel, line, std::string::npos, site);
   return line;
+}
+
+namespace {
+
+// The first of the bytes `size` bytes from `begin` on that is `byte`, or
+// `begin + size` for none.
+const unsigned char* FindByte(const unsigned char* begin, std::size_t size, unsigned char byte) {
+  const void* found = std::memchr(begin, byte, size);
+  return found == nullptr ? begin + size : static_cast<const unsigned char*>(found);
+}
+
+}  // namespace
+
+SkippedText SkipTextLine(ChannelTable& table, int channel, std::string_view watched, Site site) {
+  Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
+  SkippedText skipped;
+  // The buffer is searched as a whole: a NUL, which a line drops, is none
+  // of the bytes looked for.
+  while (FillTextBuffer(table, c, site)) {
+    const unsigned char* begin = c.Buffer.get() + c.ReadIndex;
+    std::size_t size = c.BufferFill - c.ReadIndex;
+    const unsigned char* end = std::min(FindByte(begin, size, 13), FindByte(begin, size, 26));
+    auto part = static_cast<std::size_t>(end - begin);
+    skipped.LineFeed = skipped.LineFeed || FindByte(begin, part, 10) != end;
+    const unsigned char* first = end;
+    for (char byte : watched) first = std::min(first, FindByte(begin, part, static_cast<unsigned char>(byte)));
+    if (skipped.FirstWatched == 0 && first != end) skipped.FirstWatched = static_cast<char>(*first);
+    skipped.Bytes += static_cast<std::int64_t>(part - static_cast<std::size_t>(std::count(begin, end, 0)));
+    c.ReadIndex += part;
+    if (end != begin + size) {
+      unsigned char byte;
+      NextLineByte(table, c, site, byte);  // the line end
+      break;
+    }
+  }
+  return skipped;
 }
 
 void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
@@ -402,10 +457,12 @@ void CloseAllQuietly(ChannelTable& table) {
 
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site) {
   NamedFile file = LookUp(table, name, kOpDelete, site);
-  if (!file.Exists) FailWithError(ENOENT, file.Path, kOpDelete, site);
+  // A link to nothing goes itself; its target is left alone.
+  bool dangling = DanglingLink(file);
+  if (!file.Exists && !dangling) FailWithError(ENOENT, file.Path, kOpDelete, site);
   RequireRegular(file, kind, kOpDelete, site);
   if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
-  if (!OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
+  if (!dangling && !OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
   if (SystemUnlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
   NoteDeleted(table.Listings, file.Path);
 }

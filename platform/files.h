@@ -52,13 +52,14 @@ enum class NameKind { kFixed, kListed };
 
 // Opens for random access, creating a missing file with length 0; reading
 // and writing, or reading alone when the file is read-only. A file that
-// the run already holds open may be opened again.
+// the run already holds open may be opened again. No file is created
+// through a symbolic link: a name that is a link to nothing opens as an
+// empty file, for reading alone, and neither the link nor its target is
+// created.
 void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site);
-// The presence test of a name: OpenRandom, except that it never creates a
-// file through a symbolic link. A name that is a link to nothing counts as
-// missing, yet neither the link nor its target is created: the channel then
-// reads as an empty file, and the result is false, since there is no file
-// of the name to delete. True when a file of the name exists afterwards.
+// The presence test of a name: OpenRandom, whose result tells whether a
+// file of the name exists afterwards; false for a link to nothing, since
+// there is no file of the name to delete.
 bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                          Site site);
 std::int64_t FileLength(ChannelTable& table, int channel, Site site);
@@ -80,6 +81,18 @@ void OpenTextInput(ChannelTable& table, int channel, std::string_view name, Name
                    Site site);
 bool AtEndOfText(ChannelTable& table, int channel, Site site);
 std::string ReadTextLine(ChannelTable& table, int channel, Site site);
+// Reads on in the current line, so that a huge line need not be held:
+// appends its bytes to `line` until the line ends (true; its line end is
+// read) or `line` holds `most` bytes (false: more of the line may follow).
+bool ReadTextLinePart(ChannelTable& table, int channel, std::string& line, std::size_t most, Site site);
+// What the rest of a line held that SkipTextLine read past.
+struct SkippedText {
+  bool LineFeed = false;  // an LF, which ends no line
+  char FirstWatched = 0;  // the first of the watched bytes, or 0 for none
+  std::int64_t Bytes = 0; // the line's bytes read past (a NUL is none)
+};
+// Reads past the rest of the current line, holding none of it.
+SkippedText SkipTextLine(ChannelTable& table, int channel, std::string_view watched, Site site);
 
 // Creates, or empties, a file for text output. A file the run holds open
 // fails with 55; one whose owner-write bit is off with 75.
@@ -100,7 +113,8 @@ void CloseAllChannels(ChannelTable& table, Site site);
 // closes everything, ignoring every error.
 void CloseAllQuietly(ChannelTable& table);
 
-// A read-only file fails with 75, a file the run holds open with 55.
+// A read-only file fails with 75, a file the run holds open with 55. A
+// name that is a symbolic link loses the link itself, never its target.
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site);
 
 // What a name from the settings or the list is on the system, for the

@@ -171,7 +171,7 @@ TEST_F(FilesTest, TheQuietCloseWritesWhatTheWriterThreadHas) {
 }
 
 // A file that may grow to a limit only: the write that passes it is refused
-// while the run has gone on, so the refusal ends the run at a later write
+// as by a full disk, while the run has gone on, so the refusal ends the run at a later write
 // or at the close. The file keeps exactly the bytes up to the limit, and
 // nothing of what came after the refused write is added later.
 TEST_F(FilesTest, ARefusedFullBufferEndsTheRunAndTheFileKeepsWhatWasWritten) {
@@ -198,7 +198,7 @@ TEST_F(FilesTest, ARefusedFullBufferEndsTheRunAndTheFileKeepsWhatWasWritten) {
       CloseChannel(table_, channel, kSite);
     });
     CloseAllQuietly(table_);
-    EXPECT_EQ(failure, kFailDeviceIo) << name;
+    EXPECT_EQ(failure, kFailDiskFull) << name;
     std::string expected;
     if (channel == 7) {
       for (std::size_t at = 0; expected.size() < kLimit; at += 998) {

@@ -12,18 +12,13 @@ FolderLock::~FolderLock() {
   if (Descriptor >= 0) ::close(Descriptor);
 }
 
-void LockFolder(ChannelTable& table, int channel, Site site) {
-  const Channel& c = table.Channels[channel];
-  if (c.Mode == ChannelMode::kClosed || !c.Regular) return;
-  // A copy of the channel's descriptor shares its open file, and with it
-  // the lock, which holds until the last of the two is closed.
-  int fd = ::fcntl(c.Descriptor, F_DUPFD_CLOEXEC, 3);
-  if (fd < 0) Fail(FailureNumberOf(errno, ""), kOpLock, site);
-  int result;
-  do {
-    result = SystemFlock(fd, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result == 0) {
+void LockFolder(ChannelTable& table, Site site) {
+  int fd = SystemOpen(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    if (errno == EACCES || errno == EPERM) return;
+    Fail(FailureNumberOf(errno, ""), kOpLock, site);
+  }
+  if (SystemFlock(fd, LOCK_EX | LOCK_NB) == 0) {
     if (table.Lock.Descriptor >= 0) ::close(table.Lock.Descriptor);
     table.Lock.Descriptor = fd;
     return;

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <deque>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -64,11 +66,17 @@ void RunWriter(OutputWriter& writer) {
 void StartWriter(OutputWriter& writer) {
   if (writer.Started) return;
   writer.Started = true;
+  // The thread takes no signal: every handler runs in the run's thread,
+  // which the key wait's handlers count on.
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &previous);
   try {
     std::thread(RunWriter, std::ref(writer)).detach();
   } catch (const std::system_error&) {
     writer.Inline = true;
   }
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 int AwaitWritten(OutputTicket& ticket) {
@@ -140,7 +148,16 @@ int OutputBuffer::WritePendingNow() {
 }
 
 std::unique_ptr<unsigned char[]> OutputBuffer::NewBytes() const {
+  if (RefuseBufferAllocation()) throw std::bad_alloc();
   return std::make_unique_for_overwrite<unsigned char[]>(kOutputBufferSize + (whole_pieces_ ? kWholePieceRoom : 0));
+}
+
+std::unique_ptr<unsigned char[]> OutputBuffer::NewSpare() const {
+  try {
+    return NewBytes();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 void OutputBuffer::Attach(int fd, std::int64_t start, bool behind) {
@@ -185,6 +202,14 @@ int OutputBuffer::Append(std::string_view bytes) {
   return 0;
 }
 
+int OutputBuffer::AppendWithoutMemory(std::string_view bytes) {
+  if (bytes_) return Append(bytes);
+  // Nothing is pending, so the bytes keep their order.
+  std::int64_t offset = start_;
+  if (start_ >= 0) start_ += static_cast<std::int64_t>(bytes.size());
+  return MakeWrite(Ask(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), offset));
+}
+
 // Waits for the answer to the hand-over, if there is one unread.
 int OutputBuffer::Settle() {
   if (!handed_) return 0;
@@ -196,10 +221,11 @@ int OutputBuffer::Settle() {
 
 int OutputBuffer::HandOver() {
   if (int error = Settle(); error != 0) return error;
-  if (!behind_ || fill_ == 0) return WritePendingNow();
+  if (!spare_ && behind_ && fill_ != 0) spare_ = NewSpare();
+  // Without a spare the bytes are written at once.
+  if (!behind_ || fill_ == 0 || !spare_) return WritePendingNow();
   std::int64_t offset;
   std::size_t size = TakePending(offset);
-  if (!spare_) spare_ = NewBytes();
   bytes_.swap(spare_);
   HandToWriter(size, offset);
   handed_ = true;

@@ -73,6 +73,11 @@ class OutputBuffer {
   }
   // Appends bytes, handing over every buffer they fill.
   int Append(std::string_view bytes);
+  // Append, yet without allocating: a buffer that has no memory yet (it ran
+  // out when the buffer was to get it) writes the bytes at once. A buffer
+  // whose spare cannot be had writes at once as well, so that a failure
+  // report never needs memory.
+  int AppendWithoutMemory(std::string_view bytes);
 
   // Hands the pending bytes to the writer thread, or writes them at once
   // when the buffer does not write behind; the answer to the hand-over
@@ -91,6 +96,7 @@ class OutputBuffer {
   int WritePendingNow();
   void HandToWriter(std::size_t size, std::int64_t offset);
   std::unique_ptr<unsigned char[]> NewBytes() const;
+  std::unique_ptr<unsigned char[]> NewSpare() const;  // none when memory has run out
 
   const bool counted_;
   const bool whole_pieces_;

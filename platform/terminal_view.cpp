@@ -39,6 +39,13 @@ constexpr std::array<const char*, 128> kCodePage850 = {
     "\xC2\xB0", "\xC2\xA8", "\xC2\xB7", "\xC2\xB9", "\xC2\xB3", "\xC2\xB2", "\xE2\x96\xA0", "\xC2\xA0",
 };
 
+// The bytes below 128 as themselves, for a view of one of them.
+constexpr std::array<char, 128> kAsciiBytes = [] {
+  std::array<char, 128> bytes{};
+  for (std::size_t c = 0; c < bytes.size(); ++c) bytes[c] = static_cast<char>(c);
+  return bytes;
+}();
+
 // A byte below 128 as the terminal is sent it: controls as their glyphs.
 void AppendAscii(std::string& view, unsigned char c) {
   if (c < kControlGlyphs.size()) {
@@ -87,6 +94,13 @@ void AppendUtf8View(std::string& view, std::string_view text, std::size_t shown)
 }
 
 }  // namespace
+
+std::string_view CodePageGlyph(unsigned char byte) {
+  if (byte >= 128) return kCodePage850[byte - 128];
+  if (byte < kControlGlyphs.size()) return kControlGlyphs[byte];
+  if (byte == 127) return kDeleteGlyph;
+  return {&kAsciiBytes[byte], 1};
+}
 
 void AppendTerminalView(std::string& view, std::string_view text, TextOrigin origin, std::size_t shown) {
   shown = std::min(shown, text.size());

@@ -33,4 +33,8 @@ enum class TextOrigin {
 void AppendTerminalView(std::string& view, std::string_view text, TextOrigin origin,
                         std::size_t shown = std::string_view::npos);
 
+// The code page 850 view of one byte, in static storage: what the view
+// above gives a program's text byte by byte, without memory of its own.
+std::string_view CodePageGlyph(unsigned char byte);
+
 #endif  // TOMEDESK_PLATFORM_TERMINAL_VIEW_H_

@@ -26,6 +26,16 @@ void ExpectViews(const ViewCase& c) {
       << '"' << c.text << "\" " << (c.origin == kExport ? "export" : "program") << " shown " << c.shown;
 }
 
+// The failure report shows its bytes one glyph at a time: as the view of
+// a program's text shows them.
+TEST(TerminalViewTest, EachByteAloneAsInAProgramsText) {
+  for (int byte = 0; byte < 256; ++byte) {
+    std::string view;
+    AppendTerminalView(view, std::string(1, static_cast<char>(byte)), kProgram);
+    EXPECT_EQ(CodePageGlyph(static_cast<unsigned char>(byte)), view) << byte;
+  }
+}
+
 TEST(TerminalViewTest, ProgramTextsThroughCodePage850) {
   const ViewCase cases[] = {
       {"Ger\x84te-E/A-Fehler", kProgram, kAll, "Geräte-E/A-Fehler"},

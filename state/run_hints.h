@@ -39,14 +39,15 @@ struct NotedLines {
   std::int64_t More = 0;
 };
 
+// length: the bytes of the whole line, when text is only its start.
 inline void NoteLine(NotedLines& lines, std::int64_t number, std::string_view text,
-                     std::string_view key = {}, std::size_t kept = kNotedBytes) {
+                     std::string_view key = {}, std::size_t kept = kNotedBytes, std::int64_t length = -1) {
   if (lines.First.size() == kLinesNamed) {
     ++lines.More;
     return;
   }
-  lines.First.push_back(
-      {number, std::string(text.substr(0, kept)), Noted(key), static_cast<std::int64_t>(text.size())});
+  lines.First.push_back({number, std::string(text.substr(0, kept)), Noted(key),
+                         length < 0 ? static_cast<std::int64_t>(text.size()) : length});
 }
 
 // A text file read by lines: how many lines, and which held an LF, which
@@ -78,6 +79,7 @@ struct PriceHint {
 struct FailureScene {
   std::int64_t SettingsLines = 0, ListLines = 0;
   std::string ExportName, UploadName;
+  std::int64_t ExportNameBytes = 0;  // the export's list line, which ExportName may hold only the start of
   std::int64_t Row = 0, Column = 0;
   std::string ColumnName;  // the header text of that column, its first bytes
   std::string Field;       // the field being read, its first bytes
@@ -190,10 +192,11 @@ struct RunHints {
   FailureScene Scene;
 };
 
-// A line of a text file as read: counts it and notes an LF in it.
-inline void NoteLineRead(LineFileHints& file, const std::string& line) {
+// A line of a text file as read: counts it and notes an LF in it, or in
+// the rest of it that was read past unheld.
+inline void NoteLineRead(LineFileHints& file, const std::string& line, bool line_feed_read_past = false) {
   ++file.Lines;
-  if (line.find('\n') == std::string::npos) return;
+  if (!line_feed_read_past && line.find('\n') == std::string::npos) return;
   if (file.LinesWithLineFeed++ == 0) file.FirstLineWithLineFeed = file.Lines;
 }
 

@@ -43,6 +43,9 @@ struct RunSettings {
 // file, and the running number of the exports that had bytes.
 struct InputListState {
   std::string ExportFileName, OutputFileName;
+  // The bytes of the list line, of which ExportFileName holds at most the
+  // one past the longest name.
+  std::int64_t ExportNameBytes = 0;
   float FileCounter = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "tests/end_to_end.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,15 +24,17 @@ std::string ReadAllFrom(int fd) {
   return out;
 }
 
-}  // namespace
-
-RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
-                const std::vector<std::string>& args) {
+RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
+              const std::vector<std::string>& args, const ResourceLimit* limit) {
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    if (limit != nullptr) {
+      const struct rlimit bytes = {limit->Bytes, limit->Bytes};
+      if (::setrlimit(limit->Resource, &bytes) != 0) ::_exit(127);
+    }
     int null_in = ::open("/dev/null", O_RDONLY);
     ::dup2(null_in, 0);
     ::dup2(out_pipe[1], 1);
@@ -73,6 +76,18 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
   result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.Files = ReadTree(dir);
   return result;
+}
+
+}  // namespace
+
+RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
+                const std::vector<std::string>& args) {
+  return Run(dir, extra_env, args, nullptr);
+}
+
+RunResult RunUnderLimit(const std::filesystem::path& dir, ResourceLimit limit,
+                        const std::vector<std::string>& extra_env) {
+  return Run(dir, extra_env, {}, &limit);
 }
 
 int StartWithConsole(const std::filesystem::path& dir, const int (&out)[2]) {

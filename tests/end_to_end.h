@@ -35,6 +35,17 @@ struct RunResult {
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {},
                 const std::vector<std::string>& args = {});
 
+// A limit of the system's (setrlimit) that a run starts under, as a shell's
+// `ulimit` sets it: a resource (RLIMIT_FSIZE, RLIMIT_AS) and its bytes.
+struct ResourceLimit {
+  int Resource;
+  unsigned long long Bytes;
+};
+
+// RunIn under the limit, which the child sets before it starts the program.
+RunResult RunUnderLimit(const std::filesystem::path& dir, ResourceLimit limit,
+                        const std::vector<std::string>& extra_env = {});
+
 // Runs the program in dir with standard output into a pipe that is closed
 // after the first bytes have been read, as `tomedesk | head -c 100` does.
 // Returns the exit status and the bytes read.

@@ -70,6 +70,7 @@ constexpr int kEacces = 2;
 // Operation numbers as the location shows them (platform/files.h).
 const std::string kOpOpenRandom = "0001";
 const std::string kOpClose = "000A";
+const std::string kOpLock = "000C";
 
 std::string OperationName(const std::string& operation) {
   static const std::map<std::string, std::string> names = {
@@ -317,9 +318,11 @@ TEST(FaultInjectionTest, EveryFailedSystemCallEndsTheRunWithoutLosingData) {
       std::string what = "call " + std::to_string(n) + " (" + kind + ", " + reference.Location +
                          ") failed with " + kKinds[plan.Kind].Name + (plan.Persistent ? " from then on: " : " once: ");
       EXPECT_EQ(o.Problem, "") << what;
-      // A read-write open refused access may fall back to reading alone;
-      // the run then goes on and may end or fail later.
-      bool may_fall_back = plan.Kind == kEacces && reference.Operation == kOpOpenRandom;
+      // A read-write open refused access may fall back to reading alone,
+      // and a folder that cannot be opened to be locked is worked in
+      // without the lock; the run then goes on and may end or fail later.
+      bool may_fall_back =
+          plan.Kind == kEacces && (reference.Operation == kOpOpenRandom || reference.Operation == kOpLock);
       if (may_fall_back && !(o.Reported && o.Location == reference.Location)) {
         ++fallbacks;
         continue;
@@ -361,7 +364,7 @@ TEST(FaultInjectionTest, EveryFailedSystemCallEndsTheRunWithoutLosingData) {
   }
 
   std::printf("Fault walk: system calls %s, each failed with ENOSPC, EIO and EACCES, once and from then "
-              "on: %zu runs; %d EACCES opens fell back to reading alone.\nCalls by the operation that "
+              "on: %zu runs; %d EACCES opens fell back to reading alone or to no lock.\nCalls by the operation that "
               "fails:",
               baseline.Counts.c_str(), plans.size(), fallbacks);
   for (const auto& [operation, count] : census) {

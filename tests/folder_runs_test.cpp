@@ -1,6 +1,7 @@
 // Whole runs and the folder they run in: a link to nothing named as an
-// input, a umask that takes the owner-write bit away, and two runs in one
-// folder, of which only one may go on.
+// input, an old upload file that is a link, a umask that takes the
+// owner-write bit away, and two runs in one folder, of which only one may
+// go on.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -71,6 +72,16 @@ std::string LockedReport() {
   return Banner() + "\r\nDatei bereits ge\x94" "ffnet in Modul TOMEDESK an Adresse 000C:1001\r\n";
 }
 
+// Two folders below root for the same run, "ohne" and "link", into which
+// a test then puts a link; an empty list leaves the list file out.
+void LayLinkedAndPlain(const fs::path& root, const std::string& list) {
+  for (const char* folder : {"ohne", "link"}) {
+    WriteFile(root / folder / "tomedesk.inp", kSettings);
+    if (!list.empty()) WriteFile(root / folder / "liste.txt", list);
+    WriteFile(root / folder / "a.txt", Export(2));
+  }
+}
+
 struct DanglingCase {
   const char* name;
   const char* link;  // the input that is a link to nothing
@@ -85,11 +96,7 @@ class DanglingLinkTest : public testing::TestWithParam<DanglingCase> {};
 TEST_P(DanglingLinkTest, CountsAsMissingAndNothingIsCreated) {
   const DanglingCase& c = GetParam();
   TempDir root;
-  for (const char* folder : {"ohne", "link"}) {
-    WriteFile(root.Path / folder / "tomedesk.inp", kSettings);
-    if (!c.list.empty()) WriteFile(root.Path / folder / "liste.txt", c.list);
-    WriteFile(root.Path / folder / "a.txt", Export(2));
-  }
+  LayLinkedAndPlain(root.Path, c.list);
   fs::remove(root.Path / "ohne" / c.link);
   fs::remove(root.Path / "link" / c.link);
   fs::create_symlink(root.Path / "draussen.txt", root.Path / "link" / c.link);
@@ -108,6 +115,43 @@ INSTANTIATE_TEST_SUITE_P(
                     DanglingCase{"ListFile", "liste.txt", ""},
                     DanglingCase{"SettingsFile", "tomedesk.inp", "a.txt\r\n"}),
     [](const testing::TestParamInfo<DanglingCase>& info) { return info.param.name; });
+
+struct OldUploadLinkCase {
+  const char* name;
+  const char* target;        // below the test's root, outside the run's folder
+  const char* target_bytes;  // nullptr: the target does not exist
+};
+
+class OldUploadLinkTest : public testing::TestWithParam<OldUploadLinkCase> {};
+
+// The old upload file that the run removes is a link: the link goes, its
+// target is neither created nor changed, and the new upload file is a
+// plain file in the folder. The run is the run without an old upload file.
+TEST_P(OldUploadLinkTest, TheLinkGoesAndNothingIsCreatedThroughIt) {
+  const OldUploadLinkCase& c = GetParam();
+  TempDir root;
+  LayLinkedAndPlain(root.Path, "a.txt\r\n");
+  if (c.target_bytes != nullptr) WriteFile(root.Path / c.target, c.target_bytes);
+  fs::create_symlink(root.Path / c.target, root.Path / "link" / "00001.txt");
+  e2e::RunResult plain = RunIn(root.Path / "ohne");
+  e2e::RunResult linked = RunIn(root.Path / "link");
+  EXPECT_EQ(linked.Console, plain.Console);
+  EXPECT_EQ(linked.ExitCode, 0);
+  EXPECT_EQ(linked.Files, plain.Files);
+  EXPECT_FALSE(fs::is_symlink(root.Path / "link" / "00001.txt"));
+  if (c.target_bytes == nullptr) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root.Path / c.target)));
+  } else {
+    EXPECT_EQ(e2e::ReadFile(root.Path / c.target), c.target_bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, OldUploadLinkTest,
+    testing::Values(OldUploadLinkCase{"ToNothing", "draussen.txt", nullptr},
+                    OldUploadLinkCase{"IntoAMissingFolder", "fehlt/draussen.txt", nullptr},
+                    OldUploadLinkCase{"ToAFile", "draussen.txt", "fremd"}),
+    [](const testing::TestParamInfo<OldUploadLinkCase>& info) { return info.param.name; });
 
 // Files created under a umask without the owner-write bit can still be
 // written and deleted by the next run; each run writes what it writes
@@ -139,7 +183,7 @@ TEST(FolderRunTest, ARunThatFindsTheLockTakenChangesNothing) {
   LayFolder(dir.Path);
   std::map<std::string, std::string> before = e2e::ReadTree(dir.Path);
   std::set<std::string> names = Entries(dir.Path);
-  int held = ::open((dir.Path / "tomedesk.inp").c_str(), O_RDONLY | O_CLOEXEC);
+  int held = ::open(dir.Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   e2e::RunResult run = RunIn(dir.Path);
@@ -147,7 +191,7 @@ TEST(FolderRunTest, ARunThatFindsTheLockTakenChangesNothing) {
   EXPECT_EQ(run.Console, LockedReport());
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Errors, "tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in " + dir.Path.string() +
-                            " (er h\u00E4lt die Sperre auf tomedesk.inp); warten Sie, bis er endet, und "
+                            " (er h\u00E4lt die Sperre des Ordners); warten Sie, bis er endet, und "
                             "starten Sie dann erneut.\n");
   EXPECT_EQ(run.Files, before);
   EXPECT_EQ(Entries(dir.Path), names);
@@ -213,29 +257,39 @@ std::string ReadToEndAndWait(const HeldRun& run) {
 
 // Two runs at once in one folder: the first blocks on its full console
 // pipe while it holds the lock, the second starts and ends with 55. The
-// first then completes, and every file is as one run alone leaves it.
+// first then completes, and every file is as one run alone leaves it. So
+// it is when an editor has saved tomedesk.inp in between, by writing a new
+// file and renaming it over the old one.
 TEST(FolderRunTest, OfTwoRunsAtOnceOneCompletesAndTheOtherChangesNothing) {
   // More console than the pipe, the console's buffers and the writer
   // thread's together can hold.
   constexpr int kBooks = 20000;
-  TempDir alone, both;
+  TempDir alone;
   LayFolder(alone.Path, kBooks);
-  LayFolder(both.Path, kBooks);
   e2e::RunResult reference = RunIn(alone.Path);
   ASSERT_GT(reference.Console.size(), 4u * 256 * 1024);
-
-  HeldRun first = StartHeld(both.Path);
-  ASSERT_GT(first.Pid, 0);
-  bool blocked = AwaitFullPipe(first);
-  e2e::RunResult second = RunIn(both.Path);
-  std::string first_console = ReadToEndAndWait(first);
-  ASSERT_TRUE(blocked);
-  EXPECT_TRUE(second.Console == LockedReport()) << "the second run's console ends in " << Tail(second.Console);
-  EXPECT_TRUE(first_console == reference.Console) << "the first run's console ends in " << Tail(first_console);
-  std::map<std::string, std::string> files = e2e::ReadTree(both.Path);
-  EXPECT_EQ(files.size(), reference.Files.size());
-  for (const auto& [name, bytes] : reference.Files) {
-    EXPECT_TRUE(files[name] == bytes) << name << " differs from a run alone";
+  for (bool saved_between : {false, true}) {
+    SCOPED_TRACE(saved_between ? "tomedesk.inp saved by rename between the starts" : "as it was");
+    TempDir both;
+    LayFolder(both.Path, kBooks);
+    HeldRun first = StartHeld(both.Path);
+    ASSERT_GT(first.Pid, 0);
+    bool blocked = AwaitFullPipe(first);
+    if (saved_between) {
+      WriteFile(both.Path / "tomedesk.inp.neu", kSettings);
+      fs::rename(both.Path / "tomedesk.inp.neu", both.Path / "tomedesk.inp");
+    }
+    e2e::RunResult second = RunIn(both.Path);
+    std::string first_console = ReadToEndAndWait(first);
+    ASSERT_TRUE(blocked);
+    EXPECT_TRUE(second.Console == LockedReport()) << "the second run's console ends in " << Tail(second.Console);
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_TRUE(first_console == reference.Console) << "the first run's console ends in " << Tail(first_console);
+    std::map<std::string, std::string> files = e2e::ReadTree(both.Path);
+    EXPECT_EQ(files.size(), reference.Files.size());
+    for (const auto& [name, bytes] : reference.Files) {
+      EXPECT_TRUE(files[name] == bytes) << name << " differs from a run alone";
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <sys/ioctl.h>
 
 namespace terminal_run {
 
@@ -46,6 +47,19 @@ bool Ended(TerminalRun& run) {
   return true;
 }
 
+// A fresh terminal whose output passes unchanged: run gets its
+// controlling side and its modes; the program's side is returned.
+int OpenTerminal(TerminalRun& run) {
+  int program_side = -1;
+  if (::openpty(&run.Terminal, &program_side, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+  struct termios modes;
+  ::tcgetattr(program_side, &modes);
+  modes.c_oflag &= static_cast<tcflag_t>(~OPOST);
+  ::tcsetattr(program_side, TCSANOW, &modes);
+  ::tcgetattr(program_side, &run.Before);
+  return program_side;
+}
+
 }  // namespace
 
 TerminalRun::~TerminalRun() {
@@ -57,14 +71,8 @@ TerminalRun::~TerminalRun() {
 }
 
 void StartOnTerminal(TerminalRun& run, const std::filesystem::path& dir, bool input_from_terminal,
-                     std::string_view typed_ahead) {
-  int program_side = -1;
-  if (::openpty(&run.Terminal, &program_side, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
-  struct termios modes;
-  ::tcgetattr(program_side, &modes);
-  modes.c_oflag &= static_cast<tcflag_t>(~OPOST);
-  ::tcsetattr(program_side, TCSANOW, &modes);
-  ::tcgetattr(program_side, &run.Before);
+                     std::string_view typed_ahead, const std::string& environment) {
+  int program_side = OpenTerminal(run);
   Type(run, typed_ahead);
   run.Pid = ::fork();
   if (run.Pid == 0) {
@@ -74,7 +82,12 @@ void StartOnTerminal(TerminalRun& run, const std::filesystem::path& dir, bool in
     // A run ended by SIGQUIT leaves no core file behind.
     const struct rlimit no_core = {0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
-    ::execl(TOMEDESK_BINARY, TOMEDESK_BINARY, static_cast<char*>(nullptr));
+    const char* program = TOMEDESK_BINARY;
+    if (!environment.empty()) {
+      ::putenv(const_cast<char*>(environment.c_str()));
+      if (environment.rfind("TOMEDESK_FAULT", 0) == 0) program = TOMEDESK_FAULT_BINARY;
+    }
+    ::execl(program, program, static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(program_side);
@@ -119,6 +132,150 @@ struct termios CurrentModes(const TerminalRun& run) {
 bool SameModes(const struct termios& a, const struct termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
          std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+namespace {
+
+// What the job-control parent saw, sent to the test through a pipe.
+struct JobReport {
+  int Status = -1;
+  bool StoppedOnTheWay = false, ReachedTheWait = false, StoppedByCtrlZ = false;
+  bool ModesRestoredWhileStopped = false, WaitModesAfterResume = false;
+};
+
+bool WithoutLineMode(int terminal) {
+  struct termios modes;
+  return ::tcgetattr(terminal, &modes) == 0 && (modes.c_lflag & ICANON) == 0;
+}
+
+// Waits until the terminal is without line mode; false when the program
+// ended first (its status then in `status`) or a minute passed.
+bool AwaitWaitModes(pid_t program, int terminal, int& status) {
+  const struct timespec step = {0, 1000 * 1000};
+  for (auto give_up = GiveUpTime(); !WithoutLineMode(terminal);) {
+    if (Clock::now() > give_up || ::waitpid(program, &status, WNOHANG) == program) return false;
+    ::nanosleep(&step, nullptr);
+  }
+  return true;
+}
+
+void PlayScript(JobScript script, pid_t program, int keyboard, int terminal, const struct termios& before,
+                JobReport& report) {
+  if (script == JobScript::kToItsEnd) {
+    ::waitpid(program, &report.Status, WUNTRACED);
+    if (WIFSTOPPED(report.Status)) {
+      report.StoppedOnTheWay = true;
+      ::kill(program, SIGKILL);
+      ::waitpid(program, &report.Status, 0);
+    }
+    return;
+  }
+  report.ReachedTheWait = AwaitWaitModes(program, terminal, report.Status);
+  if (!report.ReachedTheWait) return;
+  if (::write(keyboard, "\x1a", 1) != 1) return;  // Ctrl-Z
+  ::waitpid(program, &report.Status, WUNTRACED);
+  report.StoppedByCtrlZ = WIFSTOPPED(report.Status) && WSTOPSIG(report.Status) == SIGTSTP;
+  if (!report.StoppedByCtrlZ) return;
+  struct termios modes;
+  report.ModesRestoredWhileStopped = ::tcgetattr(terminal, &modes) == 0 && SameModes(modes, before);
+  // As a shell does: it takes the terminal while the job is stopped, its
+  // line editor sets the modes it reads commands in, and `fg` hands the
+  // terminal back and continues the job.
+  ::tcsetpgrp(terminal, ::getpgrp());
+  ::tcsetattr(terminal, TCSANOW, &before);
+  ::tcsetpgrp(terminal, program);
+  ::kill(-program, SIGCONT);
+  report.WaitModesAfterResume = AwaitWaitModes(program, terminal, report.Status);
+  if (!report.WaitModesAfterResume) return;
+  if (::write(keyboard, "x", 1) != 1) return;
+  ::waitpid(program, &report.Status, 0);
+}
+
+// The job-control parent, in a child of the test: never returns.
+[[noreturn]] void LeadJob(const std::filesystem::path& dir, bool foreground, JobScript script, int keyboard,
+                          int terminal, int report_fd) {
+  struct termios before;
+  // The parent changes the terminal's foreground group from the background.
+  ::signal(SIGTTOU, SIG_IGN);
+  if (::setsid() < 0 || ::ioctl(terminal, TIOCSCTTY, 0) != 0 || ::tcgetattr(terminal, &before) != 0) ::_exit(127);
+  int go[2];
+  if (::pipe(go) != 0) ::_exit(127);
+  pid_t program = ::fork();
+  if (program == 0) {
+    ::signal(SIGTTOU, SIG_DFL);
+    ::setpgid(0, 0);
+    char ready;
+    ::close(go[1]);
+    if (::read(go[0], &ready, 1) != 1) ::_exit(127);
+    ::dup2(terminal, STDIN_FILENO);
+    ::dup2(terminal, STDOUT_FILENO);
+    ::close(terminal);
+    ::close(keyboard);
+    ::close(report_fd);
+    const struct rlimit no_core = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    ::execl(TOMEDESK_BINARY, TOMEDESK_BINARY, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::setpgid(program, program);
+  if (foreground) ::tcsetpgrp(terminal, program);
+  if (::write(go[1], "g", 1) != 1) ::_exit(127);
+  JobReport report;
+  PlayScript(script, program, keyboard, terminal, before, report);
+  // A script cut short leaves no program behind.
+  if (::waitpid(program, nullptr, WNOHANG) == 0) {
+    ::kill(program, SIGKILL);
+    ::waitpid(program, nullptr, 0);
+  }
+  bool sent = ::write(report_fd, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+  ::_exit(sent ? 0 : 127);
+}
+
+}  // namespace
+
+JobOutcome RunAsJob(const std::filesystem::path& dir, bool foreground, JobScript script) {
+  TerminalRun run;
+  int terminal = OpenTerminal(run);
+  int report_pipe[2];
+  if (::pipe(report_pipe) != 0) throw std::runtime_error("pipe");
+  pid_t leader = ::fork();
+  if (leader == 0) {
+    ::close(report_pipe[0]);
+    LeadJob(dir, foreground, script, run.Terminal, terminal, report_pipe[1]);
+  }
+  ::close(terminal);
+  ::close(report_pipe[1]);
+  if (leader < 0) throw std::runtime_error("fork");
+  run.Pid = leader;
+  JobReport report;
+  std::size_t received = 0;
+  // The terminal is read while the parent plays, so that the program never
+  // waits for room on it.
+  for (auto give_up = GiveUpTime(); Clock::now() <= give_up;) {
+    ReadSome(run, 0);
+    struct pollfd ready = {report_pipe[0], POLLIN, 0};
+    if (::poll(&ready, 1, 10) <= 0) continue;
+    ssize_t n = ::read(report_pipe[0], reinterpret_cast<char*>(&report) + received, sizeof report - received);
+    if (n <= 0) break;
+    received += static_cast<std::size_t>(n);
+  }
+  ::close(report_pipe[0]);
+  // What the terminal still holds; it ends when the parent's session does.
+  for (struct pollfd ready = {run.Terminal, POLLIN, 0}; ::poll(&ready, 1, 0) > 0 && ReadSome(run, 0);) {
+  }
+  ::waitpid(leader, nullptr, 0);
+  run.Pid = -1;
+  JobOutcome outcome;
+  if (received != sizeof report) return outcome;
+  outcome.Status = report.Status;
+  outcome.StoppedOnTheWay = report.StoppedOnTheWay;
+  outcome.ReachedTheWait = report.ReachedTheWait;
+  outcome.StoppedByCtrlZ = report.StoppedByCtrlZ;
+  outcome.ModesRestoredWhileStopped = report.ModesRestoredWhileStopped;
+  outcome.WaitModesAfterResume = report.WaitModesAfterResume;
+  outcome.Output = run.Output;
+  return outcome;
 }
 
 }  // namespace terminal_run

@@ -33,9 +33,11 @@ struct TerminalRun {
 // standard input (else /dev/null). Output passes the terminal unchanged
 // (no CR is added before LF), so tests compare the bytes the program sent.
 // Standard error stays the test's own. Keys `typed_ahead` are typed on the
-// terminal before the program starts.
+// terminal before the program starts. An `environment` entry "NAME=value"
+// is added to the program's; one that begins with TOMEDESK_FAULT runs the
+// program with the fault counter.
 void StartOnTerminal(TerminalRun& run, const std::filesystem::path& dir, bool input_from_terminal,
-                     std::string_view typed_ahead = {});
+                     std::string_view typed_ahead = {}, const std::string& environment = {});
 
 // Reads until Output holds text; false when the program closed the
 // terminal first.
@@ -57,6 +59,28 @@ struct termios CurrentModes(const TerminalRun& run);
 
 // Flags and control characters are the same.
 bool SameModes(const struct termios& a, const struct termios& b);
+
+// A run of the program as a job of a shell on a fresh terminal. A
+// job-control parent stands in for the shell: it leads the terminal's
+// session, starts the program in a process group of its own, in the
+// foreground or in the background, and then plays the script. Standard
+// input and output are the terminal.
+enum class JobScript {
+  kToItsEnd,          // waits for the end; a program that stops is noted, then killed
+  kSuspendAndResume,  // at the key wait: Ctrl-Z, the terminal back to the shell, `fg`, a key
+};
+
+struct JobOutcome {
+  int Status = -1;                         // the program's wait status at its end
+  bool StoppedOnTheWay = false;            // kToItsEnd: the program stopped
+  bool ReachedTheWait = false;             // kSuspendAndResume: the wait's modes appeared
+  bool StoppedByCtrlZ = false;
+  bool ModesRestoredWhileStopped = false;  // the terminal's modes from before the program
+  bool WaitModesAfterResume = false;       // without line mode again after `fg`
+  std::string Output;                      // every byte the terminal showed
+};
+
+JobOutcome RunAsJob(const std::filesystem::path& dir, bool foreground, JobScript script);
 
 }  // namespace terminal_run
 

@@ -1,6 +1,7 @@
 // Whole runs on a pseudo-terminal: what the terminal shows of the
 // program's code page 850 texts and of an export's texts, and the failure
-// report's wait for a key, ended by a key or by a signal.
+// report's wait for a key, ended by a key or by a signal, stopped by
+// Ctrl-Z, or left out in a run in the background.
 
 #include <fcntl.h>
 #include <iconv.h>
@@ -114,11 +115,32 @@ TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
   EXPECT_EQ(run.Output.find("Beliebige Taste"), std::string::npos);
 }
 
+// The failure report of a run whose list is a folder.
+void WriteFailingRun(const TempDir& dir) {
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste\r\n");
+  std::filesystem::create_directory(dir.Path / "liste");
+}
+
+// Memory runs out for the console's first buffer, before the window is
+// cleared: the report shows in UTF-8 all the same, needing no memory.
+TEST(TerminalTest, TheReportOfARunOutOfMemoryShowsWithoutABuffer) {
+  TempDir dir;
+  WriteRun(dir, "1\tA\tT\t100\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false, {}, "TOMEDESK_FAULT_BUFFER=1");
+  int status = terminal_run::WaitForEnd(run);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  // The hints on standard error, the terminal as well, come after it.
+  const std::string report = "\r\nSpeicherkapazität reicht nicht aus in Modul TOMEDESK an Adresse 0106:100B\r\n";
+  EXPECT_EQ(run.Output.substr(0, report.size()), report);
+  EXPECT_EQ(run.Output.find("\x1b"), std::string::npos);
+}
+
 // A run that fails (its list is a folder) and waits at the report's prompt,
 // without echo and line mode, with keys typed ahead to be dropped.
 void StartWaitingRun(TerminalRun& run, const TempDir& dir, std::string_view typed_ahead) {
-  WriteFile(dir.Path / "tomedesk.inp", "datei=liste\r\n");
-  std::filesystem::create_directory(dir.Path / "liste");
+  WriteFailingRun(dir);
   terminal_run::StartOnTerminal(run, dir.Path, true, typed_ahead);
   ASSERT_TRUE(terminal_run::ReadUntil(run, kPrompt)) << run.Output;
   ASSERT_TRUE(terminal_run::WaitForKeyWaitModes(run)) << run.Output;
@@ -162,6 +184,37 @@ TEST(TerminalTest, SignalDuringTheWaitRestoresTheModesAndEndsTheProgramByIt) {
     EXPECT_EQ(WTERMSIG(status), c.signal_number);
     EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
   }
+}
+
+// `tomedesk &`: the terminal is the run's input and output, but the run
+// is not in its foreground, so it may not change the terminal's modes; it
+// ends as a redirected run does, without the wait, and is never stopped.
+TEST(TerminalTest, ARunInTheBackgroundEndsWithoutTheWaitAndIsNeverStopped) {
+  TempDir dir;
+  WriteFailingRun(dir);
+  terminal_run::JobOutcome job = terminal_run::RunAsJob(dir.Path, false, terminal_run::JobScript::kToItsEnd);
+  EXPECT_FALSE(job.StoppedOnTheWay);
+  ASSERT_TRUE(WIFEXITED(job.Status)) << job.Status;
+  EXPECT_EQ(WEXITSTATUS(job.Status), 1);
+  EXPECT_NE(job.Output.find("\r\nPfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos) << job.Output;
+  EXPECT_EQ(job.Output.find("Beliebige Taste"), std::string::npos);
+}
+
+// Ctrl-Z at the wait gives the shell the terminal in the modes it had
+// before the run; `fg` brings the wait back without echo and line mode,
+// and a key ends it.
+TEST(TerminalTest, CtrlZAtTheWaitRestoresTheModesAndFgSetsTheWaitsModesAgain) {
+  TempDir dir;
+  WriteFailingRun(dir);
+  terminal_run::JobOutcome job =
+      terminal_run::RunAsJob(dir.Path, true, terminal_run::JobScript::kSuspendAndResume);
+  ASSERT_TRUE(job.ReachedTheWait) << job.Output;
+  ASSERT_TRUE(job.StoppedByCtrlZ) << job.Status;
+  EXPECT_TRUE(job.ModesRestoredWhileStopped);
+  EXPECT_TRUE(job.WaitModesAfterResume);
+  ASSERT_TRUE(WIFEXITED(job.Status)) << job.Status;
+  EXPECT_EQ(WEXITSTATUS(job.Status), 1);
+  EXPECT_NE(job.Output.find(kPrompt), std::string::npos) << job.Output;
 }
 
 }  // namespace
