@@ -192,7 +192,7 @@ Scene SceneOf(const RunHints& hints, const HintSurroundings& around) {
       s.Place = {kAboutRunEnd, 0, 0, ""};
       break;
     case Subject::kMemory:
-      s.Where = "tomedesk";
+      // Memory is the run's own, no file's: the hint names no place.
       s.Place = {kAboutRunEnd, 0, 0, ""};
       break;
   }
@@ -359,7 +359,8 @@ std::string Meaning(const RunHints& hints, const Scene& s) {
 PlacedHint FailureHint(const RunHints& hints, const HintSurroundings& around) {
   Scene s = SceneOf(hints, around);
   const RunFailure& failure = *hints.Failure;
-  std::string text = std::string(kPrefix) + s.Where + ": Fehler " + std::to_string(failure.Number) + " " +
+  std::string text = std::string(kPrefix) + s.Where + (s.Where.empty() ? "" : ": ") + "Fehler " +
+                     std::to_string(failure.Number) + " " +
                      std::string(OperationName(failure.FailedOperation)) + ": " + Meaning(hints, s) + ".";
   s.Place.Text = std::move(text);
   return s.Place;

@@ -71,24 +71,31 @@ bool IsKnownKey(std::string_view key) {
 // unknown key are read past after what a hint shows of them, so that a
 // huge file named as the settings costs no memory. A key is looked for
 // after the blanks a line begins with, and what a hint shows of an
-// unknown key is then held too.
+// unknown key is then held too. Leading blanks past what a hint shows are
+// counted, not held: they change neither the key nor the value, and a line
+// of blanks would otherwise be held whole, and scanned again at each part.
 void ReadSettingsLine(RunState& state) {
   std::string line;
+  SkippedText blanks;
   bool whole = false;
   std::string_view text;
   do {
-    text = TrimLeadingBlanks(line);
     whole = ReadTextLinePart(state.Channels, kExportChannel, line, line.size() + kNotedBytes - text.size(),
                              kSiteReadSettings);
     text = TrimLeadingBlanks(line);
+    if (text.empty() && line.size() > kNotedBytes) {
+      blanks.Bytes += static_cast<std::int64_t>(line.size() - kNotedBytes);
+      line.resize(kNotedBytes);
+    }
   } while (!whole && text.size() < kNotedBytes);
-  if (whole) return ProcessSettingsLine(state, std::move(line));
+  if (whole) return ProcessSettingsLine(state, std::move(line), blanks);
   std::size_t end = text.find_first_of("='");
   if (end != std::string_view::npos && text[end] == '=' && IsKnownKey(LowerCase(text.substr(0, end)))) {
     ReadTextLinePart(state.Channels, kExportChannel, line, std::string::npos, kSiteReadSettings);
-    return ProcessSettingsLine(state, std::move(line));
+    return ProcessSettingsLine(state, std::move(line), blanks);
   }
   SkippedText rest = SkipTextLine(state.Channels, kExportChannel, "='", kSiteReadSettings);
+  rest.Bytes += blanks.Bytes;
   // A key that runs on past what was held ends in the rest, if anywhere.
   if (end == std::string_view::npos && rest.FirstWatched == '=') {
     line.push_back('=');

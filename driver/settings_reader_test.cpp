@@ -54,6 +54,7 @@ ReadOutcome ReadFromFile(const std::vector<std::string>& lines) {
 TEST(SettingsReaderTest, LongLinesGiveWhatTheWholeLinesGive) {
   const std::string kLong(5000, 'q');
   const std::string kBlanks(700, ' ');
+  const std::string kManyBlanks(300000, ' ');
   const std::vector<std::string> cases[] = {
       {"'" + kLong, "datei=liste.txt"},
       {kBlanks + "' Kommentar" + kLong},
@@ -70,6 +71,8 @@ TEST(SettingsReaderTest, LongLinesGiveWhatTheWholeLinesGive) {
       {"farbe=" + kLong + "\n" + kLong, "user=1"},
       {"'" + kLong + "\nuser=1\n" + kLong},
       {kLong + "\n=x"},
+      {kManyBlanks + "datei=liste.txt", kManyBlanks},
+      {kManyBlanks + "farbe=rot", kManyBlanks + "'" + kLong},
   };
   test_files::TempDir dir;
   std::filesystem::path previous = std::filesystem::current_path();

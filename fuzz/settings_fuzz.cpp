@@ -18,6 +18,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/files.h"
 #include "state/run_state.h"
+#include "text/byte_text.h"
 
 namespace {
 
@@ -31,9 +32,11 @@ Settings SettingsOf(const RunState& state) {
   return {s.ConditionPrefix, s.ListFileName, s.LargePictureBase, s.SmallPictureBase, s.UserId};
 }
 
-// NUL bytes are dropped first; then a line ends at CR, an LF right after
-// it belongs to the line end, a byte 26 or the end ends the file.
+// A byte-order mark at the very start is skipped and NUL bytes are dropped
+// first; then a line ends at CR, an LF right after it belongs to the line
+// end, a byte 26 or the end ends the file.
 std::vector<std::string> SplitLines(std::string_view with_nul) {
+  with_nul.remove_prefix(ByteOrderMarkLength(with_nul));
   std::string bytes;
   for (char c : with_nul) {
     if (c != 0) bytes.push_back(c);
@@ -123,8 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckForm(from_file);
 
   if (std::optional<std::size_t> edge = PaddedEdge(bytes)) {
+    // Behind the padding a mark would be ordinary bytes: the padded file
+    // holds what the file reads as.
     std::string padded(kChannelBufferSize - *edge, ' ');
-    padded.append(bytes);
+    padded.append(bytes.substr(ByteOrderMarkLength(bytes)));
     if (!(ReadFromFile(folder, padded) == from_file)) std::abort();
   }
 

@@ -67,11 +67,12 @@ TEST(ResourceLimitTest, AFileSizeLimitEndsTheRunAsAFullDisk) {
   }
 }
 
-// A file of parts, each a text and then that many bytes "x", written in
+// A file of parts, each a text and then that many bytes fill, written in
 // pieces: the test holds none of it whole.
-void WriteHugeFile(const fs::path& path, const std::vector<std::pair<std::string, std::size_t>>& parts) {
+void WriteHugeFile(const fs::path& path, const std::vector<std::pair<std::string, std::size_t>>& parts,
+                   char fill = 'x') {
   std::ofstream out(path, std::ios::binary);
-  const std::string piece(1 << 20, 'x');
+  const std::string piece(1 << 20, fill);
   for (const auto& [text, filler] : parts) {
     out << text;
     for (std::size_t left = filler; left > 0; left -= std::min(left, piece.size())) {
@@ -133,6 +134,27 @@ TEST(ResourceLimitTest, HugeSettingsLinesThatSetNothingCostNoMemory) {
       << run.Errors;
 }
 
+// Blanks before a key are no part of it: a settings file that begins with
+// 100 MB of them, on a line of their own and before a key, reads in 64 MB
+// as the same file with one blank does.
+TEST(ResourceLimitTest, HugeRunsOfLeadingBlanksCostNoMemory) {
+  SKIP_UNDER_SANITIZERS();
+  TempDir dir, short_dir;
+  WriteHugeFile(dir.Path / "tomedesk.inp",
+                {{"", 100 * kMegabyte}, {"\r\n", 100 * kMegabyte}, {"datei=liste.txt\r\nuser=1\r\n", 0}}, ' ');
+  WriteFile(short_dir.Path / "tomedesk.inp", " \r\n datei=liste.txt\r\nuser=1\r\n");
+  for (const TempDir* folder : {&dir, &short_dir}) {
+    WriteFile(folder->Path / "liste.txt", "e.txt\r\n");
+    WriteFile(folder->Path / "e.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\r\n1\tA\tT\t100\r\n");
+  }
+  e2e::RunResult run = e2e::RunUnderLimit(dir.Path, {RLIMIT_AS, 64 * kMegabyte});
+  e2e::RunResult short_run = e2e::RunIn(short_dir.Path);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Console, short_run.Console);
+  EXPECT_EQ(run.Errors, short_run.Errors);
+  EXPECT_NE(run.Console.find("   1. 1 T\r\n"), std::string::npos) << run.Console;
+}
+
 // Memory runs out for an output buffer: the first is the console's own,
 // which the report then does without; the third is the index page's,
 // after the banner and the settings are shown (the second is the settings
@@ -157,6 +179,9 @@ TEST(ResourceLimitTest, AnOutputBufferThatMemoryRunsOutForEndsTheRunWithReport7)
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Console, c.shown + report);
     EXPECT_TRUE(IsPrefix(c.shown, free_run.Console));
+    EXPECT_EQ(run.Errors,
+              "tomedesk: Fehler 7 beim Arbeiten: der Arbeitsspeicher reichte nicht; beenden Sie andere "
+              "Programme und starten Sie erneut.\n");
     if (c.buffer == 1) {
       EXPECT_EQ(run.Files, before);
     }
