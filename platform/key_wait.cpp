@@ -13,6 +13,7 @@
 #include <array>
 
 #include "platform/console.h"
+#include "platform/system_calls.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ void WaitForKey() {
   // once they hold is the one that ends the wait.
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &wait_modes);
   char key;
-  while (::read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
-  }
+  Uninterrupted([&] { return ::read(STDIN_FILENO, &key, 1); });
   // No handler may set the wait's modes again once they are given back.
   sigset_t stopping, before;
   sigemptyset(&stopping);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/end_to_end.h"
+#include "tests/hint_fixtures.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using e2e::RunIn;
 using e2e::TempDir;
 using e2e::WriteFile;
 
-const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
+using hint_fixtures::kSettings;
 
 struct ExportHintCase {
   const char* name;

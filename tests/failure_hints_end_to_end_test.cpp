@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/end_to_end.h"
+#include "tests/hint_fixtures.h"
 
 namespace {
 
@@ -23,11 +24,9 @@ using e2e::TempDir;
 using e2e::WriteFile;
 using test_files::Replaced;
 
-const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
-// The category column is there but left empty, so that the category table
-// stays empty and no hint asks for the column.
-const std::string kHeader = "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n";
-const std::string kBook = kHeader + "1\tAb\tEins\t300\t5,00\t91\t\r\n";
+using hint_fixtures::kBook;
+using hint_fixtures::kHeader;
+using hint_fixtures::kSettings;
 
 std::string ReportLocation(const std::string& console) {
   static const std::regex report(" an Adresse ([0-9A-F]{4}:[0-9A-F]{4})\r\n$");
