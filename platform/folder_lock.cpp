@@ -26,6 +26,8 @@ void LockFolder(ChannelTable& table, Site site) {
   int error = errno;
   ::close(fd);
   if (error == EWOULDBLOCK) Fail(kFailAlreadyOpen, kOpLock, site);
-  if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS) return;
+  // A file system without locks: NFS answers EBADF or EINVAL for a lock on
+  // a folder opened for reading. The run goes on without the lock.
+  if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EBADF || error == EINVAL) return;
   Fail(FailureNumberOf(error, ""), kOpLock, site);
 }

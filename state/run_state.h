@@ -104,11 +104,18 @@ struct PageBuffers {
   std::string Cell;
 };
 
+// How the program was started: a run, or a check that reads what a run
+// reads and writes no file (tomedesk --check).
+struct RunMode {
+  bool Checking = false;
+};
+
 // Everything a run knows, from its start to its end, in the parts that the
 // steps of the run hand to each other. Numbers that the program computes
 // with are 32-bit floats. The run constants are not part of it: they are
 // fixed (state/run_constants.h).
 struct RunState {
+  RunMode Mode;
   RunSettings Settings;
   InputListState List;
   ByteLoopState Loop;

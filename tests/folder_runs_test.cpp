@@ -294,3 +294,23 @@ TEST(FolderRunTest, OfTwoRunsAtOnceOneCompletesAndTheOtherChangesNothing) {
 }
 
 }  // namespace
+
+// A folder on NFS: flock answers EBADF or EINVAL for a lock on a folder
+// opened for reading. The run works without the lock, as on any file
+// system without locks, and says nothing about it.
+class LocklessFolderTest : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Errors, LocklessFolderTest, testing::Values("EBADF", "EINVAL", "ENOLCK"));
+
+TEST_P(LocklessFolderTest, TheRunGoesOnWithoutTheLock) {
+  TempDir plain, lockless;
+  LayFolder(plain.path());
+  LayFolder(lockless.path());
+  e2e::RunResult expected = RunIn(plain.path());
+  // The folder's open is the run's first counted call, its lock the second.
+  e2e::RunResult run = RunIn(lockless.path(), {std::string("TOMEDESK_FAULT=2,") + GetParam()});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Console, expected.Console);
+  EXPECT_EQ(run.Files, expected.Files);
+  EXPECT_EQ(run.Errors, expected.Errors);
+}
