@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr Operation kOpAllocate = 0x0106;
-
 void PrintBanner(ConsoleState& console) {
   ClearConsole(console);
   PrintTextLine(console, "TOMEDESK - Textdatei zum Hochladen bei www." + std::string(MarketplaceDomain) +
@@ -75,15 +73,16 @@ bool RunSteps(RunState& state) {
 // failure has happened. The field count of a row is the fields it has
 // ended, so a field being read is the one after them.
 void NoteFailureScene(RunState& state) {
-  FailureScene& scene = state.Hints.Scene;
-  scene.SettingsLines = state.Hints.Settings.Lines;
-  scene.ListLines = state.Hints.List.Lines;
+  FailureScene& scene = state.Notes.Scene;
+  scene.SettingsLines = state.Notes.Settings.Lines;
+  scene.ListLines = state.Notes.List.Lines;
   scene.ExportName = state.List.ExportFileName;
   scene.ExportNameBytes = state.List.ExportNameBytes;
   scene.UploadName = state.List.OutputFileName;
   scene.Row = static_cast<std::int64_t>(state.Loop.RowNumber) + 1;
   scene.Column = static_cast<std::int64_t>(state.Loop.FieldNumber);
   scene.Field = Noted(state.Loop.FieldText);
+  scene.Line = Noted(state.Loop.LineText);
   if (scene.Column >= 1 && scene.Column < kColumnSlots) {
     scene.ColumnName = Noted(state.Columns.Names[static_cast<std::size_t>(scene.Column)]);
   }
@@ -95,13 +94,20 @@ void PrintRunHints(RunState& state) {
   try {
     HintSurroundings around;
     around.Folder = CurrentFolder();
+    around.FolderGone = CurrentFolderGone();
+    around.Home = HomeFolder();
+    // A file in UTF-16 reads as lines of NUL-free bytes; its first bytes tell.
+    if (state.Notes.SettingsRead) state.Notes.Settings.Utf16 = LooksLikeUtf16(FileStart(state.Channels, "tomedesk.inp", 4096));
+    if (state.Notes.List.Lines > 0) {
+      state.Notes.List.Utf16 = LooksLikeUtf16(FileStart(state.Channels, state.Settings.ListFileName, 4096));
+    }
     around.Settings = InspectName(state.Channels, "tomedesk.inp");
     around.List = InspectName(state.Channels, state.Settings.ListFileName);
     around.Export = InspectName(state.Channels, state.List.ExportFileName);
     around.Upload = InspectName(state.Channels, state.List.OutputFileName);
     around.Index = InspectName(state.Channels, "bookindx.htm");
     around.LinkList = InspectName(state.Channels, "booklink.lin");
-    PrintHints(ChooseHints(state.Hints, around));
+    PrintHints(ChooseHints(state.Notes, around, HintStyle{.Checking = state.Mode.Checking}));
   } catch (const std::bad_alloc&) {
   }
 }
@@ -113,22 +119,22 @@ int RunTomedesk(RunState& state) {
     StartConsole(state.Console);
     stopped = RunSteps(state);
   } catch (const RunFailure& failure) {
-    state.Hints.Failure = failure;
+    state.Notes.Failure = failure;
   } catch (const std::bad_alloc&) {
-    state.Hints.Failure = RunFailure{7, kOpAllocate, kSiteMemory};
+    state.Notes.Failure = RunFailure{kFailOutOfMemory, kOpAllocate, kSiteMemory};
   }
-  if (state.Hints.Failure) {
-    ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
+  if (state.Notes.Failure) {
+    ReportFailure(state.Console, state.Channels, *state.Notes.Failure);
     try {
       NoteFailureScene(state);
     } catch (const std::bad_alloc&) {
     }
   }
   // The failure report ends with its own line end.
-  if (state.Hints.Failure) {
+  if (state.Notes.Failure) {
     FlushConsole(state.Console);
   } else {
     EndConsole(state.Console);
   }
-  return state.Hints.Failure ? 1 : stopped ? 2 : 0;
+  return state.Notes.Failure ? 1 : stopped ? 2 : 0;
 }

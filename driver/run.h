@@ -8,7 +8,7 @@
 // a failure report (whatever raised it: an operation, a close, the writer
 // thread), 2 after "Stop!", where nothing was converted, and 0 on the
 // normal end. A failure unwinds to here and never leaves. What the hints
-// need is in state.Hints.
+// need is in state.Notes.
 int RunTomedesk(RunState& state);
 
 // The hints of a run that has ended, on standard error: after everything

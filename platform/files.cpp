@@ -471,6 +471,7 @@ NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
   NameFacts facts;
   if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return facts;
   std::string path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
+  facts.Path = path;
   struct stat link_info, info;
   if (::lstat(path.c_str(), &link_info) != 0) return facts;
   bool is_link = S_ISLNK(link_info.st_mode);
@@ -480,7 +481,7 @@ NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
     if (n > 0) facts.LinkTarget.assign(target, static_cast<std::size_t>(n));
   }
   if (::stat(path.c_str(), &info) != 0) {
-    facts.Nature = is_link ? NameNature::kDanglingLink : NameNature::kMissing;
+    facts.Nature = errno == ELOOP ? NameNature::kLinkLoop : is_link ? NameNature::kDanglingLink : NameNature::kMissing;
     return facts;
   }
   facts.Nature = S_ISREG(info.st_mode)   ? NameNature::kFile
@@ -497,4 +498,20 @@ NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
     facts.Folder = slash == 0 ? "/" : full.substr(0, slash);
   }
   return facts;
+}
+
+std::string FileStart(ChannelTable& table, std::string_view dos_name, std::size_t bytes) {
+  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return "";
+  std::string path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "";
+  std::string start;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    start.resize(bytes);
+    ssize_t n = ::read(fd, start.data(), bytes);
+    start.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  }
+  ::close(fd);
+  return start;
 }

@@ -120,15 +120,18 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
 // What a name from the settings or the list is on the system, for the
 // hints at the end of a run; looked up as the run looks it up, without
 // touching it.
-enum class NameNature { kMissing, kFile, kFolder, kDevice, kDanglingLink, kOther };
+enum class NameNature { kMissing, kFile, kFolder, kDevice, kDanglingLink, kLinkLoop, kOther };
 struct NameFacts {
   NameNature Nature = NameNature::kMissing;
+  std::string Path;        // the name as it stands on disk (the case-blind match), "/" its separator
   bool ReadOnly = false;   // the owner-write bit is off
   std::int64_t Length = 0;
   std::string Folder;      // the folder that really holds it; "" when unknown
   std::string LinkTarget;  // a symbolic link's target as it is written
 };
 NameFacts InspectName(ChannelTable& table, std::string_view dos_name);
+// The first bytes of a regular file, for the hints: "" when it cannot be read.
+std::string FileStart(ChannelTable& table, std::string_view dos_name, std::size_t bytes);
 
 #include "platform/files_inline.h"
 

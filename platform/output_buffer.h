@@ -9,8 +9,8 @@
 // The bytes on their way to one descriptor: an output channel's file or the
 // console. They gather in a buffer that is handed to the system when it is
 // full, flushed or closed. A buffer attached to write behind the run hands
-// a full buffer to the writer thread and goes on in a spare one: the
-// kernel's copying into the file cache no longer adds to the run's time.
+// a full buffer to the writer thread and goes on in a spare one, so that
+// the kernel's copying into the file cache runs beside the run, not in it.
 // Each buffer has at most one hand-over with the thread, and the one thread
 // writes the hand-overs of every buffer in the order they came: the bytes
 // reach the system in the order the run wrote them, so a disk that fills up
@@ -24,7 +24,7 @@
 constexpr std::size_t kOutputBufferSize = 256 * 1024;
 // The console's pieces stay whole: they gather past a full buffer into this
 // much more room and go at the end of the piece that fills it, so that each
-// console write ends where a piece does, as it always has.
+// console write ends where a piece does.
 constexpr std::size_t kWholePieceRoom = 64 * 1024;
 
 struct WriteCall;     // platform/system_calls.h

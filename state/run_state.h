@@ -8,31 +8,11 @@
 #include "platform/channel_table.h"
 #include "platform/console.h"
 #include "state/channel_numbers.h"
-#include "state/run_hints.h"
+#include "state/column_table.h"
+#include "state/run_notes.h"
 
-// The roles a column can have, known from its header text.
-enum class ColumnRole {
-  kNone,
-  kCondition,    // "zustand"
-  kFormat,       // "format"
-  kCategory,     // "sparten-nr."
-  kPrice,        // "ihr preis in euro"
-  kOrderNumber,  // "bestell-nr"
-  kWeight,       // "gewicht in g"
-  kBookId,       // "id"
-  kAuthor,       // "autor"
-  kPublisher,    // "verlag"
-  kYear,         // "jahr"
-  kPlace,        // "ort"
-  kBinding,      // "einband"
-  kShortInfo,    // "kurzinfo"
-  kPages,        // "seiten"
-  kTitle,        // "titel"
-};
-
-constexpr int kColumnSlots = 51;     // columns 1 to 50; slot 0 is never used
 constexpr int kCategorySlots = 301;  // categories 1 to 300; slot 0 is never used
-constexpr int kCategoryHints = 1024;
+constexpr int kCategoryGuesses = 1024;
 
 // The five settings of "tomedesk.inp", empty until a line sets them.
 struct RunSettings {
@@ -63,12 +43,6 @@ struct ByteLoopState {
   bool DropField = false;
 };
 
-// The column table, kept across exports; Roles follows Names.
-struct ColumnTable {
-  std::array<std::string, kColumnSlots> Names;
-  std::array<ColumnRole, kColumnSlots> Roles{};
-};
-
 // The row slots, filled by the column handlers from the current data row
 // and read at its CR by the book step. All of them are empty again at every
 // LF: the byte loop assigns the whole part, so a slot added here is cleared
@@ -78,7 +52,6 @@ struct RowSlots {
       Format, OrderNumber, Price, BookId;
   float Volume = 0;
   std::string UploadWeightText;
-  bool PriceWithoutComma = false;  // for the hints: the price field had no comma
 };
 
 // The twelve run totals of the statistics report, 32-bit values.
@@ -95,8 +68,8 @@ struct CategoryTable {
   std::array<float, kCategorySlots> Numbers{};
   std::array<float, kCategorySlots> BookCounts{};
   // The slot EnterCategory last counted for each whole number below
-  // kCategoryHints; a guess that it checks first.
-  std::array<std::uint16_t, kCategoryHints> SlotHints{};
+  // kCategoryGuesses; a guess that it checks first.
+  std::array<std::uint16_t, kCategoryGuesses> SlotGuesses{};
 };
 
 // The page cell or address being built; kept so that its room is reused.
@@ -126,7 +99,7 @@ struct RunState {
   CategoryTable Categories;
 
   // What the run answers silently, for the hints at its end.
-  RunHints Hints;
+  RunNotes Notes;
 
   // The platform side of the run.
   ChannelTable Channels;

@@ -192,7 +192,7 @@ TEST(FolderRunTest, ARunThatFindsTheLockTakenChangesNothing) {
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Errors, "tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in " + dir.Path.string() +
                             " (er h\u00E4lt die Sperre des Ordners); warten Sie, bis er endet, und "
-                            "starten Sie dann erneut.\n");
+                            "starten Sie dann erneut. [fehler]\n");
   EXPECT_EQ(run.Files, before);
   EXPECT_EQ(Entries(dir.Path), names);
   // With the lock free again the run goes through.
@@ -304,11 +304,11 @@ INSTANTIATE_TEST_SUITE_P(Errors, LocklessFolderTest, testing::Values("EBADF", "E
 
 TEST_P(LocklessFolderTest, TheRunGoesOnWithoutTheLock) {
   TempDir plain, lockless;
-  LayFolder(plain.path());
-  LayFolder(lockless.path());
-  e2e::RunResult expected = RunIn(plain.path());
+  LayFolder(plain.Path);
+  LayFolder(lockless.Path);
+  e2e::RunResult expected = RunIn(plain.Path);
   // The folder's open is the run's first counted call, its lock the second.
-  e2e::RunResult run = RunIn(lockless.path(), {std::string("TOMEDESK_FAULT=2,") + GetParam()});
+  e2e::RunResult run = RunIn(lockless.Path, {std::string("TOMEDESK_FAULT=2,") + GetParam()});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Console, expected.Console);
   EXPECT_EQ(run.Files, expected.Files);

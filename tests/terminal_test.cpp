@@ -158,7 +158,7 @@ TEST(TerminalTest, KeyEndsTheWaitUnshownAndTheModesReturn) {
   // is the terminal as well.
   EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()),
             "\r\ntomedesk: liste: Fehler 75 beim \u00D6ffnen: liste ist ein Ordner, keine Datei; tragen Sie bei "
-            "datei= in tomedesk.inp den Namen der Listendatei ein.\n");
+            "datei= in tomedesk.inp den Namen der Listendatei ein. [fehler]\n");
   EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
 }
 
