@@ -369,8 +369,8 @@ std::vector<std::string> ChooseHints(const RunHints& hints, const HintSurroundin
   return out;
 }
 
-void PrintHints(const std::vector<std::string>& hints) {
-  std::string text;
+void PrintHints(const std::vector<std::string>& hints, bool open_line) {
+  std::string text = open_line && !hints.empty() ? "\n" : "";
   for (const std::string& hint : hints) text += hint + "\n";
   WriteStandardError(text);
 }

@@ -25,8 +25,9 @@ struct HintSurroundings {
 std::vector<std::string> ChooseHints(const RunHints& hints, const HintSurroundings& around);
 
 // Writes the hints to standard error, each ended by LF; a refused write
-// is ignored.
-void PrintHints(const std::vector<std::string>& hints);
+// is ignored. After a line that standard error shares and that is still
+// open (open_line), an LF first, so that each hint has a line of its own.
+void PrintHints(const std::vector<std::string>& hints, bool open_line);
 
 // A text from a file as a hint shows it: valid UTF-8 as it is, control
 // bytes (C1 controls included) and bytes that are no UTF-8 as escapes, at

@@ -89,7 +89,11 @@ void NoteFailureScene(RunState& state) {
   }
 }
 
-}  // namespace
+// The hints go on where the console stopped when standard error is the
+// same file and the console's last line is open (a run that lists no
+// category ends with "Sparten ", a waiting report with its prompt): they
+// then begin with a line end of their own.
+bool HintsOpenALine(const ConsoleState& console) { return console.Column != 0 && StandardErrorIsStandardOutput(); }
 
 void PrintRunHints(RunState& state) {
   try {
@@ -101,9 +105,18 @@ void PrintRunHints(RunState& state) {
     around.Upload = InspectName(state.Channels, state.List.OutputFileName);
     around.Index = InspectName(state.Channels, "bookindx.htm");
     around.LinkList = InspectName(state.Channels, "booklink.lin");
-    PrintHints(ChooseHints(state.Hints, around));
+    PrintHints(ChooseHints(state.Hints, around), HintsOpenALine(state.Console));
   } catch (const std::bad_alloc&) {
   }
+}
+
+}  // namespace
+
+void EndRun(RunState& state) {
+  bool waits = state.Hints.Failure && MayWaitForKey();
+  if (waits) PromptForKey(state.Console);
+  PrintRunHints(state);
+  if (waits) AwaitKey(state.Console);
 }
 
 int RunTomedesk(RunState& state) {

@@ -45,7 +45,8 @@ void PrintExportText(ConsoleState& console, std::string_view text,
 void PrintTextLine(ConsoleState& console, std::string_view text);
 // A field laid out by a picture, or a piece of the failure report: printed
 // without the check, and without memory of its own (a console that has no
-// memory for its buffer gets the bytes at once).
+// memory for its buffer gets the bytes at once). A field that holds a line
+// end leaves the column at the bytes after it.
 void PrintField(ConsoleState& console, std::string_view field);
 void PrintLineEnd(ConsoleState& console);
 
@@ -63,6 +64,10 @@ int WriteStandardError(std::string_view text);
 
 // True when standard input and standard output are both terminals.
 bool StandardStreamsAreTerminals();
+// True when standard error is the file standard output is (the same device
+// and inode, as `> log 2>&1` makes it) or both are terminals: what the
+// console leaves open on its last line is then where standard error goes on.
+bool StandardErrorIsStandardOutput();
 // True when they are, and the program is in the terminal's foreground
 // process group: a run in the background (`tomedesk &`) ends without the
 // wait, as a redirected one does, and so is never stopped by SIGTTOU.
