@@ -62,18 +62,20 @@ void EndConsole(ConsoleState& console);
 int WriteStandardOutput(std::string_view text);
 int WriteStandardError(std::string_view text);
 
-// True when standard input and standard output are both terminals.
-bool StandardStreamsAreTerminals();
 // True when standard error is the file standard output is (the same device
 // and inode, as `> log 2>&1` makes it) or both are terminals: what the
 // console leaves open on its last line is then where standard error goes on.
 bool StandardErrorIsStandardOutput();
+// True when standard input and standard output are both terminals.
+bool StandardStreamsAreTerminals();
 // True when they are, and the program is in the terminal's foreground
 // process group: a run in the background (`tomedesk &`) ends without the
 // wait, as a redirected one does, and so is never stopped by SIGTTOU.
 bool MayWaitForKey();
 // Prompt-less wait for one key: a short pause, typed-ahead keys dropped,
-// then one key read without echo. Only called when MayWaitForKey.
+// then one key press read without echo, whole (every byte that comes
+// within 50 ms of its first, as an arrow key's or an "ä"'s do). Only
+// called when MayWaitForKey.
 // A signal that ends the program during the wait (Ctrl-C, SIGTERM, SIGHUP)
 // restores the terminal's modes first and then ends it as its default
 // action does; Ctrl-Z restores them before the program stops, and `fg`

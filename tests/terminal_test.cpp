@@ -100,6 +100,23 @@ TEST(TerminalTest, ALastLineWithoutItsEndGetsOne) {
   EXPECT_EQ(run.Output.substr(run.Output.size() - end.size()), end);
 }
 
+// Without a category column the run also has a hint, on standard error,
+// which is the terminal as well: the terminal's own line end comes first,
+// and the hint adds none.
+TEST(TerminalTest, HintsFollowTheLineEndThatTheTerminalGets) {
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\nuser=1\r\n");
+  WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
+  WriteFile(dir.Path / "e.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\tID\r\n4711\tA\tT\t100\t9\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false);
+  int status = terminal_run::WaitForEnd(run);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  std::size_t end = run.Output.rfind("\r\nSparten ");
+  ASSERT_NE(end, std::string::npos) << run.Output;
+  EXPECT_EQ(run.Output.substr(end, 22), "\r\nSparten \r\ntomedesk: ") << run.Output;
+}
+
 TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
   TempDir dir;
   WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\n");
