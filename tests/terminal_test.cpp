@@ -85,36 +85,40 @@ TEST(TerminalTest, ExportTextsInUtf8OrCodePage850AndNoControlCodeReachTheTermina
   EXPECT_EQ(ControlCodes(shown), std::vector<char32_t>{});
 }
 
-// A run without a category column ends with "Sparten " and no line end:
-// the terminal gets one, so that the prompt starts a line of its own.
+// A run that lists no category ends with "Sparten " and no line end: the
+// terminal gets one, so that the prompt starts a line of its own. A hint
+// (an export without a category column has one) comes after it, on
+// standard error, which is the terminal as well, and adds none.
 TEST(TerminalTest, ALastLineWithoutItsEndGetsOne) {
-  TempDir dir;
-  WriteRun(dir, "4711\tA\tT\t100\t\t91\r\n");
-  TerminalRun run;
-  terminal_run::StartOnTerminal(run, dir.Path, false);
-  int status = terminal_run::WaitForEnd(run);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::string end = "\r\nSparten \r\n";
-  ASSERT_GE(run.Output.size(), end.size());
-  EXPECT_EQ(run.Output.substr(run.Output.size() - end.size()), end);
-}
-
-// Without a category column the run also has a hint, on standard error,
-// which is the terminal as well: the terminal's own line end comes first,
-// and the hint adds none.
-TEST(TerminalTest, HintsFollowTheLineEndThatTheTerminalGets) {
-  TempDir dir;
-  WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\nuser=1\r\n");
-  WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
-  WriteFile(dir.Path / "e.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\tID\r\n4711\tA\tT\t100\t9\r\n");
-  TerminalRun run;
-  terminal_run::StartOnTerminal(run, dir.Path, false);
-  int status = terminal_run::WaitForEnd(run);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  std::size_t end = run.Output.rfind("\r\nSparten ");
-  ASSERT_NE(end, std::string::npos) << run.Output;
-  EXPECT_EQ(run.Output.substr(end, 22), "\r\nSparten \r\ntomedesk: ") << run.Output;
+  struct Case {
+    const char* name;
+    std::string_view export_bytes;
+    std::string_view after_the_table;  // the end of the output from "\r\nSparten "
+  };
+  const Case cases[] = {
+      {"an empty category field",
+       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n4711\tA\tT\t100\t\t91\r\n", "\r\nSparten \r\n"},
+      {"no category column", "Bestell-Nr\tAutor\tTitel\tGewicht in g\tID\r\n4711\tA\tT\t100\t9\r\n",
+       "\r\nSparten \r\ntomedesk: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\nuser=1\r\n");
+    WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
+    WriteFile(dir.Path / "e.txt", c.export_bytes);
+    TerminalRun run;
+    terminal_run::StartOnTerminal(run, dir.Path, false);
+    int status = terminal_run::WaitForEnd(run);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::size_t table = run.Output.rfind("\r\nSparten ");
+    ASSERT_NE(table, std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.substr(table, c.after_the_table.size()), c.after_the_table);
+    if (c.after_the_table.ends_with("\n")) {
+      EXPECT_EQ(run.Output.size(), table + c.after_the_table.size());
+    }
+  }
 }
 
 TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
