@@ -65,12 +65,17 @@ void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailu
   PrintField(console, FailureLocation(failure));
   PrintField(console, "\r\n");
   CloseAllQuietly(channels);
-  if (MayWaitForKey()) {
-    PrintField(console, "\r\n");
-    PrintField(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
-    FlushConsole(console);
-    WaitForKey();
-    PrintField(console, "\r\n");
-  }
+  FlushConsole(console);
+}
+
+void PromptForKey(ConsoleState& console) {
+  PrintField(console, "\r\n");
+  PrintField(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
+  FlushConsole(console);
+}
+
+void AwaitKey(ConsoleState& console) {
+  WaitForKey();
+  PrintField(console, "\r\n");
   FlushConsole(console);
 }

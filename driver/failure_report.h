@@ -15,10 +15,16 @@ std::string_view FailureMessage(int number);
 // The location of a failure as the report shows it (text/failure.h).
 std::string FailureLocation(const RunFailure& failure);
 
-// Prints the report straight to the console, closes every file (writing
-// out what the buffers hold, ignoring errors) and, when standard input and
-// output are both terminals and the program is in the foreground, waits
-// for a key. The caller then ends the run.
+// Prints the report straight to the console and closes every file (writing
+// out what the buffers hold, ignoring errors).
 void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailure& failure);
+
+// When standard input and output are both terminals and the program is in
+// the foreground (MayWaitForKey), the report goes on with its prompt, then
+// waits for a key and ends the prompt's line. The caller prints the hints
+// in between, so that a signal at the wait or a window closed there loses
+// none.
+void PromptForKey(ConsoleState& console);
+void AwaitKey(ConsoleState& console);
 
 #endif  // TOMEDESK_DRIVER_FAILURE_REPORT_H_

@@ -71,9 +71,9 @@ std::vector<std::string> ChooseHints(const RunNotes& notes, const HintSurroundin
   return out;
 }
 
-void PrintHints(const std::vector<std::string>& hints, bool begin_with_line_feed) {
+void PrintHints(const std::vector<std::string>& hints, bool open_line) {
   if (hints.empty()) return;
-  std::string text = begin_with_line_feed ? "\n" : "";
+  std::string text = open_line ? "\n" : "";
   for (const std::string& hint : hints) text += hint + "\n";
   WriteStandardError(text);
 }

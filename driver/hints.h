@@ -16,9 +16,10 @@
 std::vector<std::string> ChooseHints(const RunNotes& notes, const HintSurroundings& around,
                                      const HintStyle& style = {});
 
-// Writes the hints to standard error, each ended by LF, after an LF when
-// they must begin a line of their own; a refused write is ignored.
-void PrintHints(const std::vector<std::string>& hints, bool begin_with_line_feed = false);
+// Writes the hints to standard error, each ended by LF; a refused write
+// is ignored. After a line that standard error shares and that is still
+// open (open_line), an LF first, so that each hint has a line of its own.
+void PrintHints(const std::vector<std::string>& hints, bool open_line);
 
 // The known key that a settings key most likely means: the one of
 // "zustand", "datei", "gross", "klein" and "user" within an edit distance

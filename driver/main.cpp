@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 #endif
   auto state = std::make_unique<RunState>();
   int exit_code = RunTomedesk(*state);
-  PrintRunHints(*state);
+  EndRun(*state);
 #ifdef TOMEDESK_FAULT_HOOK
   if (std::getenv("TOMEDESK_FAULT_COUNT") != nullptr) {
     PrintSystemCallCounts();

@@ -88,7 +88,11 @@ void NoteFailureScene(RunState& state) {
   }
 }
 
-}  // namespace
+// The hints go on where the console stopped when standard error is the
+// same file and the console's last line is open (a run that lists no
+// category ends with "Sparten ", a waiting report with its prompt): they
+// then begin with a line end of their own.
+bool HintsOpenALine(const ConsoleState& console) { return console.Column != 0 && StandardErrorIsStandardOutput(); }
 
 void PrintRunHints(RunState& state) {
   try {
@@ -107,9 +111,19 @@ void PrintRunHints(RunState& state) {
     around.Upload = InspectName(state.Channels, state.List.OutputFileName);
     around.Index = InspectName(state.Channels, "bookindx.htm");
     around.LinkList = InspectName(state.Channels, "booklink.lin");
-    PrintHints(ChooseHints(state.Notes, around, HintStyle{.Checking = state.Mode.Checking}));
+    PrintHints(ChooseHints(state.Notes, around, HintStyle{.Checking = state.Mode.Checking}),
+               HintsOpenALine(state.Console));
   } catch (const std::bad_alloc&) {
   }
+}
+
+}  // namespace
+
+void EndRun(RunState& state) {
+  bool waits = state.Notes.Failure && MayWaitForKey();
+  if (waits) PromptForKey(state.Console);
+  PrintRunHints(state);
+  if (waits) AwaitKey(state.Console);
 }
 
 int RunTomedesk(RunState& state) {

@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,7 +78,12 @@ void PrintTextLine(ConsoleState& console, std::string_view text) {
 // pieces need no memory of their own: a terminal's view of them is made on
 // the stack, and the console's buffer takes them only when it has memory.
 void PrintField(ConsoleState& console, std::string_view field) {
-  console.Column += static_cast<int>(field.size());
+  std::size_t line_end = field.rfind('\n');
+  if (line_end == std::string_view::npos) {
+    console.Column += static_cast<int>(field.size());
+  } else {
+    console.Column = static_cast<int>(field.size() - line_end - 1);
+  }
   if (console.Broken) return;
   if (!console.Terminal) return Check(console, console.Out.AppendWithoutMemory(field));
   constexpr std::size_t kLongestGlyph = 3;
@@ -124,4 +130,13 @@ int WriteStandardError(std::string_view text) { return WriteNow(STDERR_FILENO, t
 
 bool StandardStreamsAreTerminals() {
   return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
+}
+
+bool StandardErrorIsStandardOutput() {
+  struct stat out, error;
+  if (::fstat(STDOUT_FILENO, &out) == 0 && ::fstat(STDERR_FILENO, &error) == 0 && out.st_dev == error.st_dev &&
+      out.st_ino == error.st_ino) {
+    return true;
+  }
+  return ::isatty(STDOUT_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
 }

@@ -35,6 +35,11 @@ struct RunResult {
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {},
                 const std::vector<std::string>& args = {});
 
+// RunIn with standard output and standard error on one file, as
+// `tomedesk > log 2>&1` starts it: Console holds what the file holds, and
+// Errors stays empty.
+RunResult RunIntoOneFile(const std::filesystem::path& dir);
+
 // A limit of the system's (setrlimit) that a run starts under, as a shell's
 // `ulimit` sets it: a resource (RLIMIT_FSIZE, RLIMIT_AS) and its bytes.
 struct ResourceLimit {
