@@ -6,6 +6,7 @@ set(TOMEDESK_CORE_SOURCES
   conversion/export_notes.cpp
   conversion/field_handlers.cpp
   conversion/upload_row.cpp
+  driver/check_report.cpp
   driver/command_line.cpp
   driver/export_hints.cpp
   driver/failure_report.cpp

@@ -1,6 +1,7 @@
 #include "driver/input_list.h"
 
 #include "conversion/byte_loop.h"
+#include "driver/check_report.h"
 #include "driver/driver_sites.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
@@ -34,6 +35,7 @@ void ReadListLine(RunState& state) {
   SkippedText rest;
   if (!whole) rest = SkipTextLine(state.Channels, kListChannel, "", kSiteReadList);
   state.List.ExportNameBytes = static_cast<std::int64_t>(name.size()) + rest.Bytes;
+  ++state.Check.ListLines;
   NoteLineRead(state.Hints.List, name, rest.LineFeed);
 }
 
@@ -44,11 +46,13 @@ bool ExportHasBytes(RunState& state) {
   bool file_there = OpenForPresenceTest(state.Channels, kExportChannel, state.List.ExportFileName,
                                         NameKind::kListed, kSiteOpenExportTest);
   if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
+  bool missing = !file_there || OpensImaginedFile(state.Channels, kExportChannel);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
   if (file_there) {
     DeleteFile(state.Channels, state.List.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
   }
   NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.List.ExportFileName, {}, kWhole);
+  if (state.Mode.Checking) ReportPassedExport(state, missing);
   return false;
 }
 
@@ -74,6 +78,7 @@ void ConvertOneExport(RunState& state) {
   PrintTextLine(console, "Ausgabedatei: " + state.List.OutputFileName);
   StartExport(state.Loop, FileLength(state.Channels, kExportChannel, kSiteInputLength));
   NoteExportStart(state.Hints, state.List.ExportFileName);
+  NoteCheckedExportStart(state);
   ConvertExport(state);
   NoteExportEnd(state.Hints);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
@@ -81,6 +86,7 @@ void ConvertOneExport(RunState& state) {
   // A write error of a page file shows while its export is still on screen.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndex);
   FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkList);
+  if (state.Mode.Checking) ReportCheckedExport(state);
 }
 
 }  // namespace

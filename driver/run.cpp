@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/check_report.h"
 #include "driver/driver_sites.h"
 #include "driver/failure_report.h"
 #include "driver/hints.h"
@@ -68,6 +69,7 @@ bool RunSteps(RunState& state) {
   PrintStockReport(state.Console, state.Totals);
   PrintCategoryTable(state.Console, state.Categories);
   CloseAllChannels(state.Channels, kSiteCloseAll);
+  if (state.Mode.Checking) ReportCheckTotals(state);
   return false;
 }
 
@@ -91,7 +93,7 @@ void NoteFailureScene(RunState& state) {
 
 }  // namespace
 
-void PrintRunHints(RunState& state) {
+bool PrintRunHints(RunState& state) {
   try {
     HintSurroundings around;
     around.Folder = CurrentFolder();
@@ -101,24 +103,37 @@ void PrintRunHints(RunState& state) {
     around.Upload = InspectName(state.Channels, state.List.OutputFileName);
     around.Index = InspectName(state.Channels, "bookindx.htm");
     around.LinkList = InspectName(state.Channels, "booklink.lin");
-    PrintHints(ChooseHints(state.Hints, around));
+    std::vector<std::string> hints = ChooseHints(state.Hints, around);
+    PrintHints(hints);
+    return !hints.empty();
   } catch (const std::bad_alloc&) {
+    return true;  // the hints that were lost may have said something
   }
 }
 
 int RunTomedesk(RunState& state) {
   bool stopped = false;
   try {
-    // Memory may run out as early as for the console's buffer.
-    StartConsole(state.Console);
+    // Memory may run out as early as for the console's buffer. A check
+    // shows nothing of the run and changes no file.
+    state.Channels.Looking.On = state.Mode.Checking;
+    if (state.Mode.Checking) {
+      StartSilentConsole(state.Console);
+    } else {
+      StartConsole(state.Console);
+    }
     stopped = RunSteps(state);
   } catch (const RunFailure& failure) {
     state.Hints.Failure = failure;
   } catch (const std::bad_alloc&) {
     state.Hints.Failure = RunFailure{7, kOpAllocate, kSiteMemory};
   }
-  if (state.Hints.Failure) {
+  if (state.Hints.Failure && state.Mode.Checking) {
+    CloseAllQuietly(state.Channels);  // a check waits for no key
+  } else if (state.Hints.Failure) {
     ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
+  }
+  if (state.Hints.Failure) {
     try {
       NoteFailureScene(state);
     } catch (const std::bad_alloc&) {

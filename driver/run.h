@@ -14,7 +14,8 @@ int RunTomedesk(RunState& state);
 // The hints of a run that has ended, on standard error: after everything
 // the console shows, so that they never break its layout. It looks at
 // the names the run was given, and touches none. A run short of memory
-// for them leaves them out.
-void PrintRunHints(RunState& state);
+// for them leaves them out. True when there were hints (or when they could
+// not be had).
+bool PrintRunHints(RunState& state);
 
 #endif  // TOMEDESK_DRIVER_RUN_H_
