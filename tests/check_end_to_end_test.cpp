@@ -305,8 +305,9 @@ TEST(CheckSystemCallsTest, StraceSeesNoChange) {
   TempDir dir, trace_dir;
   LayBusyFolder(dir.Path);
   fs::path trace = trace_dir.Path / "trace";
+  // LeakSanitizer cannot work under a tracer.
   std::string command = "cd '" + dir.Path.string() +
-                        "' && strace -f -qq -o '" + trace.string() +
+                        "' && ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o '" + trace.string() +
                         "' -e trace=open,openat,creat,write,pwrite64,writev,pwritev,unlink,unlinkat,rename,"
                         "renameat,renameat2,truncate,ftruncate,mkdir,mkdirat,rmdir,link,linkat,symlink,"
                         "symlinkat,chmod,fchmod,fchmodat,utimensat '" TOMEDESK_BINARY
