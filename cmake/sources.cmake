@@ -5,6 +5,7 @@ set(TOMEDESK_CORE_SOURCES
   conversion/column_roles.cpp
   conversion/field_handlers.cpp
   conversion/upload_row.cpp
+  driver/check_report.cpp
   driver/command_line.cpp
   driver/failure_report.cpp
   driver/export_hint_choice.cpp

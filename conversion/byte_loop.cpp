@@ -168,7 +168,7 @@ void EndRow(RunState& state) {
   NoteRowEnd(state.Notes.Export);
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
-  WriteUploadRow(state.Channels, loop, state.Row);
+  state.Check.UploadedRows += WriteUploadRow(state.Channels, loop, state.Row);
   ClearRow(loop, state.Row);
 }
 

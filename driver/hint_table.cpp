@@ -21,26 +21,27 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kTheFile,
      .Text = "die Datei"},
     {.Id = HintId::kSettingsOneLine, .Kind = "lf-zeilenenden",
-     .Text = "tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-             "(höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle Zeilen; beginnt "
-             "sie mit einem Kommentar, ist alles Kommentar). Abhilfe: unix2dos -F {befehl} (oder im "
-             "Editor CR LF als Zeilenende wählen).",
-     .Windows = "tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-                "(höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle Zeilen; beginnt "
-                "sie mit einem Kommentar, ist alles Kommentar). Abhilfe: die Datei im Editor neu anlegen "
-                "und die Zeilen hineinschreiben; der Windows-Editor schreibt CR LF."},
+     .Text = "tomedesk.inp hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige "
+             "Zeile gelesen (höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle "
+             "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar). Abhilfe: unix2dos -F "
+             "{befehl} (oder im Editor CR LF als Zeilenende wählen).",
+     .Windows = "tomedesk.inp hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige "
+                "Zeile gelesen (höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle "
+                "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar). Abhilfe: die Datei im "
+                "Editor neu anlegen und die Zeilen hineinschreiben; der Windows-Editor schreibt CR LF."},
     {.Id = HintId::kListOneLine, .Kind = "lf-zeilenenden",
-     .Text = "{datei} hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-             "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). "
-             "Abhilfe: unix2dos -F {befehl} (oder im Editor CR LF als Zeilenende wählen).",
-     .Untypable = "{datei} hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-                  "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). "
-                  "Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen "
-                  "Sie die Datei erst um) (oder im Editor CR LF als Zeilenende wählen).",
-     .Windows = "{datei} hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-                "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). "
-                "Abhilfe: die Datei im Editor neu anlegen und die Namen hineinschreiben; der "
-                "Windows-Editor schreibt CR LF."},
+     .Text = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
+             "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
+             "Dateiname ist). Abhilfe: unix2dos -F {befehl} (oder im Editor CR LF als Zeilenende "
+             "wählen).",
+     .Untypable = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
+                  "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
+                  "Dateiname ist). Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht "
+                  "eintippen; benennen Sie die Datei erst um) (oder im Editor CR LF als Zeilenende wählen).",
+     .Windows = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
+                "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
+                "Dateiname ist). Abhilfe: die Datei im Editor neu anlegen und die Namen hineinschreiben; "
+                "der Windows-Editor schreibt CR LF."},
     {.Id = HintId::kLineFeedLines, .Kind = "lf-zeilenenden",
      .Text = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} "
              "LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört "
@@ -228,33 +229,34 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem "
              "Feldtrenner Tabulator und leerem Texttrenner."},
     {.Id = HintId::kQuotedHeaderNames, .Kind = "texttrenner",
-     .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} steht in Anführungszeichen und wird|die "
-             "Spalten {namen} stehen in Anführungszeichen und werden} darum nicht erkannt. Abhilfe: "
-             "die Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator und leerem "
-             "Texttrenner."},
+     .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} steht in Anführungszeichen und "
+             "{lauf:wird|würde}|die Spalten {namen} stehen in Anführungszeichen und "
+             "{lauf:werden|würden}} darum nicht erkannt. Abhilfe: die Tabelle erneut als Text "
+             "exportieren, mit dem Feldtrenner Tabulator und leerem Texttrenner."},
     {.Id = HintId::kBlankedHeaderNames, .Kind = "leerzeichen-im-namen",
      .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} hat|die Spalten {namen} haben} Leerzeichen "
-             "vor oder nach dem Namen und {anzahl:wird|werden} darum nicht erkannt. Abhilfe: die "
-             "Leerzeichen in der Kopfzeile der Tabelle löschen und erneut exportieren."},
+             "vor oder nach dem Namen und {anzahl:{lauf:wird|würde}|{lauf:werden|würden}} darum nicht "
+             "erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle löschen und erneut "
+             "exportieren."},
     {.Id = HintId::kNoOrderNumberColumn, .Kind = "fehlende-spalte",
      .Text = "{datei}: die Kopfzeile hat keine Spalte „Bestell-Nr“, darum {lauf:wird|würde} keine "
              "ihrer Zeilen gelistet ({anzahl:Zeile|Zeilen} {zeilen} {anzahl:hat|haben} Titel oder "
              "Autor, aber keine Bestellnummer). Abhilfe: die Spalte der Bestellnummern „Bestell-Nr“ "
              "nennen."},
     {.Id = HintId::kEmptyOrderNumber, .Kind = "leere-bestell-nr",
-     .Text = "{datei}: {anzahl} {anzahl:Zeile wird|Zeilen werden} nicht gelistet, weil ihre "
-             "Bestell-Nr leer ist: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: jedem Buch eine "
-             "Bestellnummer geben."},
+     .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
+             "gelistet, weil ihre Bestell-Nr leer ist: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: jedem "
+             "Buch eine Bestellnummer geben."},
     {.Id = HintId::kNoWeight, .Kind = "kein-gewicht",
-     .Text = "{datei}: {anzahl} {anzahl:Zeile wird|Zeilen werden} nicht gelistet, weil sie kein "
-             "Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit einer Zahl beginnt: "
-             "{anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: das Gewicht in Gramm in die Spalte „Gewicht in "
-             "g“ eintragen."},
+     .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
+             "gelistet, weil sie kein Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit "
+             "einer Zahl beginnt: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: das Gewicht in Gramm in "
+             "die Spalte „Gewicht in g“ eintragen."},
     {.Id = HintId::kNoWeightNoColumn, .Kind = "kein-gewicht",
-     .Text = "{datei}: {anzahl} {anzahl:Zeile wird|Zeilen werden} nicht gelistet, weil sie kein "
-             "Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit einer Zahl beginnt: "
-             "{anzahl:Zeile|Zeilen} {zeilen}; die Kopfzeile hat keine Spalte „Gewicht in g“. Abhilfe: "
-             "das Gewicht in Gramm in die Spalte „Gewicht in g“ eintragen."},
+     .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
+             "gelistet, weil sie kein Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit "
+             "einer Zahl beginnt: {anzahl:Zeile|Zeilen} {zeilen}; die Kopfzeile hat keine Spalte "
+             "„Gewicht in g“. Abhilfe: das Gewicht in Gramm in die Spalte „Gewicht in g“ eintragen."},
     {.Id = HintId::kNoAuthorColumn, .Kind = "fehlende-spalte",
      .Text = "{datei}: die Kopfzeile hat keine Spalte „Autor“, darum {lauf:kommt|käme} {anzahl:ihre "
              "Datenzeile nicht|keine ihrer {anzahl} Datenzeilen} in die Ausgabedatei (hochgeladen "
@@ -266,20 +268,21 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "Felder dieser Spalte). Abhilfe: eine Spalte „Sparten-Nr.“ mit der Sparte jedes Buchs "
              "anlegen."},
     {.Id = HintId::kNoIdColumn, .Kind = "fehlende-spalte",
-     .Text = "{datei}: die Kopfzeile hat keine Spalte „ID“, darum hat {anzahl:das gelistete Buch "
-             "keinen|keines der {anzahl} gelisteten Bücher einen} Bestell-Link; bookindx.htm zeigt "
-             "dann nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links. Abhilfe: "
-             "eine Spalte „ID“ mit den Buch-IDs des Marktplatzes anlegen."},
+     .Text = "{datei}: die Kopfzeile hat keine Spalte „ID“, darum {lauf:hat|hätte} {anzahl:das "
+             "gelistete Buch keinen|keines der {anzahl} gelisteten Bücher einen} Bestell-Link; "
+             "bookindx.htm {lauf:zeigt|zeigte} dann nur die Bestell-Nr ohne Link, booklink.lin einen "
+             "Hinweis statt des Links. Abhilfe: eine Spalte „ID“ mit den Buch-IDs des Marktplatzes "
+             "anlegen."},
     {.Id = HintId::kEmptyId, .Kind = "leere-id",
      .Text = "{datei}: {anzahl} {anzahl:gelistetes Buch hat|gelistete Bücher haben} eine leere ID und "
-             "darum keinen Bestell-Link: Bestell-Nr. {buecher}; bookindx.htm zeigt dann nur die "
-             "Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links. Abhilfe: die Buch-ID "
-             "des Marktplatzes in die Spalte „ID“ eintragen."},
+             "darum keinen Bestell-Link: Bestell-Nr. {buecher}; bookindx.htm {lauf:zeigt|zeigte} dann "
+             "nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links. Abhilfe: die "
+             "Buch-ID des Marktplatzes in die Spalte „ID“ eintragen."},
     {.Id = HintId::kQuotedFields, .Kind = "texttrenner",
      .Text = "{datei}: {anzahl} {anzahl:Feld steht|Felder stehen} in Anführungszeichen, etwa {feld} "
-             "({zeilenzahl:Zeile|Zeilen} {zeilen}); die Anführungszeichen kommen so, wie sie stehen, "
-             "in die Ausgabedatei und die Seiten. Abhilfe: die Tabelle mit leerem Texttrenner "
-             "exportieren."},
+             "({zeilenzahl:Zeile|Zeilen} {zeilen}); die Anführungszeichen {lauf:kommen|kämen} so, wie "
+             "sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die Tabelle mit leerem "
+             "Texttrenner exportieren."},
     {.Id = HintId::kNotUtf8Cp1252, .Kind = "kein-utf8",
      .Text = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist "
              "als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf "
@@ -372,9 +375,9 @@ constexpr auto kEntries = std::to_array<HintEntry>({
                 "darum nicht in die Ausgabedatei. Abhilfe: die Tabelle unter Windows erneut als Text "
                 "speichern."},
     {.Id = HintId::kPricesWithoutComma, .Kind = "preis-ohne-komma",
-     .Text = "{anzahl} {anzahl:Preis ohne Komma zählt|Preise ohne Komma zählen} als 9999.99 in der "
-             "Statistik und in booklink.lin: Bestell-Nr. {preise}; schreiben Sie Preise mit "
-             "Dezimalkomma (12,50 statt 12.50 oder 12)."},
+     .Text = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
+             "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+             "{preise}; schreiben Sie Preise mit Dezimalkomma (12,50 statt 12.50 oder 12)."},
     {.Id = HintId::kFailure, .Kind = "fehler",
      .Text = "{wo}: Fehler {nummer} {vorgang}: {bedeutung}."},
     {.Id = HintId::kFailureNowhere, .Kind = "fehler",

@@ -33,7 +33,7 @@ std::string Escaped(unsigned char byte) {
 
 std::string InQuotes(std::string text) { return "\u201E" + text + "\u201C"; }
 
-std::string ShownName(std::string_view name, std::int64_t bytes, const HintStyle& style) {
+std::string ShownNameIn(std::string_view name, std::int64_t bytes, const HintStyle& style) {
   if (bytes < 0) bytes = static_cast<std::int64_t>(name.size());
   if (bytes <= static_cast<std::int64_t>(kLongestName)) return ShownText(name, kWhole);
   return ShownText(name) + " " + RenderText(HintId::kNameLength, {Number("bytes", bytes)}, style);
@@ -51,8 +51,8 @@ std::string Shown(const HintValue& value, const HintStyle& style) {
   switch (value.Form) {
     case ValueForm::kShown: return ShownText(value.Text);
     case ValueForm::kQuoted: return InQuotes(ShownText(value.Text));
-    case ValueForm::kName: return ShownName(value.Text, value.Number, style);
-    case ValueForm::kQuotedName: return InQuotes(ShownName(value.Text, value.Number, style));
+    case ValueForm::kName: return ShownNameIn(value.Text, value.Number, style);
+    case ValueForm::kQuotedName: return InQuotes(ShownNameIn(value.Text, value.Number, style));
     case ValueForm::kCommand: return CommandName(value.Text);
     case ValueForm::kNumber: return std::to_string(value.Number);
     case ValueForm::kPiece: return value.Text;
@@ -216,6 +216,8 @@ std::string ShownText(std::string_view bytes, std::size_t limit) {
   }
   return shown;
 }
+
+std::string ShownName(std::string_view name, std::int64_t bytes) { return ShownNameIn(name, bytes, HintStyle{}); }
 
 std::string CommandName(std::string_view name) {
   if (name.empty() || ShownText(name, kWhole) != name) return "";

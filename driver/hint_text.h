@@ -71,6 +71,11 @@ std::string RowListOf(const std::vector<std::int64_t>& rows, std::int64_t count,
 //   ShownText("B\x81" "cher") -> "B\\x81cher"
 std::string ShownText(std::string_view bytes, std::size_t limit = 60);
 
+// A name as a hint shows it: whole, escaped as ShownText does; one longer
+// than the system takes is cut and its length said. bytes is the name's
+// length when name holds only its start.
+std::string ShownName(std::string_view name, std::int64_t bytes = -1);
+
 // A name as a shell command takes it: the system's "/" for every
 // backslash, in single quotes unless it needs none; "" for a name that
 // cannot be typed (a control byte, a byte that is no UTF-8).

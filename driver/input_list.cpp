@@ -1,6 +1,7 @@
 #include "driver/input_list.h"
 
 #include "conversion/byte_loop.h"
+#include "driver/check_report.h"
 #include "driver/driver_sites.h"
 #include "driver/hint_choice.h"
 #include "platform/console.h"
@@ -35,6 +36,7 @@ void ReadListLine(RunState& state) {
   SkippedText rest;
   if (!whole) rest = SkipTextLine(state.Channels, kListChannel, "", kSiteReadList);
   state.List.ExportNameBytes = static_cast<std::int64_t>(name.size()) + rest.Bytes;
+  ++state.Check.ListLines;
   NoteLineRead(state.Notes.List, name, rest.LineFeed);
 }
 
@@ -45,6 +47,7 @@ bool ExportHasBytes(RunState& state) {
   bool file_there = OpenForPresenceTest(state.Channels, kExportChannel, state.List.ExportFileName,
                                         NameKind::kListed, kSiteOpenExportTest);
   if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
+  bool missing = !file_there || OpensImaginedFile(state.Channels, kExportChannel);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
   if (file_there) {
     DeleteFile(state.Channels, state.List.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
@@ -53,6 +56,7 @@ bool ExportHasBytes(RunState& state) {
   NameFacts facts;
   if (state.Notes.SkippedExports.First.size() < kLinesNamed) facts = InspectName(state.Channels, state.List.ExportFileName);
   NoteLine(state.Notes.SkippedExports, state.Notes.List.Lines, state.List.ExportFileName, {}, kWhole, -1, facts);
+  if (state.Mode.Checking) ReportPassedExport(state, missing);
   return false;
 }
 
@@ -90,6 +94,7 @@ void ConvertOneExport(RunState& state) {
   OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
   PrintTextLine(console, "Ausgabedatei: " + state.List.OutputFileName);
   StartExport(state.Loop, FileLength(state.Channels, kExportChannel, kSiteInputLength));
+  NoteCheckedExportStart(state);
   ConvertExport(state);
   KeepExportHints(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
@@ -97,6 +102,7 @@ void ConvertOneExport(RunState& state) {
   // A write error of a page file shows while its export is still on screen.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndex);
   FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkList);
+  if (state.Mode.Checking) ReportCheckedExport(state);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/check_report.h"
 #include "driver/driver_sites.h"
 #include "driver/failure_report.h"
 #include "driver/hints.h"
@@ -66,6 +67,7 @@ bool RunSteps(RunState& state) {
   PrintStockReport(state.Console, state.Totals);
   PrintCategoryTable(state.Console, state.Categories);
   CloseAllChannels(state.Channels, kSiteCloseAll);
+  if (state.Mode.Checking) ReportCheckTotals(state);
   return false;
 }
 
@@ -94,7 +96,7 @@ void NoteFailureScene(RunState& state) {
 // then begin with a line end of their own.
 bool HintsOpenALine(const ConsoleState& console) { return console.Column != 0 && StandardErrorIsStandardOutput(); }
 
-void PrintRunHints(RunState& state) {
+bool PrintRunHints(RunState& state) {
   try {
     HintSurroundings around;
     around.Folder = CurrentFolder();
@@ -111,34 +113,48 @@ void PrintRunHints(RunState& state) {
     around.Upload = InspectName(state.Channels, state.List.OutputFileName);
     around.Index = InspectName(state.Channels, "bookindx.htm");
     around.LinkList = InspectName(state.Channels, "booklink.lin");
-    PrintHints(ChooseHints(state.Notes, around, HintStyle{.Checking = state.Mode.Checking}),
-               HintsOpenALine(state.Console));
+    std::vector<std::string> hints = ChooseHints(state.Notes, around, HintStyle{.Checking = state.Mode.Checking});
+    PrintHints(hints, HintsOpenALine(state.Console));
+    return !hints.empty();
   } catch (const std::bad_alloc&) {
+    return true;  // the hints that were lost may have said something
   }
 }
 
 }  // namespace
 
-void EndRun(RunState& state) {
-  bool waits = state.Notes.Failure && MayWaitForKey();
+bool EndRun(RunState& state) {
+  // A check waits for no key.
+  bool waits = state.Notes.Failure && !state.Mode.Checking && MayWaitForKey();
   if (waits) PromptForKey(state.Console);
-  PrintRunHints(state);
+  bool hinted = PrintRunHints(state);
   if (waits) AwaitKey(state.Console);
+  return hinted;
 }
 
 int RunTomedesk(RunState& state) {
   bool stopped = false;
   try {
-    // Memory may run out as early as for the console's buffer.
-    StartConsole(state.Console);
+    // Memory may run out as early as for the console's buffer. A check
+    // shows nothing of the run and changes no file.
+    state.Channels.Looking.On = state.Mode.Checking;
+    if (state.Mode.Checking) {
+      StartSilentConsole(state.Console);
+    } else {
+      StartConsole(state.Console);
+    }
     stopped = RunSteps(state);
   } catch (const RunFailure& failure) {
     state.Notes.Failure = failure;
   } catch (const std::bad_alloc&) {
     state.Notes.Failure = RunFailure{kFailOutOfMemory, kOpAllocate, kSiteMemory};
   }
-  if (state.Notes.Failure) {
+  if (state.Notes.Failure && state.Mode.Checking) {
+    CloseAllQuietly(state.Channels);  // a check waits for no key
+  } else if (state.Notes.Failure) {
     ReportFailure(state.Console, state.Channels, *state.Notes.Failure);
+  }
+  if (state.Notes.Failure) {
     try {
       NoteFailureScene(state);
     } catch (const std::bad_alloc&) {

@@ -16,6 +16,7 @@ int RunTomedesk(RunState& state);
 // layout; a failure report that waits for a key shows its prompt first and
 // waits after them. The hints look at the names the run was given, and
 // touch none. A run short of memory for them leaves them out.
-void EndRun(RunState& state);
+// True when there were hints (or when they could not be had).
+bool EndRun(RunState& state);
 
 #endif  // TOMEDESK_DRIVER_RUN_H_

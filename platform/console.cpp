@@ -53,6 +53,14 @@ void StartConsole(ConsoleState& console) {
   console.Broken = false;
 }
 
+void StartSilentConsole(ConsoleState& console) {
+  ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
+  console.Terminal = false;
+  console.Column = 0;
+  console.Broken = true;
+}
+
 void ClearConsole(ConsoleState& console) {
   // The one control sequence the program sends, so it passes untranslated.
   if (console.Terminal && !console.Broken) Check(console, console.Out.Append("\x1b[H\x1b[2J"));

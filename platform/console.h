@@ -30,6 +30,9 @@ struct ConsoleState {
 constexpr int kConsoleWidth = 80;
 
 void StartConsole(ConsoleState& console);  // looks whether stdout is a terminal
+// The console of a check, which shows nothing of the run: every print is
+// dropped as after a failed write, and nothing is cleared.
+void StartSilentConsole(ConsoleState& console);
 void ClearConsole(ConsoleState& console);  // clears the window on a terminal only
 
 // A plain text: when it is longer than the columns left on the line and

@@ -69,6 +69,32 @@ struct NamedFile {
   struct stat Info {};
 };
 
+// The device of the files that a table that only looks imagines created.
+constexpr std::uint64_t kImaginedDevice = ~std::uint64_t{0};
+
+bool Imagined(const NamedFile& file) { return file.Exists && file.Info.st_dev == kImaginedDevice; }
+
+// The system's stat, or in a table that only looks, what the run would
+// find by now: no file where it would have deleted one, an empty file
+// where it would have created one.
+bool StatAsRun(ChannelTable& table, const std::string& path, struct stat& info) {
+  if (table.Looking.On) {
+    auto change = table.Looking.Changes.find(path);
+    if (change != table.Looking.Changes.end()) {
+      if (!change->second.Created) {
+        errno = ENOENT;
+        return false;
+      }
+      info = {};
+      info.st_mode = S_IFREG | S_IRUSR | S_IWUSR;
+      info.st_dev = kImaginedDevice;
+      info.st_ino = change->second.Inode;
+      return true;
+    }
+  }
+  return ::stat(path.c_str(), &info) == 0;
+}
+
 NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
   if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
   if (dos_name.size() > kLongestName) Fail(kFailBadName, operation, site);
@@ -77,10 +103,10 @@ NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation opera
   NamedFile file;
   file.Path = SystemName(dos_name);
   // Most names exist as written: their one stat is the whole lookup.
-  file.Exists = ::stat(file.Path.c_str(), &file.Info) == 0;
+  file.Exists = StatAsRun(table, file.Path, file.Info);
   if (!file.Exists && errno == ENOENT) {
     file.Path = ResolveCaseBlind(table.Listings, file.Path);
-    file.Exists = ::stat(file.Path.c_str(), &file.Info) == 0;
+    file.Exists = StatAsRun(table, file.Path, file.Info);
   }
   if (!file.Exists && errno != ENOENT) FailWithError(errno, file.Path, operation, site);
   return file;
@@ -92,10 +118,53 @@ void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, S
   }
 }
 
-// A name that is a symbolic link to nothing.
-bool DanglingLink(const NamedFile& file) {
+// A name that is a symbolic link to nothing (and that the run has not deleted).
+bool DanglingLink(const ChannelTable& table, const NamedFile& file) {
+  if (table.Looking.On && table.Looking.Changes.contains(file.Path)) return false;
   struct stat info;
   return !file.Exists && ::lstat(file.Path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// What a table that only looks foresees of the run's changes: the errno
+// that the system would answer, or 0. Creating or deleting a name needs a
+// folder that may be written and entered; opening an existing file for
+// writing, a file the user may write.
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int FolderRefusal(const std::string& path) {
+  return ::access(FolderOf(path).c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+int WriteRefusal(const NamedFile& file) {
+  if (!file.Exists) return FolderRefusal(file.Path);
+  if (S_ISDIR(file.Info.st_mode)) return EISDIR;
+  if (Imagined(file)) return 0;
+  return ::access(file.Path.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+// The file that the run would create at path, in a table that only looks.
+void ImagineCreated(ChannelTable& table, NamedFile& file) {
+  LookOnlyFiles::Change& change = table.Looking.Changes[file.Path];
+  change.Created = true;
+  change.Inode = ++table.Looking.Created;
+  NoteCreated(table.Listings, file.Path);
+  StatAsRun(table, file.Path, file.Info);
+  file.Exists = true;
+}
+
+// A name that the run would delete: gone, unless it was only imagined.
+void ImagineDeleted(ChannelTable& table, const NamedFile& file) {
+  struct stat info;
+  if (Imagined(file) && ::lstat(file.Path.c_str(), &info) != 0) {
+    table.Looking.Changes.erase(file.Path);
+  } else {
+    table.Looking.Changes[file.Path] = {};
+  }
+  NoteDeleted(table.Listings, file.Path);
 }
 
 bool OwnerMayWrite(const NamedFile& file) { return (file.Info.st_mode & S_IWUSR) != 0; }
@@ -132,13 +201,7 @@ int OpenOrCreate(const NamedFile& file, int flags) {
   return fd;
 }
 
-void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation operation, Site site) {
-  struct stat info;
-  if (SystemFstat(fd, &info) != 0) {
-    int error = errno;
-    SystemClose(fd);
-    FailWithError(error, "", operation, site);
-  }
+void AttachAs(Channel& c, int fd, ChannelMode mode, bool writable, const struct stat& info) {
   c.Mode = mode;
   c.Descriptor = fd;
   c.Writable = writable;
@@ -158,6 +221,25 @@ void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation opera
   if (writable) c.Out.Attach(fd, mode == ChannelMode::kRandom ? 0 : -1, c.Regular);
 }
 
+void Attach(Channel& c, int fd, ChannelMode mode, bool writable, Operation operation, Site site) {
+  struct stat info;
+  if (SystemFstat(fd, &info) != 0) {
+    int error = errno;
+    SystemClose(fd);
+    FailWithError(error, "", operation, site);
+  }
+  AttachAs(c, fd, mode, writable, info);
+}
+
+// A channel of a table that only looks, for a file that the run would
+// write: its bytes go to a sink. A file that the run would create has no
+// descriptor (-1) and reads as empty; an existing one is open for reading.
+void AttachSink(Channel& c, int fd, ChannelMode mode, const struct stat& info) {
+  AttachAs(c, fd, mode, false, info);
+  c.Writable = true;
+  c.Out.AttachSink();
+}
+
 // Before a file's length or bytes are read, every channel that writes the
 // same file writes out what it holds, so a file open twice reads as DOS
 // would show it.
@@ -169,6 +251,10 @@ void WriteOutSameFile(ChannelTable& table, const Channel& reader, Operation oper
     }
   }
 }
+
+// A channel closed: its descriptor, unless it has none (a file that a table
+// that only looks imagines).
+bool CloseDescriptor(int fd) { return fd < 0 || SystemClose(fd) == 0; }
 
 void ResetChannel(Channel& c) {
   c.Mode = ChannelMode::kClosed;
@@ -252,18 +338,42 @@ void AttachEmptyStandIn(Channel& c, Site site) {
 // OpenRandom and the presence test: a dangling link gets the stand-in and
 // false, since creating the missing file would create the link's target,
 // wherever it points.
+// OpenRandom in a table that only looks: what the run's open would meet,
+// with the file opened for reading alone and its writes going to a sink.
+void OpenRandomLooking(ChannelTable& table, Channel& c, NamedFile& file, bool writable, Site site) {
+  if (writable) {
+    int error = WriteRefusal(file);
+    bool refused = error == EACCES || error == EPERM || error == EROFS;
+    // A refused creation leaves nothing to open for reading.
+    if (error != 0 && (!refused || !file.Exists)) FailWithError(error, file.Path, kOpOpenRandom, site);
+    writable = !refused;
+  }
+  if (!file.Exists) ImagineCreated(table, file);
+  if (Imagined(file)) return AttachSink(c, -1, ChannelMode::kRandom, file.Info);
+  int fd = OpenDescriptor(file.Path, O_RDONLY);
+  if (fd < 0) FailWithError(errno, file.Path, kOpOpenRandom, site);
+  Attach(c, fd, ChannelMode::kRandom, false, kOpOpenRandom, site);
+  if (!writable) return;
+  c.Writable = true;
+  c.Out.AttachSink();
+}
+
 bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
   Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
   NamedFile file = LookUp(table, name, kOpOpenRandom, site);
   RequireRegular(file, kind, kOpOpenRandom, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
-  if (DanglingLink(file)) {
+  if (DanglingLink(table, file)) {
     AttachEmptyStandIn(c, site);
     return false;
   }
   // A read-only file (owner-write bit off) opens for reading alone, also
   // for root, as the DOS attribute would have it.
   bool writable = !file.Exists || OwnerMayWrite(file);
+  if (table.Looking.On) {
+    OpenRandomLooking(table, c, file, writable, site);
+    return true;
+  }
   int fd = -1;
   int error = 0;
   if (writable) {
@@ -301,10 +411,17 @@ bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name
 
 std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpFileLength, site);
+  if (c.Descriptor < 0) return 0;  // a file that a table that only looks imagines
   WriteOutSameFile(table, c, kOpFileLength, site);
   struct stat info;
   if (SystemFstat(c.Descriptor, &info) != 0) FailWithError(errno, "", kOpFileLength, site);
   return S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : 0;
+}
+
+bool OpensImaginedFile(const ChannelTable& table, int channel) {
+  if (channel < 0 || channel >= kChannelCount) return false;
+  const Channel& c = table.Channels[channel];
+  return table.Looking.On && c.Mode != ChannelMode::kClosed && c.Descriptor < 0;
 }
 
 void OpenTextInput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
@@ -404,6 +521,11 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
   if (file.Exists && S_ISREG(file.Info.st_mode) && !OwnerMayWrite(file)) {
     Fail(kFailAccess, kOpOpenTextOutput, site);
   }
+  if (table.Looking.On) {
+    if (int error = WriteRefusal(file); error != 0) FailWithError(error, file.Path, kOpOpenTextOutput, site);
+    if (!file.Exists) ImagineCreated(table, file);
+    return AttachSink(c, -1, ChannelMode::kTextOutput, file.Info);
+  }
   int fd = OpenOrCreate(file, O_WRONLY | O_TRUNC);
   if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextOutput, site);
   if (!file.Exists) NoteCreated(table.Listings, file.Path);
@@ -433,7 +555,7 @@ void CloseChannel(ChannelTable& table, int channel, Site site) {
   int write_error = c.Out.WriteOut();
   int fd = c.Descriptor;
   ResetChannel(c);
-  bool closed = SystemClose(fd) == 0 || errno == EINTR;
+  bool closed = CloseDescriptor(fd) || errno == EINTR;
   int close_error = errno;
   FailOn(write_error, kOpClose, site);
   if (!closed) FailWithError(close_error, "", kOpClose, site);
@@ -451,18 +573,23 @@ void CloseAllQuietly(ChannelTable& table) {
     c.Out.WriteOut();
     int fd = c.Descriptor;
     ResetChannel(c);
-    SystemClose(fd);
+    CloseDescriptor(fd);
   }
 }
 
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site) {
   NamedFile file = LookUp(table, name, kOpDelete, site);
   // A link to nothing goes itself; its target is left alone.
-  bool dangling = DanglingLink(file);
+  bool dangling = DanglingLink(table, file);
   if (!file.Exists && !dangling) FailWithError(ENOENT, file.Path, kOpDelete, site);
   RequireRegular(file, kind, kOpDelete, site);
   if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
   if (!dangling && !OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
+  if (table.Looking.On) {
+    int error = Imagined(file) ? 0 : FolderRefusal(file.Path);
+    if (error != 0) FailWithError(error, file.Path, kOpDelete, site);
+    return ImagineDeleted(table, file);
+  }
   if (SystemUnlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
   NoteDeleted(table.Listings, file.Path);
 }

@@ -25,6 +25,17 @@
 // operation reports a refused write, and what the file then holds, is told
 // in docs/write_failures.md.
 
+// A table that only looks (ChannelTable::Looking.On, for a check) reads
+// what the run reads and changes nothing: each operation makes the checks
+// the run's makes and fails where they fail, and foresees what the system
+// would refuse: creating or deleting a name in a folder that the user may
+// not write, opening for writing a file that the user may not write or
+// that is a folder. Where the run would create a file, nothing is created
+// and the file reads as empty; where it would delete one, the file stays
+// and later lookups no longer find it; what the run would write is
+// dropped. A full disk cannot be foreseen, nor the bytes that a run would
+// read back from a file it wrote.
+
 struct ChannelTable;
 
 constexpr Operation kOpOpenRandom = 0x0001;
@@ -63,6 +74,9 @@ void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKin
 bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                          Site site);
 std::int64_t FileLength(ChannelTable& table, int channel, Site site);
+// In a table that only looks: the channel's file is one that the run's
+// open would have created, as it was missing.
+bool OpensImaginedFile(const ChannelTable& table, int channel);
 // The one-byte operations of the program, in runs. Positions count from 1.
 // ReadBufferedBytesAt reads the byte at position (past the end: failure
 // 62) and gives it with the bytes after it that the channel holds; the

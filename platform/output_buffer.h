@@ -47,6 +47,10 @@ class OutputBuffer {
   // descriptor's own position), its full buffers behind the run or at once,
   // with nothing pending. Nothing may be handed over.
   void Attach(int fd, std::int64_t start, bool behind);
+  // Makes the buffer a sink, for a check that writes no file: it takes
+  // bytes as a file's buffer does, and whatever it would write is dropped,
+  // without a system call.
+  void AttachSink();
   // Forgets the descriptor and what is pending; its memory stays for the
   // next Attach.
   void Detach();
@@ -100,6 +104,7 @@ class OutputBuffer {
 
   const bool counted_;
   const bool whole_pieces_;
+  bool sink_ = false;
   int descriptor_ = -1;
   std::int64_t start_ = -1;  // file offset of bytes_[0]; below 0 the descriptor's own position
   bool behind_ = false;      // full buffers go to the writer thread

@@ -83,12 +83,23 @@ struct RunMode {
   bool Checking = false;
 };
 
+// What a check tells on standard output of each export and of the whole
+// list, noted where the run passes an export (driver/check_report.h).
+struct CheckRecord {
+  std::int64_t ListLines = 0;     // lines of the list read so far
+  float ListedBefore = 0;         // books on offer before the export being converted
+  std::int64_t UploadedRows = 0;  // data rows written to its upload file so far
+  // The exports that got an upload file, and their sums.
+  std::int64_t Exports = 0, Listed = 0, Uploaded = 0;
+};
+
 // Everything a run knows, from its start to its end, in the parts that the
 // steps of the run hand to each other. Numbers that the program computes
 // with are 32-bit floats. The run constants are not part of it: they are
 // fixed (state/run_constants.h).
 struct RunState {
   RunMode Mode;
+  CheckRecord Check;
   RunSettings Settings;
   InputListState List;
   ByteLoopState Loop;

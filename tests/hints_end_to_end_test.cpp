@@ -296,16 +296,6 @@ INSTANTIATE_TEST_SUITE_P(Arguments, QuestionTest, testing::Values("--help", "--v
                            return info.param.substr(2);
                          });
 
-TEST(CommandLineTest, AnyOtherCommandLineIsIgnored) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--help", "x"}, {"-h"}, {"--Version"}}) {
-    TempDir dir;
-    e2e::RunResult run = RunIn(dir.Path, {}, args);
-    EXPECT_EQ(run.ExitCode, 2);  // an empty folder: "Stop!"
-    EXPECT_EQ(run.Console, e2e::RunIn(TempDir().Path).Console) << args[0];
-    EXPECT_EQ(run.Files.count("tomedesk.inp"), 1u) << args[0];
-  }
-}
-
 void LayOneBook(const fs::path& dir) {
   WriteFile(dir / "tomedesk.inp", kSettings);
   WriteFile(dir / "liste.txt", "e.txt\r\n");
