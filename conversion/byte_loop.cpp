@@ -168,7 +168,10 @@ void EndRow(RunState& state) {
   NoteRowEnd(state.Notes.Export);
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
-  state.Check.UploadedRows += WriteUploadRow(state.Channels, loop, state.Row);
+  bool uploaded = WriteUploadRow(state.Channels, loop, state.Row);
+  state.Check.UploadedRows += uploaded;
+  NoteRowWritten(state.Notes.Export, static_cast<std::int64_t>(loop.RowNumber), uploaded, state.Row.Weight,
+                 state.Row.UploadWeightText);
   ClearRow(loop, state.Row);
 }
 

@@ -139,6 +139,15 @@ enum class HintId {
   kMeansConditionOutOfRange,
   kMeansOutOfMemory,
   kMeansOther,
+  // The fields that reach the upload file or the pages other than a
+  // seller likely meant.
+  kPricesWithPoint,
+  kGramsWithoutBlank,
+  kListedWeightZero,
+  kSoldWithMore,
+  kMarkupInTexts,
+  kMarkupInAlt,
+  kConditionNotCode,
 };
 
 struct HintEntry {

@@ -99,6 +99,8 @@ std::string Foreseen(std::string hints) {
       {"darum kommt", "darum k\u00E4me"},
       {"darum fehlt 1", "darum fehlte 1"},
       {"darum fehlen", "darum fehlten"},
+      {"kommt aber trotzdem", "k\u00E4me aber trotzdem"},
+      {"kommen aber trotzdem", "k\u00E4men aber trotzdem"},
   };
   for (const auto& [did, would] : kTenses) hints = test_files::Replaced(hints, did, would);
   return hints;

@@ -91,11 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                        kSettings,
                        "Bestell-Nr\tAutor\tTitel\tIhr Preis in Euro\tID\tSparten-Nr.\r\nA1\t"
                        "Ab\tEins\t5,00\t91\t1\r\nA2\tCd\tZwei\t6,00\t92\t1\r\n",
-                       "tomedesk: e.txt: 2 Zeilen werden nicht gelistet, weil sie kein Gewicht "
-                       "\u00FCber 0 haben und die Zeile davor nicht mit einer Zahl beginnt: "
-                       "Zeilen 2, 3; die Kopfzeile hat keine Spalte \u201EGewicht in g\u201C. "
-                       "Abhilfe: das Gewicht in Gramm in die Spalte \u201EGewicht in g\u201C "
-                       "eintragen. [kein-gewicht]\n",
+                       "tomedesk: e.txt: 2 Zeilen werden nicht gelistet, weil sie kein Gewicht \u00FCber 0 "
+                       "haben und die Zeile davor nicht mit einer Zahl beginnt: Zeilen 2, 3; die Kopfzeile "
+                       "hat keine Spalte \u201EGewicht in g\u201C; die Zeilen 2, 3 kommen aber trotzdem in "
+                       "die Ausgabedatei, denn hochgeladen wird jede nicht verkaufte Zeile mit Autor. "
+                       "Abhilfe: das Gewicht in Gramm in die Spalte \u201EGewicht in g\u201C eintragen; eine "
+                       "Zeile, die kein Buch zum Verkauf ist, ohne Autor lassen oder l\u00F6schen. "
+                       "[kein-gewicht]\n",
                        "A1\tAb\tEins\t5,00\t1\r\nA2\tCd\tZwei\t6,00\t1\r\n",
                        ""},
         ExportHintCase{"NoCategoryColumn",
@@ -113,10 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                        kSettings,
                        "Nummer\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1\r\n",
-                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EBestell-Nr\u201C, "
-                       "darum wird keine ihrer Zeilen gelistet (Zeilen 2, 3 haben Titel oder "
-                       "Autor, aber keine Bestellnummer). Abhilfe: die Spalte der Bestellnummern "
-                       "\u201EBestell-Nr\u201C nennen. [fehlende-spalte]\n",
+                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EBestell-Nr\u201C, darum wird "
+                       "keine ihrer Zeilen gelistet (Zeilen 2, 3 haben Titel oder Autor, aber keine "
+                       "Bestellnummer); die Zeilen 2, 3 kommen aber trotzdem in die Ausgabedatei, denn "
+                       "hochgeladen wird jede nicht verkaufte Zeile mit Autor. Abhilfe: die Spalte der "
+                       "Bestellnummern \u201EBestell-Nr\u201C nennen; eine Zeile, die kein Buch zum Verkauf "
+                       "ist, ohne Autor lassen oder l\u00F6schen. [fehlende-spalte]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
                        ""},
         ExportHintCase{"EmptyOrderNumber",
@@ -124,8 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n\tCd\tZwei\t300\t5,00\t92\t1\r\n"
                        "\t\t\t\t\t\t\r\n",
-                       "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr "
-                       "leer ist: Zeile 3. Abhilfe: jedem Buch eine Bestellnummer geben. [leere-bestell-nr]\n",
+                       "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr leer ist: Zeile "
+                       "3; Zeile 3 kommt aber trotzdem in die Ausgabedatei, mit leerer Bestell-Nr, denn "
+                       "hochgeladen wird jede nicht verkaufte Zeile mit Autor. Abhilfe: jedem Buch eine "
+                       "Bestellnummer geben; eine Zeile, die kein Buch zum Verkauf ist, ohne Autor lassen "
+                       "oder l\u00F6schen. [leere-bestell-nr]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n\tCd\tZwei\t360\t5,00\t1\r\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"HeaderInQuotationMarks",
