@@ -74,7 +74,7 @@ plain-release:
 # small exports in one folder (bench/many_exports.sh); not part of the tests.
 bench:
 	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/run_bench.sh
-	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/many_exports.sh 2000 4000 8000 16000
+	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/many_exports.sh 2000 4000 8000 16000 100000
 
 # The fuzz targets (fuzz/) with libFuzzer when clang++ has it; without it
 # only their replay programs are built. `make fuzz` fuzzes each target for

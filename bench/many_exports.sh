@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Wall time of one run over many small exports listed in one folder: every
-# export's upload file is looked up case-blind in that folder before it
-# exists, so the time shows whether a lookup costs the same in a folder of
-# ten files and of ten thousand.
+# Wall time and peak memory of one run over many small exports listed in
+# one folder: every export's upload file is looked up case-blind in that
+# folder before it exists, so the time shows whether a lookup costs the same
+# in a folder of ten files and of ten thousand, and the memory whether the
+# run keeps anything per export that gives no hint (100,000 list lines must
+# stay under 16 MiB).
 #
 #   bench/many_exports.sh [N ...]   one run for each count of exports (default 16000)
 #
@@ -26,7 +28,8 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/tomedesk-many.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# n exports of one book each, e00001.txt on, and the list that names them.
+# n exports of one book each, e00001.txt on, and the list that names them;
+# none of them gives a hint.
 lay_folder() {
   local folder=$1 n=$2
   mkdir -p "$folder"
@@ -34,8 +37,8 @@ lay_folder() {
   (cd "$folder" && awk -v n="$n" 'BEGIN {
     for (i = 1; i <= n; i++) {
       name = sprintf("e%05d.txt", i)
-      printf "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n" > name
-      printf "%d\tAutor %d\tTitel %d\t300\t5,00\t%d\r\n", i, i, i, i > name
+      printf "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n" > name
+      printf "%d\tAutor %d\tTitel %d\t300\t5,00\t%d\t1\r\n", i, i, i, i > name
       close(name)
       printf "%s\r\n", name > "liste.txt"
     }
@@ -46,18 +49,19 @@ say() { printf '%s\n' "$*"; }
 
 say "program: $program"
 say "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%8s %10s %16s\n' exports "wall s" "ms per 1000"
+printf '%8s %10s %16s %10s\n' exports "wall s" "ms per 1000" "peak MiB"
 for n in "${counts[@]}"; do
   folder=$work/$n
   lay_folder "$folder" "$n"
   start=$EPOCHREALTIME
-  (cd "$folder" && "$program" >console.txt 2>/dev/null)
+  (cd "$folder" && /usr/bin/time -f %M -o "$work/peak.txt" "$program" >console.txt 2>/dev/null)
   end=$EPOCHREALTIME
   us=$((${end/./} - ${start/./}))
   if ! grep -q Berechnet "$folder/console.txt"; then
     say "many_exports.sh: the run over $n exports did not complete" >&2
     exit 1
   fi
-  awk -v n="$n" -v us="$us" 'BEGIN { printf "%8d %10.2f %16.1f\n", n, us / 1e6, us / n }'
+  awk -v n="$n" -v us="$us" -v kib="$(tail -n 1 "$work/peak.txt")" \
+    'BEGIN { printf "%8d %10.2f %16.1f %10.1f\n", n, us / 1e6, us / n, kib / 1024 }'
   rm -rf "$folder"
 done

@@ -89,6 +89,26 @@ TEST_F(CaseBlindTest, FilesTheRunCreatesAndDeletesAreSeenByLaterLookups) {
   EXPECT_EQ(ResolveCaseBlind(fresh, lager + "FREMD.TXT"), lager + "Fremd.txt");
 }
 
+// A folder far larger than the listing's first table, whose names the run
+// deletes and creates anew under another case, one by one.
+TEST_F(CaseBlindTest, ALargeFolderKeepsEveryNameThroughDeletesAndCreates) {
+  ChannelTable table;
+  std::string big = (Root() / "Gross").string() + "/";
+  for (int n = 0; n < 300; ++n) test_files::WriteFile(big + "E" + std::to_string(n) + ".TXT", "x");
+  for (int n = 0; n < 300; ++n) {
+    std::string name = std::to_string(n) + ".txt";
+    ASSERT_EQ(ResolveCaseBlind(table.Listings, big + "e" + name), big + "E" + std::to_string(n) + ".TXT");
+    if (n % 2 == 0) continue;
+    DeleteFile(table, big + "E" + std::to_string(n) + ".TXT", NameKind::kListed, kSite);
+    OpenRandom(table, 1, big + "e" + name, NameKind::kListed, kSite);
+    CloseChannel(table, 1, kSite);
+  }
+  for (int n = 0; n < 300; ++n) {
+    std::string written = n % 2 == 0 ? "E" + std::to_string(n) + ".TXT" : "e" + std::to_string(n) + ".txt";
+    EXPECT_EQ(ResolveCaseBlind(table.Listings, big + "E" + std::to_string(n) + ".txt"), big + written) << n;
+  }
+}
+
 // A file created through a link lies in the link target's folder, and is
 // entered there.
 TEST_F(CaseBlindTest, AFileCreatedThroughALinkIsEnteredInItsTargetsFolder) {

@@ -4,14 +4,16 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "text/byte_text.h"
 
 namespace {
 
 using FolderKey = std::pair<std::uint64_t, std::uint64_t>;
+
+constexpr std::uint32_t kFree = 0, kDeleted = 1;
 
 bool KeyOf(FolderListings& listings, const std::string& directory, FolderKey& key) {
   if (auto known = listings.Keys.find(directory); known != listings.Keys.end()) {
@@ -25,9 +27,59 @@ bool KeyOf(FolderListings& listings, const std::string& directory, FolderKey& ke
   return true;
 }
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// FNV-1a of the lower-case form.
+std::size_t HashLower(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ULL;
+  return static_cast<std::size_t>(hash);
+}
+
+std::string_view NameAt(const FolderListing& listing, std::uint32_t slot) {
+  return std::string_view(listing.Names.c_str() + (slot - 2));
+}
+
+// The slots that hold a name of the lower-case form of name, in the order
+// of the probe; most names have none or one.
+std::vector<std::size_t> AlikeSlots(const FolderListing& listing, std::string_view name) {
+  std::vector<std::size_t> alike;
+  if (listing.Slots.empty()) return alike;
+  std::string lower = LowerCase(name);
+  std::size_t mask = listing.Slots.size() - 1;
+  for (std::size_t i = HashLower(name) & mask; listing.Slots[i] != kFree; i = (i + 1) & mask) {
+    std::uint32_t slot = listing.Slots[i];
+    if (slot != kDeleted && EqualsLower(NameAt(listing, slot), lower)) alike.push_back(i);
+  }
+  return alike;
+}
+
+void Grow(FolderListing& listing) {
+  std::vector<std::uint32_t> old = std::move(listing.Slots);
+  listing.Slots.assign(old.empty() ? 64 : old.size() * 2, kFree);
+  listing.Filled = 0;
+  std::size_t mask = listing.Slots.size() - 1;
+  for (std::uint32_t slot : old) {
+    if (slot == kFree || slot == kDeleted) continue;
+    std::size_t i = HashLower(NameAt(listing, slot)) & mask;
+    while (listing.Slots[i] != kFree) i = (i + 1) & mask;
+    listing.Slots[i] = slot;
+    ++listing.Filled;
+  }
+}
+
 void Enter(FolderListing& listing, std::string_view name) {
-  std::vector<std::string>& names = listing.Names[LowerCase(name)];
-  if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+  for (std::size_t i : AlikeSlots(listing, name)) {
+    if (NameAt(listing, listing.Slots[i]) == name) return;
+  }
+  if ((listing.Filled + 1) * 2 > listing.Slots.size()) Grow(listing);
+  std::size_t mask = listing.Slots.size() - 1;
+  std::size_t i = HashLower(name) & mask;
+  while (listing.Slots[i] != kFree && listing.Slots[i] != kDeleted) i = (i + 1) & mask;
+  if (listing.Slots[i] == kFree) ++listing.Filled;
+  listing.Slots[i] = static_cast<std::uint32_t>(listing.Names.size() + 2);
+  listing.Names.append(name);
+  listing.Names.push_back('\0');
 }
 
 FolderListing ReadListing(const std::string& directory) {
@@ -64,9 +116,9 @@ std::string UniqueCaseBlindMatch(FolderListings& listings, const std::string& di
   if (!KeyOf(listings, directory, key)) return "";
   auto found = listings.Folders.find(key);
   if (found == listings.Folders.end()) found = listings.Folders.emplace(key, ReadListing(directory)).first;
-  const auto& names = found->second.Names;
-  auto same = names.find(LowerCase(component));
-  return same == names.end() || same->second.size() != 1 ? "" : same->second.front();
+  const FolderListing& listing = found->second;
+  std::vector<std::size_t> alike = AlikeSlots(listing, component);
+  return alike.size() == 1 ? std::string(NameAt(listing, listing.Slots[alike.front()])) : "";
 }
 
 void NoteCreated(FolderListings& listings, const std::string& path) {
@@ -90,8 +142,7 @@ void NoteDeleted(FolderListings& listings, const std::string& path) {
   std::string_view name;
   FolderListing* listing = ListingHolding(listings, path, name);
   if (listing == nullptr) return;
-  auto same = listing->Names.find(LowerCase(name));
-  if (same == listing->Names.end()) return;
-  std::erase(same->second, name);
-  if (same->second.empty()) listing->Names.erase(same);
+  for (std::size_t i : AlikeSlots(*listing, name)) {
+    if (NameAt(*listing, listing->Slots[i]) == name) listing->Slots[i] = kDeleted;
+  }
 }

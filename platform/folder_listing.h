@@ -14,11 +14,16 @@
 // that the run creates and deletes in it afterwards, so a lookup costs the
 // same in a folder of ten files as in one of ten thousand. Files that other
 // programs create or delete during the run are not seen.
+//
+// A folder of a hundred thousand exports and their upload files is held in
+// a few megabytes: the names stand one after the other in one text, each
+// ended by a NUL, and an open-addressing table of their offsets, hashed by
+// the lower-case form, finds them.
 struct FolderListing {
   bool Readable = false;  // the folder could be listed; one that could not matches nothing
-  // Lower-cased name -> the folder's names of that lower-case form; more
-  // than one is no unique match.
-  std::unordered_map<std::string, std::vector<std::string>> Names;
+  std::string Names;                 // every name, each ended by a NUL
+  std::vector<std::uint32_t> Slots;  // 0 free, 1 a deleted name, else its offset in Names plus 2
+  std::size_t Filled = 0;            // slots that are not free
 };
 
 struct FolderListings {
