@@ -65,12 +65,15 @@ void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailu
   PrintField(console, FailureLocation(failure));
   PrintField(console, "\r\n");
   CloseAllQuietly(channels);
-  if (MayWaitForKey()) {
-    PrintField(console, "\r\n");
-    PrintField(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
-    FlushConsole(console);
-    WaitForKey();
-    PrintField(console, "\r\n");
-  }
+  if (MayWaitForKey()) PromptForKey(console);
+  FlushConsole(console);
+}
+
+void PromptForKey(ConsoleState& console) {
+  PrintField(console, "\r\n");
+  PrintField(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
+  FlushConsole(console);
+  WaitForKey();
+  PrintField(console, "\r\n");
   FlushConsole(console);
 }

@@ -21,4 +21,9 @@ std::string FailureLocation(const RunFailure& failure);
 // for a key. The caller then ends the run.
 void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailure& failure);
 
+// The report's prompt, "Beliebige Taste zum Fortsetzen drücken", and the
+// wait for a key; a double-clicked program (platform/console.h) also ends
+// its normal run and its "Stop!" with it.
+void PromptForKey(ConsoleState& console);
+
 #endif  // TOMEDESK_DRIVER_FAILURE_REPORT_H_

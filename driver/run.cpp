@@ -129,6 +129,7 @@ int RunTomedesk(RunState& state) {
     FlushConsole(state.Console);
   } else {
     EndConsole(state.Console);
+    if (WaitsAtEveryEnd()) PromptForKey(state.Console);
   }
   return state.Hints.Failure ? 1 : stopped ? 2 : 0;
 }

@@ -31,6 +31,9 @@ int ErrorByName(const std::string& name) {
   if (name == "EMFILE") return EMFILE;
   if (name == "EDQUOT") return EDQUOT;
   if (name == "ENAMETOOLONG") return ENAMETOOLONG;
+  if (name == "EBADF") return EBADF;
+  if (name == "EINVAL") return EINVAL;
+  if (name == "ENOLCK") return ENOLCK;
   return std::atoi(name.c_str());
 }
 

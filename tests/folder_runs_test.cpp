@@ -304,11 +304,11 @@ INSTANTIATE_TEST_SUITE_P(Errors, LocklessFolderTest, testing::Values("EBADF", "E
 
 TEST_P(LocklessFolderTest, TheRunGoesOnWithoutTheLock) {
   TempDir plain, lockless;
-  LayFolder(plain.path());
-  LayFolder(lockless.path());
-  e2e::RunResult expected = RunIn(plain.path());
+  LayFolder(plain.Path);
+  LayFolder(lockless.Path);
+  e2e::RunResult expected = RunIn(plain.Path);
   // The folder's open is the run's first counted call, its lock the second.
-  e2e::RunResult run = RunIn(lockless.path(), {std::string("TOMEDESK_FAULT=2,") + GetParam()});
+  e2e::RunResult run = RunIn(lockless.Path, {std::string("TOMEDESK_FAULT=2,") + GetParam()});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Console, expected.Console);
   EXPECT_EQ(run.Files, expected.Files);

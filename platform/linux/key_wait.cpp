@@ -13,7 +13,7 @@
 #include <array>
 
 #include "platform/console.h"
-#include "platform/system_calls.h"
+#include "platform/linux/system_calls.h"
 
 namespace {
 
