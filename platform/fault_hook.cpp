@@ -29,7 +29,9 @@ int ErrorByName(const std::string& name) {
   if (name == "EPERM") return EPERM;
   if (name == "ENOENT") return ENOENT;
   if (name == "EMFILE") return EMFILE;
+#ifdef EDQUOT  // not among the C library's numbers on Windows
   if (name == "EDQUOT") return EDQUOT;
+#endif
   if (name == "ENAMETOOLONG") return ENAMETOOLONG;
   if (name == "EBADF") return EBADF;
   if (name == "EINVAL") return EINVAL;

@@ -1,0 +1,97 @@
+#include "platform/console_system.h"
+
+#include "platform/windows/console_session.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include "platform/console.h"
+
+namespace {
+
+// What the handlers restore: the output code page from before the run
+// (0 while unchanged), and the input modes while the key wait has them.
+std::atomic<UINT> saved_code_page{0};
+std::atomic<bool> input_modes_set{false};
+HANDLE saved_input = nullptr;
+DWORD saved_input_modes = 0;
+
+void RestoreConsole() {
+  RestoreInputModes();
+  if (UINT code_page = saved_code_page.exchange(0); code_page != 0) ::SetConsoleOutputCP(code_page);
+}
+
+extern "C" void RestoreAtExit() { RestoreConsole(); }
+
+// Ctrl-C, Ctrl-Break, the window's closing, a logoff or shutdown: the
+// console gets its settings back, and the system's own handler ends the
+// program as it would have (Ctrl-C with 0xC000013A).
+BOOL WINAPI RestoreOnControl(DWORD) {
+  RestoreConsole();
+  return FALSE;
+}
+
+}  // namespace
+
+bool IsConsole(HANDLE handle) {
+  DWORD modes;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &modes) != 0;
+}
+
+void UseUtf8Output() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  UINT code_page = ::GetConsoleOutputCP();
+  ::SetConsoleCtrlHandler(RestoreOnControl, TRUE);
+  std::atexit(RestoreAtExit);
+  if (code_page == 0 || code_page == CP_UTF8) return;
+  saved_code_page = code_page;
+  ::SetConsoleOutputCP(CP_UTF8);
+}
+
+void SetInputModes(HANDLE input, DWORD saved, DWORD wait) {
+  UseUtf8Output();  // the handlers are in place
+  saved_input = input;
+  saved_input_modes = saved;
+  input_modes_set = true;
+  ::SetConsoleMode(input, wait);
+}
+
+void RestoreInputModes() {
+  if (input_modes_set.exchange(false)) ::SetConsoleMode(saved_input, saved_input_modes);
+}
+
+bool PrepareStandardOutput() {
+  bool console = IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE));
+  if (console) UseUtf8Output();
+  return console;
+}
+
+// The window is cleared as the console API clears it: every cell blank in
+// the window's colours, and the cursor at the top left.
+int ClearTerminal(OutputBuffer& out) {
+  if (int error = out.WriteOut(); error != 0) return error;
+  HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO screen;
+  if (!::GetConsoleScreenBufferInfo(output, &screen)) return 0;
+  DWORD cells = static_cast<DWORD>(screen.dwSize.X) * static_cast<DWORD>(screen.dwSize.Y);
+  COORD origin = {0, 0};
+  DWORD written;
+  ::FillConsoleOutputCharacterW(output, L' ', cells, origin, &written);
+  ::FillConsoleOutputAttribute(output, screen.wAttributes, cells, origin, &written);
+  ::SetConsoleCursorPosition(output, origin);
+  return 0;
+}
+
+bool StandardStreamsAreTerminals() {
+  return IsConsole(::GetStdHandle(STD_INPUT_HANDLE)) && IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
+// A double click opens a console window for the program alone; a program
+// started from a console shares it with the console's shell.
+bool WaitsAtEveryEnd() {
+  if (!StandardStreamsAreTerminals()) return false;
+  DWORD processes[2];
+  return ::GetConsoleProcessList(processes, 2) == 1;
+}

@@ -1,0 +1,267 @@
+// The files of the run by their names, on Windows: the system's lookup is
+// case-blind already; the checks of what a name is, opening with the share
+// modes, deleting, and what a name is for the hints.
+
+#include "platform/windows/windows_calls.h"
+
+#include <vector>
+
+#include "platform/channel_files.h"
+#include "platform/file_names.h"
+#include "platform/windows/wide_names.h"
+#include "text/byte_text.h"
+
+int FailureNumberOf(int error, const std::string&) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+      return kFailFileNotFound;
+    case ERROR_PATH_NOT_FOUND:
+      return kFailPathNotFound;
+    case ERROR_ACCESS_DENIED:
+      return kFailAccess;
+    case ERROR_SHARING_VIOLATION:  // held by another program, as a spreadsheet holds its file
+    case ERROR_LOCK_VIOLATION:
+      return kFailAlreadyOpen;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return kFailDiskFull;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return kFailTooManyFiles;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+      return kFailBadName;
+    default:
+      return kFailDeviceIo;
+  }
+}
+
+int FactsOfFile(SystemFile file, FileFacts& facts) {
+  if (Injected(SystemCall::kFstat) > 0) return LastError();
+  HANDLE handle = HandleOf(file);
+  facts.Regular = ::GetFileType(handle) == FILE_TYPE_DISK;
+  if (!facts.Regular) {
+    // A device or a pipe is the same file only as itself.
+    facts.Device = ~std::uint64_t{0};
+    facts.Inode = static_cast<std::uint64_t>(file);
+    facts.Length = 0;
+    return 0;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!::GetFileInformationByHandle(handle, &info)) return LastError();
+  facts.Device = info.dwVolumeSerialNumber;
+  facts.Inode = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  facts.Length = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
+  return 0;
+}
+
+namespace {
+
+constexpr std::size_t kLongestRead = 1u << 30;
+
+int Read(SystemFile file, unsigned char* bytes, std::size_t size, OVERLAPPED* at, std::size_t& got) {
+  DWORD count = 0;
+  got = 0;
+  if (::ReadFile(HandleOf(file), bytes, static_cast<DWORD>(std::min(size, kLongestRead)), &count, at)) {
+    got = count;
+    return 0;
+  }
+  int error = LastError();
+  // The end of a file read at its position, or of a pipe, is no error.
+  return error == ERROR_HANDLE_EOF || error == ERROR_BROKEN_PIPE ? 0 : error;
+}
+
+}  // namespace
+
+int ReadFileOn(SystemFile file, unsigned char* bytes, std::size_t size, std::size_t& got) {
+  int injected = CountSystemCall(SystemCall::kRead);
+  got = 0;
+  if (injected == kFaultShortRead) return 0;
+  if (injected != 0) return injected;
+  return Read(file, bytes, size, nullptr, got);
+}
+
+int ReadFileAt(SystemFile file, unsigned char* bytes, std::size_t size, std::int64_t offset,
+               std::size_t& got) {
+  int injected = CountSystemCall(SystemCall::kPread);
+  got = 0;
+  if (injected == kFaultShortRead) return 0;
+  if (injected != 0) return injected;
+  OVERLAPPED at = {};
+  at.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset));
+  at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+  return Read(file, bytes, size, &at, got);
+}
+
+int CloseFile(SystemFile file) {
+  int injected = CountSystemCall(SystemCall::kClose);
+  bool closed = ::CloseHandle(HandleOf(file)) != 0;
+  if (injected > 0) return injected;
+  return closed ? 0 : LastError();
+}
+
+SystemFile StandardOutputFile() { return FileOf(::GetStdHandle(STD_OUTPUT_HANDLE)); }
+SystemFile StandardErrorFile() { return FileOf(::GetStdHandle(STD_ERROR_HANDLE)); }
+
+std::string CurrentFolder() {
+  DWORD size = ::GetCurrentDirectoryW(0, nullptr);
+  if (size == 0) return ".";
+  std::vector<wchar_t> folder(size);
+  DWORD length = ::GetCurrentDirectoryW(size, folder.data());
+  if (length == 0 || length >= size) return ".";
+  return Utf8Of({folder.data(), length});
+}
+
+namespace {
+
+struct NamedFile {
+  std::wstring Path;  // the name handed to the system
+  bool Exists = false;
+  int Missing = 0;    // why it does not: file or path not found
+  DWORD Attributes = 0;
+};
+
+// The checks of a name that every operation makes, before the system sees
+// it; a device name is no file, whatever the system would make of it.
+void CheckName(std::string_view dos_name, Operation operation, Site site) {
+  if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
+  if (dos_name.size() > kLongestName) Fail(kFailBadName, operation, site);
+  // A control byte is in no DOS name: such a name is never looked up.
+  if (HasControlByte(dos_name)) Fail(kFailBadName, operation, site);
+  if (int fault = NameFault(dos_name); fault != 0) Fail(fault, operation, site);
+}
+
+NamedFile LookUp(std::string_view dos_name, Operation operation, Site site) {
+  CheckName(dos_name, operation, site);
+  NamedFile file;
+  file.Path = WideName(dos_name);
+  file.Attributes = ::GetFileAttributesW(file.Path.c_str());
+  file.Exists = file.Attributes != INVALID_FILE_ATTRIBUTES;
+  if (!file.Exists) {
+    int error = LastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+      FailWithError(error, "", operation, site);
+    }
+    file.Missing = error;
+  }
+  return file;
+}
+
+bool IsFolder(const NamedFile& file) { return file.Exists && (file.Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+
+void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, Site site) {
+  if (kind == NameKind::kListed && IsFolder(file)) Fail(kFailAccess, operation, site);
+}
+
+bool ReadOnly(const NamedFile& file) { return file.Exists && (file.Attributes & FILE_ATTRIBUTE_READONLY) != 0; }
+
+// The volume serial number and file index of an existing name: "the same
+// file" whatever the name it was opened by.
+bool HeldOpen(const ChannelTable& table, const NamedFile& file) {
+  if (!file.Exists) return false;
+  bool any_open = false;
+  for (const Channel& c : table.Channels) any_open = any_open || c.Mode != ChannelMode::kClosed;
+  if (!any_open) return false;
+  HANDLE handle = ::CreateFileW(file.Path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info;
+  bool known = ::GetFileInformationByHandle(handle, &info) != 0;
+  ::CloseHandle(handle);
+  return known && HeldOpen(table, info.dwVolumeSerialNumber,
+                           (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow);
+}
+
+[[noreturn]] void FailToOpen(Operation operation, Site site) { FailWithError(LastError(), "", operation, site); }
+
+}  // namespace
+
+bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
+  NamedFile file = LookUp(name, kOpOpenRandom, site);
+  RequireRegular(file, kind, kOpOpenRandom, site);
+  if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
+  // A read-only file opens for reading alone, as on DOS.
+  bool writable = !ReadOnly(file);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  if (writable) {
+    handle = SystemCreateFile(file.Path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+    if (handle == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_ACCESS_DENIED) FailToOpen(kOpOpenRandom, site);
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    writable = false;
+    handle = SystemCreateFile(file.Path, GENERIC_READ, OPEN_EXISTING);
+    if (handle == INVALID_HANDLE_VALUE) FailToOpen(kOpOpenRandom, site);
+  }
+  Attach(c, FileOf(handle), ChannelMode::kRandom, writable, kOpOpenRandom, site);
+  return true;
+}
+
+void OpenTextInput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                   Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenTextInput, site);
+  NamedFile file = LookUp(name, kOpOpenTextInput, site);
+  RequireRegular(file, kind, kOpOpenTextInput, site);
+  if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenTextInput, site);
+  HANDLE handle = SystemCreateFile(file.Path, GENERIC_READ, OPEN_EXISTING);
+  if (handle == INVALID_HANDLE_VALUE) FailToOpen(kOpOpenTextInput, site);
+  Attach(c, FileOf(handle), ChannelMode::kTextInput, false, kOpOpenTextInput, site);
+}
+
+void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                    Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenTextOutput, site);
+  NamedFile file = LookUp(name, kOpOpenTextOutput, site);
+  RequireRegular(file, kind, kOpOpenTextOutput, site);
+  if (HeldOpen(table, file) || c.Mode != ChannelMode::kClosed) {
+    Fail(kFailAlreadyOpen, kOpOpenTextOutput, site);
+  }
+  if (ReadOnly(file) && !IsFolder(file)) Fail(kFailAccess, kOpOpenTextOutput, site);
+  // Emptied, not created anew: the file keeps its attributes.
+  HANDLE handle = SystemCreateFile(file.Path, GENERIC_WRITE, OPEN_ALWAYS);
+  if (handle == INVALID_HANDLE_VALUE) FailToOpen(kOpOpenTextOutput, site);
+  if (file.Exists && !::SetEndOfFile(handle)) {
+    int error = LastError();
+    ::CloseHandle(handle);
+    FailWithError(error, "", kOpOpenTextOutput, site);
+  }
+  Attach(c, FileOf(handle), ChannelMode::kTextOutput, true, kOpOpenTextOutput, site);
+}
+
+void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site) {
+  NamedFile file = LookUp(name, kOpDelete, site);
+  if (!file.Exists) FailWithError(file.Missing, "", kOpDelete, site);
+  RequireRegular(file, kind, kOpDelete, site);
+  if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
+  if (ReadOnly(file)) Fail(kFailAccess, kOpDelete, site);
+  bool deleted = Injected(SystemCall::kUnlink) == 0 && ::DeleteFileW(file.Path.c_str());
+  if (!deleted) FailWithError(LastError(), "", kOpDelete, site);
+}
+
+NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
+  NameFacts facts;
+  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return facts;
+  int fault = NameFault(dos_name);
+  if (fault == kFailAccess) facts.Nature = NameNature::kDevice;
+  if (fault != 0) return facts;
+  std::wstring path = WideName(dos_name);
+  WIN32_FILE_ATTRIBUTE_DATA info;
+  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info)) return facts;
+  bool folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  facts.Nature = folder ? NameNature::kFolder : NameNature::kFile;
+  facts.ReadOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (!folder) {
+    facts.Length = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
+  }
+  DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return facts;
+  std::vector<wchar_t> full(size);
+  wchar_t* name_part = nullptr;
+  DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), &name_part);
+  if (length == 0 || length >= size || name_part == nullptr) return facts;
+  std::size_t folder_length = static_cast<std::size_t>(name_part - full.data());
+  // The folder without its last backslash, unless it is a drive's root.
+  if (folder_length > 1 && full[folder_length - 1] == L'\\' && full[folder_length - 2] != L':') --folder_length;
+  facts.Folder = Utf8Of({full.data(), folder_length});
+  return facts;
+}
