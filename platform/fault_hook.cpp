@@ -86,7 +86,9 @@ int CountSystemCall(SystemCall call) {
   ++counts[static_cast<int>(call)];
   sequence.push_back(call);
   if (plan.FailAt <= 0 || plan.Error == 0) return 0;
-  if (calls == plan.FailAt || (plan.Persistent && calls > plan.FailAt)) return plan.Error;
+  if (calls == plan.FailAt || (plan.Persistent && calls > plan.FailAt)) {
+    return plan.Error == kFaultShortRead ? plan.Error : SystemErrorOf(plan.Error);
+  }
   return 0;
 }
 

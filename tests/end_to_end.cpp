@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
@@ -24,8 +26,12 @@ std::string ReadAllFrom(int fd) {
   return out;
 }
 
+// The Windows build under Wine (TOMEDESK_WINE_PROGRAM, tests/wine_runs.sh),
+// or none.
+const char* WineProgram() { return std::getenv("TOMEDESK_WINE_PROGRAM"); }
+
 RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
-              const std::vector<std::string>& args, const ResourceLimit* limit) {
+              const std::vector<std::string>& args, const ResourceLimit* limit, bool under_wine = false) {
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
@@ -55,11 +61,16 @@ RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& 
     for (const std::string& e : extra_env) faulty = faulty || e.rfind("TOMEDESK_FAULT", 0) == 0;
     const char* program = faulty ? TOMEDESK_FAULT_BINARY : TOMEDESK_BINARY;
     std::vector<std::string> arg_storage = {program};
+    if (under_wine) arg_storage = {"wine", WineProgram()};
     arg_storage.insert(arg_storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : arg_storage) argv.push_back(a.data());
     argv.push_back(nullptr);
-    ::execve(program, argv.data(), env.data());
+    if (under_wine) {
+      ::execvpe("wine", argv.data(), env.data());
+    } else {
+      ::execve(program, argv.data(), env.data());
+    }
     ::_exit(127);
   }
   ::close(out_pipe[1]);
@@ -80,10 +91,30 @@ RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& 
 
 }  // namespace
 
+// Under Wine, the Linux build runs first on a copy of the folder; the
+// Windows build's standard output, exit status and every file it leaves
+// must be the Linux build's, byte for byte, and its run is the result.
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
                 const std::vector<std::string>& args) {
-  return Run(dir, extra_env, args, nullptr);
+  bool faulty = false;
+  for (const std::string& e : extra_env) faulty = faulty || e.rfind("TOMEDESK_FAULT", 0) == 0;
+  if (WineProgram() == nullptr || faulty) return Run(dir, extra_env, args, nullptr);
+  std::filesystem::path linux_dir = dir.string() + "-linux";
+  std::filesystem::remove_all(linux_dir);
+  std::filesystem::copy(dir, linux_dir,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+  RunResult on_linux = Run(linux_dir, extra_env, args, nullptr);
+  std::filesystem::remove_all(linux_dir);
+  RunResult on_windows = Run(dir, extra_env, args, nullptr, true);
+  EXPECT_EQ(on_windows.ExitCode, on_linux.ExitCode) << "exit status under Wine";
+  EXPECT_EQ(on_windows.Console, on_linux.Console) << "standard output under Wine";
+  EXPECT_EQ(on_windows.Files, on_linux.Files) << "the files under Wine";
+  return on_windows;
 }
+
+bool ComparesUnderWine() { return WineProgram() != nullptr; }
+
+RunResult RunUnderWine(const std::filesystem::path& dir) { return Run(dir, {}, {}, nullptr, true); }
 
 RunResult RunUnderLimit(const std::filesystem::path& dir, ResourceLimit limit,
                         const std::vector<std::string>& extra_env) {

@@ -35,6 +35,13 @@ struct RunResult {
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {},
                 const std::vector<std::string>& args = {});
 
+// True when the runs of RunIn are compared with the Windows build's under
+// Wine (tests/wine_runs.sh).
+bool ComparesUnderWine();
+// Runs the Windows build alone under Wine, as RunIn runs the Linux build:
+// for what a name means on Windows only.
+RunResult RunUnderWine(const std::filesystem::path& dir);
+
 // A limit of the system's (setrlimit) that a run starts under, as a shell's
 // `ulimit` sets it: a resource (RLIMIT_FSIZE, RLIMIT_AS) and its bytes.
 struct ResourceLimit {

@@ -41,6 +41,10 @@ int FailureNumberOf(int error, const std::string& path) {
   }
 }
 
+#ifdef TOMEDESK_FAULT_HOOK
+int SystemErrorOf(int injected_errno) { return injected_errno; }
+#endif
+
 int FactsOfFile(SystemFile file, FileFacts& facts) {
   struct stat info;
   if (SystemFstat(static_cast<int>(file), &info) != 0) return errno;

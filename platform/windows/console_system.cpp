@@ -63,7 +63,7 @@ void RestoreInputModes() {
 }
 
 bool PrepareStandardOutput() {
-  bool console = IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE));
+  bool console = IsConsole(HandleOf(StandardOutputFile()));
   if (console) UseUtf8Output();
   return console;
 }
@@ -72,7 +72,7 @@ bool PrepareStandardOutput() {
 // the window's colours, and the cursor at the top left.
 int ClearTerminal(OutputBuffer& out) {
   if (int error = out.WriteOut(); error != 0) return error;
-  HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE output = HandleOf(StandardOutputFile());
   CONSOLE_SCREEN_BUFFER_INFO screen;
   if (!::GetConsoleScreenBufferInfo(output, &screen)) return 0;
   DWORD cells = static_cast<DWORD>(screen.dwSize.X) * static_cast<DWORD>(screen.dwSize.Y);
@@ -85,7 +85,7 @@ int ClearTerminal(OutputBuffer& out) {
 }
 
 bool StandardStreamsAreTerminals() {
-  return IsConsole(::GetStdHandle(STD_INPUT_HANDLE)) && IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE));
+  return IsConsole(::GetStdHandle(STD_INPUT_HANDLE)) && IsConsole(HandleOf(StandardOutputFile()));
 }
 
 // A double click opens a console window for the program alone; a program

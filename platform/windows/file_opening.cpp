@@ -4,6 +4,10 @@
 
 #include "platform/windows/windows_calls.h"
 
+#include <errno.h>
+#include <io.h>
+#include <stdio.h>
+
 #include <vector>
 
 #include "platform/channel_files.h"
@@ -35,6 +39,29 @@ int FailureNumberOf(int error, const std::string&) {
       return kFailDeviceIo;
   }
 }
+
+#ifdef TOMEDESK_FAULT_HOOK
+// The tests name the errors they inject as errno names the Linux build's.
+int SystemErrorOf(int injected_errno) {
+  switch (injected_errno) {
+    case ENOSPC:
+      return ERROR_DISK_FULL;
+    case EACCES:
+    case EPERM:
+      return ERROR_ACCESS_DENIED;
+    case ENOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case EMFILE:
+      return ERROR_TOO_MANY_OPEN_FILES;
+    case ENAMETOOLONG:
+      return ERROR_FILENAME_EXCED_RANGE;
+    case EIO:
+      return ERROR_IO_DEVICE;
+    default:
+      return injected_errno;
+  }
+}
+#endif
 
 int FactsOfFile(SystemFile file, FileFacts& facts) {
   if (Injected(SystemCall::kFstat) > 0) return LastError();
@@ -100,8 +127,17 @@ int CloseFile(SystemFile file) {
   return closed ? 0 : LastError();
 }
 
-SystemFile StandardOutputFile() { return FileOf(::GetStdHandle(STD_OUTPUT_HANDLE)); }
-SystemFile StandardErrorFile() { return FileOf(::GetStdHandle(STD_ERROR_HANDLE)); }
+// The C library's stream where it has one (it follows a redirection that
+// the C library makes), else the process's.
+HANDLE StandardHandle(SystemFile stream) {
+  bool output = stream == kStandardOutput;
+  intptr_t handle = _get_osfhandle(_fileno(output ? stdout : stderr));
+  if (handle == -1 || handle == -2) return ::GetStdHandle(output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  return reinterpret_cast<HANDLE>(handle);
+}
+
+SystemFile StandardOutputFile() { return kStandardOutput; }
+SystemFile StandardErrorFile() { return kStandardError; }
 
 std::string CurrentFolder() {
   DWORD size = ::GetCurrentDirectoryW(0, nullptr);

@@ -21,7 +21,16 @@
 // fault counter counts, as their Linux kin are counted (platform/fault_hook.h);
 // an injected error is taken as the system's error number.
 
-inline HANDLE HandleOf(SystemFile file) { return reinterpret_cast<HANDLE>(file); }
+// Standard output and error are named, not held: each use finds the
+// stream's handle as it is then (the C library may have redirected it).
+constexpr SystemFile kStandardOutput = -11;
+constexpr SystemFile kStandardError = -12;
+HANDLE StandardHandle(SystemFile stream);
+
+inline HANDLE HandleOf(SystemFile file) {
+  if (file == kStandardOutput || file == kStandardError) return StandardHandle(file);
+  return reinterpret_cast<HANDLE>(file);
+}
 inline SystemFile FileOf(HANDLE handle) { return reinterpret_cast<SystemFile>(handle); }
 
 inline int LastError() { return static_cast<int>(::GetLastError()); }
