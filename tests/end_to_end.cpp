@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <stdexcept>
@@ -29,6 +30,14 @@ std::string ReadAllFrom(int fd) {
 // The Windows build under Wine (TOMEDESK_WINE_PROGRAM, tests/wine_runs.sh),
 // or none.
 const char* WineProgram() { return std::getenv("TOMEDESK_WINE_PROGRAM"); }
+
+// How many runs were compared, told when the tests end.
+struct WineRunCount {
+  int Runs = 0;
+  ~WineRunCount() {
+    if (Runs > 0) std::fprintf(stderr, "runs compared with the Windows build under Wine: %d\n", Runs);
+  }
+} wine_runs;
 
 RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
               const std::vector<std::string>& args, const ResourceLimit* limit, bool under_wine = false) {
@@ -106,6 +115,7 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
   RunResult on_linux = Run(linux_dir, extra_env, args, nullptr);
   std::filesystem::remove_all(linux_dir);
   RunResult on_windows = Run(dir, extra_env, args, nullptr, true);
+  ++wine_runs.Runs;
   EXPECT_EQ(on_windows.ExitCode, on_linux.ExitCode) << "exit status under Wine";
   EXPECT_EQ(on_windows.Console, on_linux.Console) << "standard output under Wine";
   EXPECT_EQ(on_windows.Files, on_linux.Files) << "the files under Wine";

@@ -16,18 +16,24 @@ std::atomic<bool> input_modes_set{false};
 HANDLE saved_input = nullptr;
 DWORD saved_input_modes = 0;
 
+}  // namespace
+
 void RestoreConsole() {
   RestoreInputModes();
   if (UINT code_page = saved_code_page.exchange(0); code_page != 0) ::SetConsoleOutputCP(code_page);
 }
 
+namespace {
+
 extern "C" void RestoreAtExit() { RestoreConsole(); }
 
 // Ctrl-C, Ctrl-Break, the window's closing, a logoff or shutdown: the
-// console gets its settings back, and the system's own handler ends the
-// program as it would have (Ctrl-C with 0xC000013A).
-BOOL WINAPI RestoreOnControl(DWORD) {
+// console gets its settings back. Ctrl-C and Ctrl-Break end the program
+// with the status Windows gives them (Wine's own handler would end it
+// with 0); the system ends it at the other events.
+BOOL WINAPI RestoreOnControl(DWORD event) {
   RestoreConsole();
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) ::ExitProcess(kControlCExit);
   return FALSE;
 }
 

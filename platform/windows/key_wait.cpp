@@ -27,6 +27,15 @@ bool IsKeyPress(const INPUT_RECORD& record) {
   }
 }
 
+// Ctrl-C that reaches the input as a key (a console that does not take it
+// itself, as Wine's in a terminal).
+bool IsControlC(const INPUT_RECORD& record) {
+  const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+  return record.EventType == KEY_EVENT && key.bKeyDown &&
+         (key.uChar.UnicodeChar == 3 ||
+          (key.wVirtualKeyCode == 'C' && (key.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0));
+}
+
 }  // namespace
 
 bool MayWaitForKey() { return StandardStreamsAreTerminals(); }
@@ -45,6 +54,10 @@ void WaitForKey() {
   INPUT_RECORD record;
   DWORD read = 0;
   while (::ReadConsoleInputW(input, &record, 1, &read) && read == 1 && !IsKeyPress(record)) {
+  }
+  if (read == 1 && IsControlC(record)) {
+    RestoreConsole();
+    ::ExitProcess(kControlCExit);
   }
   RestoreInputModes();
 }
