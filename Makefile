@@ -58,7 +58,7 @@ package:
 WIN = $(BUILD)/win
 win-build:
 	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DTOMEDESK_WERROR=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$(abspath $(WIN))/wine;WINEDEBUG=-all;wine"
+	  -DTOMEDESK_WERROR=ON -DTOMEDESK_TESTS=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$(abspath $(WIN))/wine;WINEDEBUG=-all;wine"
 	cmake --build $(WIN) -j $(JOBS)
 
 win-test: win-build

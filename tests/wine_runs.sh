@@ -20,6 +20,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer in a fre
 # The first start of a fresh prefix makes it (some seconds) and starts
 # Wine's services; they must not hold the test's pipes, so they start here,
 # with nothing of the tests open, and one retry covers a slow first boot.
+mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit </dev/null >/dev/null 2>&1 || wine cmd /c exit </dev/null >/dev/null 2>&1
@@ -43,13 +44,21 @@ echo "wine_runs: the demo is byte for byte the Linux build's"
 
 echo "wine_runs: the end-to-end tests, each run by both builds"
 # Linux only: the terminal and its signals, the fault counter, file-size
-# and memory limits, /dev/full, the lock taken by flock, and names whose
-# bytes are no UTF-8 (the Windows build takes them as Windows-1252).
+# and memory limits, /dev/full, FIFOs, devices and symbolic links in the
+# folder, the lock taken by flock, names whose bytes are no UTF-8 (the
+# Windows build takes them as Windows-1252), and hints that name the folder
+# as Linux names it (Windows names it Z:\tmp\...).
 linux_only='Terminal*:SlowConsole*:FaultInjection*:ExitStatusTest.IsOneForAWriteThatTheWriterThreadMet'
 linux_only="$linux_only:RunDriverTest.IndexPageOnAFullDiskFailsAtItsFirstWrite"
 linux_only="$linux_only:FolderRunTest.ARunThatFindsTheLockTakenChangesNothing"
 linux_only="$linux_only:FolderRunTest.OfTwoRunsAtOnceOneCompletesAndTheOtherChangesNothing"
 linux_only="$linux_only:HostileInputTest.NamesWithBytesAbove127WorkAsWritten"
+linux_only="$linux_only:Names/NotAFileTest.*:Inputs/DanglingLinkTest.*:Targets/OldUploadLinkTest.*"
+linux_only="$linux_only:PageFiles/FullPageFileTest.*:Reports/FailureHintTest.*/ListIsADevice"
+linux_only="$linux_only:Reports/FailureHintTest.*/FullDisk:Runs/RunHintTest.*/SettingsADanglingLink"
+linux_only="$linux_only:Runs/RunHintTest.*/SettingsADevice:Runs/RunHintTest.*/ListLeftEmptyInItsFolder"
+linux_only="$linux_only:Runs/RunHintTest.*/NamesShownSafelyAndWhole"
+linux_only="$linux_only:Slips/HintTest.*/SettingsMissing:Slips/HintTest.*/ListMissing"
 TOMEDESK_WINE_PROGRAM="$windows/tomedesk.exe" "$linux/tomedesk_tests" --gtest_brief=1 \
   --gtest_filter="-$linux_only"
 

@@ -253,10 +253,11 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
     Fail(kFailAlreadyOpen, kOpOpenTextOutput, site);
   }
   if (ReadOnly(file) && !IsFolder(file)) Fail(kFailAccess, kOpOpenTextOutput, site);
-  // Emptied, not created anew: the file keeps its attributes.
+  // Emptied, not created anew: the file keeps its attributes; a device
+  // has nothing to empty.
   HANDLE handle = SystemCreateFile(file.Path, GENERIC_WRITE, OPEN_ALWAYS);
   if (handle == INVALID_HANDLE_VALUE) FailToOpen(kOpOpenTextOutput, site);
-  if (file.Exists && !::SetEndOfFile(handle)) {
+  if (file.Exists && ::GetFileType(handle) == FILE_TYPE_DISK && !::SetEndOfFile(handle)) {
     int error = LastError();
     ::CloseHandle(handle);
     FailWithError(error, "", kOpOpenTextOutput, site);
