@@ -91,10 +91,12 @@ plain-release:
 
 # Speed and memory of the program as it ships against the copy limit and a mawk
 # script (bench/run_bench.sh), then the time of one run over 2,000 to 16,000
-# small exports in one folder (bench/many_exports.sh); not part of the tests.
+# small exports in one folder (bench/many_exports.sh), and the Windows build
+# under Wine beside the Linux build (bench/wine_bench.sh); not part of the tests.
 bench:
 	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/run_bench.sh
 	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/many_exports.sh 2000 4000 8000 16000
+	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/wine_bench.sh
 
 # The fuzz targets (fuzz/) with libFuzzer when clang++ has it; without it
 # only their replay programs are built. `make fuzz` fuzzes each target for
