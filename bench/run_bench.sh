@@ -15,6 +15,9 @@
 # round, so that a change of machine load hits them alike:
 #   tomedesk  the program over the export, console redirected to a file
 #             and its hints on standard error dropped;
+#   --check   tomedesk --check over the same folder, its lines and hints
+#             dropped: it reads what the run reads and writes nothing, so
+#             it must cost no more than the run;
 #   copy      cat EXPORT > a; cat FILES > b, in one shell, where FILES are
 #             every file the program wrote over that export (upload file,
 #             bookindx.htm, booklink.lin, the console output);
@@ -60,6 +63,10 @@ clear_run_outputs() {
 
 run_tomedesk() {
   (cd "$1" && "$build/tomedesk" >console.txt 2>/dev/null)
+}
+
+run_check() {
+  (cd "$1" && "$build/tomedesk" --check >/dev/null 2>&1 || true)
 }
 
 run_copy() {
@@ -108,18 +115,22 @@ keep_written() {
 
 # Times ROUNDS rounds over the export in folder $2, whose run wrote the files
 # kept in $3; with "mawk" as $5 the mawk script takes its turn too. The
-# medians in microseconds go into ${1}_tomedesk_us, ${1}_copy_us and
-# ${1}_mawk_us, the bytes the run wrote into ${1}_written.
+# medians in microseconds go into ${1}_tomedesk_us, ${1}_check_us,
+# ${1}_copy_us and ${1}_mawk_us, the bytes the run wrote into ${1}_written.
+# The check finds the folder as the run does, without the run's outputs.
 time_rounds() {
   local name=$1 folder=$2 kept=$3 rounds=$4 with=${5:-}
   local export_file=$folder/bestand.txt t round
   local files=("$kept/00001.txt" "$kept/bookindx.htm" "$kept/booklink.lin" "$kept/console.txt")
-  local times_tomedesk=() times_copy=() times_mawk=()
+  local times_tomedesk=() times_check=() times_copy=() times_mawk=()
   run_copy "$copy" "$export_file" "${files[@]}"
   for ((round = 1; round <= rounds; round++)); do
     clear_run_outputs "$folder"
     time_into t run_tomedesk "$folder"
     times_tomedesk+=("$t")
+    clear_run_outputs "$folder"
+    time_into t run_check "$folder"
+    times_check+=("$t")
     rm -f "$copy/a" "$copy/b"
     time_into t run_copy "$copy" "$export_file" "${files[@]}"
     times_copy+=("$t")
@@ -130,6 +141,7 @@ time_rounds() {
     fi
   done
   printf -v "${name}_tomedesk_us" '%s' "$(median "${times_tomedesk[@]}")"
+  printf -v "${name}_check_us" '%s' "$(median "${times_check[@]}")"
   printf -v "${name}_copy_us" '%s' "$(median "${times_copy[@]}")"
   [[ $with == mawk ]] && printf -v "${name}_mawk_us" '%s' "$(median "${times_mawk[@]}")"
   printf -v "${name}_written" '%s' "$(cat "${files[@]}" | wc -c)"
@@ -179,17 +191,23 @@ say "median of $runs runs each over the big export, $small_runs over the small o
 say ""
 printf '%-8s %-10s %10s %10s\n' export command "wall ms" "MB/s"
 figure_line "$big_bytes" tomedesk "$big_tomedesk_us"
+figure_line "$big_bytes" --check "$big_check_us"
 figure_line "$big_bytes" copy "$big_copy_us"
 figure_line "$big_bytes" mawk "$big_mawk_us"
 figure_line "$small_bytes" tomedesk "$small_tomedesk_us"
+figure_line "$small_bytes" --check "$small_check_us"
 figure_line "$small_bytes" copy "$small_copy_us"
 say ""
 big_to_copy=$(ratio "$big_tomedesk_us" "$big_copy_us")
 small_to_copy=$(ratio "$small_tomedesk_us" "$small_copy_us")
 to_mawk=$(ratio "$big_tomedesk_us" "$big_mawk_us")
+big_check=$(ratio "$big_check_us" "$big_tomedesk_us")
+small_check=$(ratio "$small_check_us" "$small_tomedesk_us")
 say "tomedesk/copy at $(megabytes "$big_bytes"): $big_to_copy (target at most 3: $(verdict "$big_to_copy" 3))"
 say "tomedesk/copy at $(megabytes "$small_bytes"): $small_to_copy (target at most 3: $(verdict "$small_to_copy" 3))"
 say "tomedesk/mawk at $(megabytes "$big_bytes"): $to_mawk (target at most 1.5: $(verdict "$to_mawk" 1.5))"
+say "--check/tomedesk at $(megabytes "$big_bytes"): $big_check (target at most 1, 1.05 with noise: $(verdict "$big_check" 1.05))"
+say "--check/tomedesk at $(megabytes "$small_bytes"): $small_check (target at most 1, 1.05 with noise: $(verdict "$small_check" 1.05))"
 say "mawk upload file against the program's: $same_upload"
 say "peak memory at $small_bytes bytes: $(mib "$memory_small") MiB (target under 10: $(verdict "$memory_small" 10239))"
 say "peak memory at $big_bytes bytes: $(mib "$memory_big") MiB (target under 10: $(verdict "$memory_big" 10239))"

@@ -3,13 +3,16 @@
 set(TOMEDESK_CORE_SOURCES
   conversion/byte_loop.cpp
   conversion/column_roles.cpp
-  conversion/export_notes.cpp
   conversion/field_handlers.cpp
   conversion/upload_row.cpp
+  driver/check_report.cpp
   driver/command_line.cpp
-  driver/export_hints.cpp
   driver/failure_report.cpp
-  driver/failure_hints.cpp
+  driver/export_hint_choice.cpp
+  driver/failure_hint_choice.cpp
+  driver/hint_choice.cpp
+  driver/hint_table.cpp
+  driver/hint_text.cpp
   driver/hints.cpp
   driver/input_list.cpp
   driver/run.cpp
@@ -24,6 +27,8 @@ set(TOMEDESK_CORE_SOURCES
   platform/files.cpp
   platform/output_buffer.cpp
   platform/terminal_view.cpp
+  state/column_table.cpp
+  state/run_notes.cpp
   statistics/category_table.cpp
   statistics/run_totals.cpp
   text/byte_text.cpp

@@ -4,7 +4,6 @@
 
 #include "conversion/column_roles.h"
 #include "conversion/conversion_sites.h"
-#include "conversion/export_notes.h"
 #include "conversion/upload_row.h"
 #include "pages/book_listing.h"
 #include "platform/files.h"
@@ -28,6 +27,9 @@ bool IsSoldMark(std::string_view field) {
   if (field.size() > kSoldMark.size() && field.front() != ' ' && field.back() != ' ') return false;
   return EqualsLower(TrimBlanks(field), kSoldMark);
 }
+
+// Bytes other than blanks and the separators that the row kept.
+bool HasContent(std::string_view text) { return text.find_first_not_of(" \t\r") != std::string_view::npos; }
 
 bool IsFieldEnd(unsigned char byte) {
   return byte == kTab || byte == kLineFeed || byte == kCarriageReturn;
@@ -67,13 +69,20 @@ void ConvertExport(RunState& state) {
   loop.FieldText.reserve(kMaxTextLength);
   loop.LineText.reserve(kMaxTextLength);
   loop.InputPosition = 1;
-  // A byte-order mark before the header is no part of its first name.
-  if (loop.InputLength >= 3) {
-    loop.InputPosition += static_cast<std::int64_t>(ByteOrderMarkLength(
-        ReadBufferedBytesAt(state.Channels, kExportChannel, 1, kSiteReadExportByte)));
+  // No separator of an earlier export stands before this one's first byte.
+  loop.ByteRecord = 0;
+  std::string_view start;
+  if (loop.InputLength >= 1) {
+    start = ReadBufferedBytesAt(state.Channels, kExportChannel, 1, kSiteReadExportByte);
+    if (static_cast<std::uint64_t>(loop.InputLength) < start.size()) {
+      start = start.substr(0, static_cast<std::size_t>(loop.InputLength));
+    }
   }
+  NoteExportStart(state.Notes, state.List.ExportFileName, state.List.ExportNameBytes, state.Notes.List.Lines,
+                  start);
+  // A byte-order mark before the header is no part of its first name.
+  if (loop.InputLength >= 3) loop.InputPosition += static_cast<std::int64_t>(ByteOrderMarkLength(start));
   ClearRow(loop, state.Row);
-  StartExportNotes(state.Hints);
   // Each step takes the bytes of a field that the buffer holds, or the one
   // byte that ends a field or a row; the view is not kept past the step.
   while (loop.InputPosition <= loop.InputLength) {
@@ -86,11 +95,14 @@ void ConvertExport(RunState& state) {
       HandleExportByte(state, static_cast<unsigned char>(bytes[0]));
       ++loop.InputPosition;
     } else {
+      NoteFieldStart(state.Notes, loop.ByteRecord, loop.RowNumber);
       HandleFieldBytes(loop, bytes.substr(0, field_bytes));
       loop.InputPosition += static_cast<std::int64_t>(field_bytes);
     }
   }
-  FinishExportNotes(state.Hints, loop);
+  NoteExportEnd(state.Notes, static_cast<std::int64_t>(loop.RowNumber), loop.InputLength > 0 && loop.ByteRecord == kLineFeed,
+                static_cast<std::int64_t>(loop.RowNumber) + 1, loop.ByteRecord == kCarriageReturn,
+                HasContent(loop.LineText) || HasContent(loop.FieldText));
 }
 
 void HandleFieldBytes(ByteLoopState& loop, std::string_view bytes) {
@@ -101,17 +113,16 @@ void HandleFieldBytes(ByteLoopState& loop, std::string_view bytes) {
 
 void HandleExportByte(RunState& state, unsigned char byte) {
   ByteLoopState& loop = state.Loop;
+  NoteSeparator(state.Notes, loop.ByteRecord, byte, loop.RowNumber);
   loop.ByteRecord = byte;
   loop.RowEndSeen = byte == kCarriageReturn;
   // A CR ends a field like a TAB; the CR itself still goes into the row.
   unsigned char code = loop.RowEndSeen ? kTab : byte;
-  // Only separators come here in a run of the loop, so counting the line
+  // Only separators come here in a run of the loop, so noting the line
   // ends costs nothing per byte of a field.
   if (code == kLineFeed) {
-    ++state.Hints.LineFeeds;
     EndRow(state);
   } else if (code == kTab) {
-    state.Hints.CarriageReturns += loop.RowEndSeen;
     EndField(state);
   } else {
     AppendLimited(loop.FieldText, static_cast<char>(byte), kSiteAppendFieldByte);
@@ -128,7 +139,7 @@ void EndField(RunState& state) {
   ByteLoopState& loop = state.Loop;
   if (IsSoldMark(loop.FieldText)) loop.RowSold = true;
   loop.FieldNumber = Store32(static_cast<double>(loop.FieldNumber) + 1.0, kSiteCountField);
-  NoteField(state.Hints.Export, loop.FieldText, loop.RowNumber);
+  NoteField(state.Notes.Export, loop.FieldText, loop.RowNumber);
   if (loop.RowNumber == 0) {
     HeaderField(loop, state.Columns);
   } else {
@@ -153,10 +164,11 @@ void EndRow(RunState& state) {
   // skipped like blanks: "101\t12..." reads as 10112.
   double line_value = ReadNumber(loop.LineText, kSiteReadLineNumber);
   loop.LastLineUnnumbered = !(line_value > 0);
-  if (loop.RowNumber == 0) NoteHeaderRow(state.Hints.Export, state.Columns, loop.FieldNumber);
+  if (loop.RowNumber == 0) NoteHeaderRow(state.Notes.Export, state.Columns, static_cast<std::int64_t>(loop.FieldNumber));
+  NoteRowEnd(state.Notes.Export);
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
-  WriteUploadRow(state.Channels, loop, state.Row);
+  state.Check.UploadedRows += WriteUploadRow(state.Channels, loop, state.Row);
   ClearRow(loop, state.Row);
 }
 

@@ -1,8 +1,6 @@
 #include "conversion/column_roles.h"
 
-#include <array>
 #include <cstdint>
-#include <utility>
 
 #include "conversion/conversion_sites.h"
 #include "conversion/field_handlers.h"
@@ -10,24 +8,6 @@
 #include "text/numeric_model.h"
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, ColumnRole>, 15> kRoleNames{{
-    {"zustand", ColumnRole::kCondition},
-    {"format", ColumnRole::kFormat},
-    {"sparten-nr.", ColumnRole::kCategory},
-    {"ihr preis in euro", ColumnRole::kPrice},
-    {"bestell-nr", ColumnRole::kOrderNumber},
-    {"gewicht in g", ColumnRole::kWeight},
-    {"id", ColumnRole::kBookId},
-    {"autor", ColumnRole::kAuthor},
-    {"verlag", ColumnRole::kPublisher},
-    {"jahr", ColumnRole::kYear},
-    {"ort", ColumnRole::kPlace},
-    {"einband", ColumnRole::kBinding},
-    {"kurzinfo", ColumnRole::kShortInfo},
-    {"seiten", ColumnRole::kPages},
-    {"titel", ColumnRole::kTitle},
-}};
 
 // The column table has the slots 0 to 50; a field beyond them ends the run.
 std::size_t ColumnIndex(float field_number, Site index_site, Site limit_site) {
@@ -46,13 +26,6 @@ bool HandlesBlankField(ColumnRole role, const std::string& column_name) {
 }
 
 }  // namespace
-
-ColumnRole RoleOfColumn(std::string_view header_text) {
-  for (const auto& [name, role] : kRoleNames) {
-    if (EqualsLower(header_text, name)) return role;
-  }
-  return ColumnRole::kNone;
-}
 
 void HeaderField(ByteLoopState& loop, ColumnTable& columns) {
   std::size_t column = ColumnIndex(loop.FieldNumber, kSiteHeaderColumnIndex, kSiteHeaderColumnLimit);

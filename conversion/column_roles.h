@@ -5,9 +5,6 @@
 
 #include "state/run_state.h"
 
-// The role of a column by its header text, lower-cased (A-Z only) and
-// compared whole: "AUTOR" -> kAuthor, " Autor" -> kNone.
-ColumnRole RoleOfColumn(std::string_view header_text);
 
 // A field of the header row: records it as the name of column FieldNumber
 // (failure 9 beyond column 50) with its role, and drops an "id" column

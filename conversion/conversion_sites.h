@@ -46,4 +46,10 @@ constexpr Site kSiteShortInfoPrefix = 0x2241;
 // Upload file.
 constexpr Site kSiteWriteUploadByte = 0x2301;
 
+// What the conversion's sites are about: all but the upload file's are
+// about the export.
+constexpr SiteRange kConversionSiteSubjects[] = {
+    {kSiteWriteUploadByte, kSiteWriteUploadByte, SiteSubject::kUpload},
+};
+
 #endif  // TOMEDESK_CONVERSION_CONVERSION_SITES_H_

@@ -53,7 +53,9 @@ void HandleColumnField(RunState& state, ColumnRole role) {
     case ColumnRole::kCondition: return HandleCondition(field, row);
     case ColumnRole::kFormat: return HandleFormat(field, row, state.Totals);
     case ColumnRole::kCategory: return HandleCategory(field, state.Categories, state.Totals);
-    case ColumnRole::kPrice: return HandlePrice(field, row);
+    case ColumnRole::kPrice:
+      if (!HandlePrice(field, row)) NotePriceWithoutComma(state.Notes.Export);
+      return;
     case ColumnRole::kOrderNumber: return HandleOrderNumber(field, row);
     case ColumnRole::kWeight: return HandleWeight(field, row);
     case ColumnRole::kBookId: state.Loop.DropField = HandleBookId(field, row); return;
@@ -119,15 +121,15 @@ void HandleCategory(const std::string& field, CategoryTable& categories, RunTota
   totals.CountAll = Store32(static_cast<double>(totals.CountAll) + 1.0, kSiteCategoryStoreCountAll);
 }
 
-void HandlePrice(const std::string& field, RowSlots& row) {
+bool HandlePrice(const std::string& field, RowSlots& row) {
   std::size_t comma = field.find(',');
   if (comma == std::string::npos) {
-    row.PriceWithoutComma = true;
     row.Price = "9999.99";
-    return;
+    return false;
   }
   row.Price = field;
   row.Price[comma] = '.';
+  return true;
 }
 
 void HandleOrderNumber(std::string& field, RowSlots& row) {

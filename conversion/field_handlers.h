@@ -30,8 +30,8 @@ void HandleFormat(std::string& field, RowSlots& row, RunTotals& totals);
 void HandleCategory(const std::string& field, CategoryTable& categories, RunTotals& totals);
 
 // "ihr preis in euro": RowPrice is the field with its first "," made a
-// "." ("12,50" -> "12.50"), or "9999.99" without a comma.
-void HandlePrice(const std::string& field, RowSlots& row);
+// "." ("12,50" -> "12.50"), or "9999.99" without a comma; false then.
+bool HandlePrice(const std::string& field, RowSlots& row);
 
 // "bestell-nr": the field and RowOrderNumber lose their leading blanks.
 void HandleOrderNumber(std::string& field, RowSlots& row);

@@ -18,8 +18,9 @@ bool KeepsRow(const ByteLoopState& loop, const RowSlots& row) {
 
 }  // namespace
 
-void WriteUploadRow(ChannelTable& channels, ByteLoopState& loop, const RowSlots& row) {
-  if (!KeepsRow(loop, row)) return;
+bool WriteUploadRow(ChannelTable& channels, ByteLoopState& loop, const RowSlots& row) {
+  if (!KeepsRow(loop, row)) return false;
   WriteBytesAt(channels, kUploadChannel, loop.OutputPosition + 1, loop.LineText, kSiteWriteUploadByte);
   loop.OutputPosition += static_cast<std::int64_t>(loop.LineText.size());
+  return loop.RowNumber != 1;
 }

@@ -1,14 +1,18 @@
 #include "driver/command_line.h"
 
-#include <string>
+#include <string_view>
 
+#include "driver/hint_text.h"
 #include "platform/console.h"
 #include "state/run_constants.h"
 
 namespace {
 
+constexpr std::string_view kUsageLine = "tomedesk [--check | --help | --version]";
+
 constexpr std::string_view kUsage =
     "Aufruf: tomedesk\n"
+    "        tomedesk --check\n"
     "        tomedesk --help | --version\n"
     "\n"
     "tomedesk wandelt die Tab-getrennten Exportdateien eines Buchbestands in die\n"
@@ -21,21 +25,42 @@ constexpr std::string_view kUsage =
     "Exit-Status: 0 nach einem normalen Ende, 1 nach einer Fehlermeldung, 2 nach\n"
     "\"Stop!\". Hinweise stehen am Ende des Laufs auf der Standardfehlerausgabe.\n"
     "\n"
+    "tomedesk --check liest alles, was ein Lauf liest, und schreibt, leert und\n"
+    "l\u00F6scht keine Datei. Es nennt je Exportdatei der Liste ihre Datenzeilen, die\n"
+    "gelisteten und die hochzuladenden B\u00FCcher und die Hochladedatei, dann die\n"
+    "Summen, und gibt die Hinweise des Laufs. Exit-Status: 0, wenn es nichts zu\n"
+    "sagen gibt, 3 bei Hinweisen, 2 wo der Lauf mit \"Stop!\" enden w\u00FCrde, 1 wo\n"
+    "er mit einer Fehlermeldung enden w\u00FCrde. So l\u00E4dt\n"
+    "  tomedesk --check && tomedesk > bericht.txt && upload 00001.txt\n"
+    "nur nach einem Lauf hoch, der nichts zu sagen hatte.\n"
+    "\n"
     "Anleitung: man tomedesk\n";
+
+std::string Refusal(int argc, const char* const* argv) {
+  std::string named;
+  for (int i = 1; i < argc; ++i) {
+    named += (i == 1 ? "\u201E" : " \u201E") + ShownName(argv[i]) + "\u201C";
+  }
+  return "tomedesk: " + std::string(argc == 2 ? "Argument " : "Argumente ") + named +
+         " nicht angenommen: tomedesk liest die Exportdateien aus der Listendatei, die datei= in "
+         "tomedesk.inp nennt, und l\u00E4uft ohne Argumente im Ordner von tomedesk.inp. Aufruf: " +
+         std::string(kUsageLine) + "\n";
+}
 
 }  // namespace
 
-std::optional<std::string_view> CommandLineAnswer(int argc, const char* const* argv) {
-  if (argc != 2) return std::nullopt;
-  std::string_view argument = argv[1];
-  if (argument == "--help") return kUsage;
-  if (argument == "--version") {
-    static const std::string version = "tomedesk " + std::string(kProgramVersion) + "\n";
-    return version;
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+  if (argc <= 1) return {};
+  if (argc == 2) {
+    std::string_view argument = argv[1];
+    if (argument == "--check") return {Invocation::kCheck, ""};
+    if (argument == "--help") return {Invocation::kAnswer, std::string(kUsage)};
+    if (argument == "--version") return {Invocation::kAnswer, "tomedesk " + std::string(kProgramVersion) + "\n"};
   }
-  return std::nullopt;
+  return {Invocation::kRefused, Refusal(argc, argv)};
 }
 
-bool PrintAnswer(std::string_view answer) {
-  return WriteStandardOutput(answer) == 0;
+bool PrintCommandLineText(const CommandLine& line) {
+  if (line.Kind == Invocation::kRefused) return WriteStandardError(line.Text) == 0;
+  return WriteStandardOutput(line.Text) == 0;
 }

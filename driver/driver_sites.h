@@ -51,4 +51,23 @@ constexpr Site kSiteCloseUpload = 0x1315;
 constexpr Site kSiteFlushIndex = 0x1316;
 constexpr Site kSiteFlushLinkList = 0x1317;
 
+// What the driver's sites are about.
+constexpr SiteRange kDriverSiteSubjects[] = {
+    {kSiteOpenSettingsTest, kSiteCloseSettingsTest, SiteSubject::kSettings},
+    {kSiteOpenSettings, kSiteCloseSettings, SiteSubject::kSettings},
+    {kSiteOpenIndex, kSiteOpenIndex, SiteSubject::kIndex},
+    {kSiteFlushIndexBeforeFooter, kSiteFlushIndexBeforeFooter, SiteSubject::kIndex},
+    {kSiteFlushIndexAfterFooter, kSiteFlushIndexAfterFooter, SiteSubject::kIndex},
+    {kSiteFlushIndex, kSiteFlushIndex, SiteSubject::kIndex},
+    {kSiteOpenLinkList, kSiteOpenLinkList, SiteSubject::kLinkList},
+    {kSiteFlushLinkListBeforeFooter, kSiteFlushLinkListBeforeFooter, SiteSubject::kLinkList},
+    {kSiteFlushLinkList, kSiteFlushLinkList, SiteSubject::kLinkList},
+    {kSiteCloseAll, kSiteCloseAll, SiteSubject::kRunEnd},
+    {kSiteMemory, kSiteMemory, SiteSubject::kMemory},
+    {kSiteOpenListTest, kSiteReadList, SiteSubject::kList},
+    {kSiteOpenOldUpload, kSiteDeleteOldUpload, SiteSubject::kUpload},
+    {kSiteOpenUpload, kSiteOpenUpload, SiteSubject::kUpload},
+    {kSiteCloseUpload, kSiteCloseUpload, SiteSubject::kUpload},
+};
+
 #endif  // TOMEDESK_DRIVER_DRIVER_SITES_H_

@@ -65,7 +65,6 @@ void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailu
   PrintField(console, FailureLocation(failure));
   PrintField(console, "\r\n");
   CloseAllQuietly(channels);
-  if (MayWaitForKey()) PromptForKey(console);
   FlushConsole(console);
 }
 
@@ -73,6 +72,9 @@ void PromptForKey(ConsoleState& console) {
   PrintField(console, "\r\n");
   PrintField(console, "Beliebige Taste zum Fortsetzen dr\x81" "cken");
   FlushConsole(console);
+}
+
+void AwaitKey(ConsoleState& console) {
   WaitForKey();
   PrintField(console, "\r\n");
   FlushConsole(console);

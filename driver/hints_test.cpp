@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "driver/driver_sites.h"
+
 namespace {
 
 HintSurroundings InFolder(std::string folder) {
@@ -71,7 +73,7 @@ TEST(CommandNameTest, QuotesForTheShellOrLeavesOutWhatCannotBeTyped) {
 }
 
 TEST(ChooseHintsTest, ARunWithNothingToSayHasNoHints) {
-  RunHints hints;
+  RunNotes hints;
   hints.SettingsRead = true;
   EXPECT_TRUE(ChooseHints(hints, kDaten).empty());
 }
@@ -79,14 +81,14 @@ TEST(ChooseHintsTest, ARunWithNothingToSayHasNoHints) {
 // The folder lock fails with 55 at its own operation, before the settings
 // are read; 55 elsewhere (the upload file is the export) is no lock.
 TEST(ChooseHintsTest, AFolderLockHeldByAnotherRunIsNamed) {
-  RunHints hints;
-  hints.Failure = RunFailure{kFailAlreadyOpen, 0x000C, 0x1001};
+  RunNotes hints;
+  hints.Failure = RunFailure{kFailAlreadyOpen, kOpLock, kSiteOpenSettingsTest};
   EXPECT_EQ(
       ChooseHints(hints, kDaten),
       std::vector<std::string>{"tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in /daten (er h\u00E4lt "
                                "die Sperre des Ordners); warten Sie, bis er endet, und starten Sie dann "
-                               "erneut."});
-  hints.Failure = RunFailure{kFailAlreadyOpen, 0x000B, 0x130F};
+                               "erneut. [fehler]"});
+  hints.Failure = RunFailure{kFailAlreadyOpen, kOpDelete, kSiteDeleteOldUpload};
   hints.SettingsRead = true;
   hints.ListName = "liste.txt";
   hints.Scene.ListLines = 1;
@@ -101,45 +103,48 @@ TEST(ChooseHintsTest, AFolderLockHeldByAnotherRunIsNamed) {
 // A failure before the settings were read gets its own hint; only a
 // "Stop!" at the settings leaves an empty file behind.
 TEST(ChooseHintsTest, NoSettingsHintAfterAFailureBeforeTheSettings) {
-  RunHints hints;
-  hints.Failure = RunFailure{kFailAccess, 0x0001, 0x1001};
+  RunNotes hints;
+  hints.Failure = RunFailure{kFailAccess, kOpOpenRandom, kSiteOpenSettingsTest};
   HintSurroundings around = kDaten;
   around.Settings.Nature = NameNature::kFolder;
   EXPECT_EQ(ChooseHints(hints, around),
             std::vector<std::string>{"tomedesk: tomedesk.inp: Fehler 75 beim \u00D6ffnen: tomedesk.inp ist ein "
                                      "Ordner, keine Datei; benennen Sie den Ordner um und legen Sie tomedesk.inp "
-                                     "als Datei an."});
+                                     "als Datei an. [fehler]"});
 }
 
-TEST(ChooseHintsTest, AnExportEndedByAFailureCountsOnlyItsLineFeeds) {
-  RunHints hints;
+TEST(ChooseHintsTest, AnExportEndedByAFailureToldByItsLineEndsSoFar) {
+  RunNotes hints;
   hints.SettingsRead = true;
-  NoteExportStart(hints, "e.txt");
-  hints.CarriageReturns = 3;  // CR but no LF yet: the row may still end
-  EXPECT_TRUE(ChooseHints(hints, kDaten).empty());
-  hints.CarriageReturns = 0;
-  hints.LineFeeds = 1;
+  NoteExportStart(hints, "e.txt", 5, 1, "");
+  hints.Export.LineEnds.CarriageReturns = 3;  // CR without LF so far: the rows run together
+  ASSERT_EQ(ChooseHints(hints, kDaten).size(), 1u);
+  EXPECT_EQ(ChooseHints(hints, kDaten)[0].rfind("tomedesk: e.txt hat CR-Zeilenenden ohne LF", 0), 0u);
+  hints.Export.LineEnds.CarriageReturns = 0;
+  hints.Export.LineEnds.LineFeeds = 1;
   ASSERT_EQ(ChooseHints(hints, kDaten).size(), 1u);
   EXPECT_EQ(ChooseHints(hints, kDaten)[0].rfind("tomedesk: e.txt hat LF-Zeilenenden ohne CR", 0), 0u);
 }
 
 // A settings file of many slips gets ten hints and a count of the rest.
 TEST(ChooseHintsTest, NamesTenLinesOfAKindAndCountsTheRest) {
-  RunHints hints;
+  RunNotes hints;
   hints.SettingsRead = true;
   for (int line = 1; line <= 13; ++line) NoteLine(hints.UnknownKeys, line, "farbe=rot", "farbe");
   std::vector<std::string> chosen = ChooseHints(hints, kDaten);
   ASSERT_EQ(chosen.size(), 11u);
   EXPECT_EQ(chosen[9].rfind("tomedesk: tomedesk.inp Zeile 10: ", 0), 0u);
-  EXPECT_EQ(chosen[10], "tomedesk: tomedesk.inp hat 3 weitere Zeilen mit unbekanntem Schl\u00FCssel.");
+  EXPECT_EQ(chosen[10],
+            "tomedesk: tomedesk.inp hat 3 weitere Zeilen mit unbekanntem Schl\u00FCssel. [unbekannter-schluessel]");
 }
 
 TEST(ChooseHintsTest, CommandsQuoteNamesTheShellWouldSplit) {
-  RunHints hints;
+  RunNotes hints;
   hints.SettingsRead = true;
-  hints.ExportLineEnds.push_back({"Lager Herbst\\bestand's.txt", true});
+  NoteExportStart(hints, "Lager Herbst\\bestand's.txt", 27, 1, "");
+  hints.Export.LineEnds.LineFeeds = 2;
   ASSERT_EQ(ChooseHints(hints, kDaten).size(), 1u);
-  EXPECT_NE(ChooseHints(hints, kDaten)[0].find("unix2dos 'Lager Herbst/bestand'\\''s.txt', oder"),
+  EXPECT_NE(ChooseHints(hints, kDaten)[0].find("unix2dos -F 'Lager Herbst/bestand'\\''s.txt' [zeilenenden]"),
             std::string::npos);
 }
 

@@ -1,7 +1,9 @@
 #include "driver/input_list.h"
 
 #include "conversion/byte_loop.h"
+#include "driver/check_report.h"
 #include "driver/driver_sites.h"
+#include "driver/hint_choice.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -20,7 +22,7 @@ bool StopWhenListMissing(RunState& state) {
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
   CloseAllChannels(state.Channels, kSiteCloseListStop);
   PrintTextLine(console, "Stop!");
-  state.Hints.ListLeftEmpty = true;
+  state.Notes.ListLeftEmpty = true;
   return true;
 }
 
@@ -34,7 +36,8 @@ void ReadListLine(RunState& state) {
   SkippedText rest;
   if (!whole) rest = SkipTextLine(state.Channels, kListChannel, "", kSiteReadList);
   state.List.ExportNameBytes = static_cast<std::int64_t>(name.size()) + rest.Bytes;
-  NoteLineRead(state.Hints.List, name, rest.LineFeed);
+  ++state.Check.ListLines;
+  NoteLineRead(state.Notes.List, name, rest.LineFeed);
 }
 
 // The presence test of an export; a missing one was created by the test
@@ -44,11 +47,16 @@ bool ExportHasBytes(RunState& state) {
   bool file_there = OpenForPresenceTest(state.Channels, kExportChannel, state.List.ExportFileName,
                                         NameKind::kListed, kSiteOpenExportTest);
   if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
+  bool missing = !file_there || OpensImaginedFile(state.Channels, kExportChannel);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
   if (file_there) {
     DeleteFile(state.Channels, state.List.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
   }
-  NoteLine(state.Hints.SkippedExports, state.Hints.List.Lines, state.List.ExportFileName, {}, kWhole);
+  // What the name is tells a link to nothing (a disk not mounted) from a missing file.
+  NameFacts facts;
+  if (state.Notes.SkippedExports.First.size() < kLinesNamed) facts = InspectName(state.Channels, state.List.ExportFileName);
+  NoteLine(state.Notes.SkippedExports, state.Notes.List.Lines, state.List.ExportFileName, {}, kWhole, -1, facts);
+  if (state.Mode.Checking) ReportPassedExport(state, missing);
   return false;
 }
 
@@ -59,6 +67,19 @@ void RemoveOldUploadFile(RunState& state) {
              kSiteOpenOldUpload);
   CloseChannel(state.Channels, kUploadChannel, kSiteCloseOldUpload);
   DeleteFile(state.Channels, state.List.OutputFileName, NameKind::kListed, kSiteDeleteOldUpload);
+}
+
+// The hints of the export just converted are chosen now, so that the run
+// keeps only the hints it will print.
+void KeepExportHints(RunState& state) {
+  const ExportNotes& exported = state.Notes.Export;
+  // Only a hint that proposes a command needs the name as it stands on disk.
+  std::string disk_name = exported.Name;
+  if (ExportMayNameItsFile(exported)) {
+    NameFacts facts = InspectName(state.Channels, exported.Name);
+    if (!facts.Path.empty()) disk_name = facts.Path;
+  }
+  ChooseExportHints(state.Notes, disk_name, HintStyle{.Checking = state.Mode.Checking});
 }
 
 void ConvertOneExport(RunState& state) {
@@ -73,14 +94,15 @@ void ConvertOneExport(RunState& state) {
   OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
   PrintTextLine(console, "Ausgabedatei: " + state.List.OutputFileName);
   StartExport(state.Loop, FileLength(state.Channels, kExportChannel, kSiteInputLength));
-  NoteExportStart(state.Hints, state.List.ExportFileName);
+  NoteCheckedExportStart(state);
   ConvertExport(state);
-  NoteExportEnd(state.Hints);
+  KeepExportHints(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
   CloseChannel(state.Channels, kUploadChannel, kSiteCloseUpload);
   // A write error of a page file shows while its export is still on screen.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndex);
   FlushChannel(state.Channels, kLinkListChannel, kSiteFlushLinkList);
+  if (state.Mode.Checking) ReportCheckedExport(state);
 }
 
 }  // namespace
@@ -94,7 +116,7 @@ std::string UploadFileName(std::string_view export_name, float counter) {
 }
 
 ListOutcome ProcessInputList(RunState& state) {
-  state.Hints.ListName = state.Settings.ListFileName;
+  state.Notes.ListName = state.Settings.ListFileName;
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
   OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);

@@ -2,27 +2,34 @@
 #include <cstdlib>
 #include <memory>
 
+#include "driver/check_report.h"
 #include "driver/command_line.h"
 #include "driver/run.h"
 #include "platform/fault_hook.h"
 #include "platform/standard_streams.h"
 
-// "--help" and "--version" alone are answered without touching a file;
-// every other command line is ignored: everything a run needs comes from
-// "tomedesk.inp".
+// "--help" and "--version" alone are answered, and any command line but
+// these, "--check" alone and none is refused, without touching a file:
+// everything a run needs comes from "tomedesk.inp".
 int main(int argc, char** argv) {
-  if (auto answer = CommandLineAnswer(argc, argv)) return PrintAnswer(*answer) ? 0 : 1;
+  CommandLine line = ReadCommandLine(argc, argv);
+  if (line.Kind == Invocation::kAnswer) return PrintCommandLineText(line) ? 0 : 1;
+  if (line.Kind == Invocation::kRefused) {
+    PrintCommandLineText(line);
+    return kRefusedExitStatus;
+  }
   OpenClosedStandardStreams();
 #ifdef TOMEDESK_FAULT_HOOK
   LoadFaultPlanFromEnvironment();
 #endif
   auto state = std::make_unique<RunState>();
+  state->Mode.Checking = line.Kind == Invocation::kCheck;
   int exit_code = RunTomedesk(*state);
-  PrintRunHints(*state);
+  bool hinted = EndRun(*state);
 #ifdef TOMEDESK_FAULT_HOOK
   if (std::getenv("TOMEDESK_FAULT_COUNT") != nullptr) {
     PrintSystemCallCounts();
   }
 #endif
-  return exit_code;
+  return state->Mode.Checking ? CheckExitStatus(exit_code, hinted) : exit_code;
 }

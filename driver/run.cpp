@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/check_report.h"
 #include "driver/driver_sites.h"
 #include "driver/failure_report.h"
 #include "driver/hints.h"
@@ -20,8 +21,6 @@
 #include "statistics/run_totals.h"
 
 namespace {
-
-constexpr Operation kOpAllocate = 0x0106;
 
 void PrintBanner(ConsoleState& console) {
   ClearConsole(console);
@@ -68,6 +67,7 @@ bool RunSteps(RunState& state) {
   PrintStockReport(state.Console, state.Totals);
   PrintCategoryTable(state.Console, state.Categories);
   CloseAllChannels(state.Channels, kSiteCloseAll);
+  if (state.Mode.Checking) ReportCheckTotals(state);
   return false;
 }
 
@@ -75,61 +75,96 @@ bool RunSteps(RunState& state) {
 // failure has happened. The field count of a row is the fields it has
 // ended, so a field being read is the one after them.
 void NoteFailureScene(RunState& state) {
-  FailureScene& scene = state.Hints.Scene;
-  scene.SettingsLines = state.Hints.Settings.Lines;
-  scene.ListLines = state.Hints.List.Lines;
+  FailureScene& scene = state.Notes.Scene;
+  scene.SettingsLines = state.Notes.Settings.Lines;
+  scene.ListLines = state.Notes.List.Lines;
   scene.ExportName = state.List.ExportFileName;
   scene.ExportNameBytes = state.List.ExportNameBytes;
   scene.UploadName = state.List.OutputFileName;
   scene.Row = static_cast<std::int64_t>(state.Loop.RowNumber) + 1;
   scene.Column = static_cast<std::int64_t>(state.Loop.FieldNumber);
   scene.Field = Noted(state.Loop.FieldText);
+  scene.Line = Noted(state.Loop.LineText);
   if (scene.Column >= 1 && scene.Column < kColumnSlots) {
     scene.ColumnName = Noted(state.Columns.Names[static_cast<std::size_t>(scene.Column)]);
   }
 }
 
-}  // namespace
+// The hints go on where the console stopped when standard error is the
+// same file and the console's last line is open (a run that lists no
+// category ends with "Sparten ", a waiting report with its prompt): they
+// then begin with a line end of their own.
+bool HintsOpenALine(const ConsoleState& console) { return console.Column != 0 && StandardErrorIsStandardOutput(); }
 
-void PrintRunHints(RunState& state) {
+bool PrintRunHints(RunState& state) {
   try {
     HintSurroundings around;
     around.Folder = CurrentFolder();
+    around.FolderGone = CurrentFolderGone();
+    around.Home = HomeFolder();
+    // A file in UTF-16 reads as lines of NUL-free bytes; its first bytes tell.
+    if (state.Notes.SettingsRead) state.Notes.Settings.Utf16 = LooksLikeUtf16(FileStart(state.Channels, "tomedesk.inp", 4096));
+    if (state.Notes.List.Lines > 0) {
+      state.Notes.List.Utf16 = LooksLikeUtf16(FileStart(state.Channels, state.Settings.ListFileName, 4096));
+    }
     around.Settings = InspectName(state.Channels, "tomedesk.inp");
     around.List = InspectName(state.Channels, state.Settings.ListFileName);
     around.Export = InspectName(state.Channels, state.List.ExportFileName);
     around.Upload = InspectName(state.Channels, state.List.OutputFileName);
     around.Index = InspectName(state.Channels, "bookindx.htm");
     around.LinkList = InspectName(state.Channels, "booklink.lin");
-    PrintHints(ChooseHints(state.Hints, around));
+    std::vector<std::string> hints = ChooseHints(state.Notes, around, HintStyle{.Checking = state.Mode.Checking});
+    PrintHints(hints, HintsOpenALine(state.Console));
+    return !hints.empty();
   } catch (const std::bad_alloc&) {
+    return true;  // the hints that were lost may have said something
   }
+}
+
+}  // namespace
+
+bool EndRun(RunState& state) {
+  // A check waits for no key; a double-clicked program waits at every end.
+  bool waits = !state.Mode.Checking && (state.Notes.Failure ? MayWaitForKey() : WaitsAtEveryEnd());
+  if (waits) PromptForKey(state.Console);
+  bool hinted = PrintRunHints(state);
+  if (waits) AwaitKey(state.Console);
+  return hinted;
 }
 
 int RunTomedesk(RunState& state) {
   bool stopped = false;
   try {
-    // Memory may run out as early as for the console's buffer.
-    StartConsole(state.Console);
+    // Memory may run out as early as for the console's buffer. A check
+    // shows nothing of the run and changes no file.
+    state.Channels.Looking.On = state.Mode.Checking;
+    if (state.Mode.Checking) {
+      StartSilentConsole(state.Console);
+    } else {
+      StartConsole(state.Console);
+    }
     stopped = RunSteps(state);
   } catch (const RunFailure& failure) {
-    state.Hints.Failure = failure;
+    state.Notes.Failure = failure;
   } catch (const std::bad_alloc&) {
-    state.Hints.Failure = RunFailure{7, kOpAllocate, kSiteMemory};
+    state.Notes.Failure = RunFailure{kFailOutOfMemory, kOpAllocate, kSiteMemory};
   }
-  if (state.Hints.Failure) {
-    ReportFailure(state.Console, state.Channels, *state.Hints.Failure);
+  if (state.Notes.Failure && state.Mode.Checking) {
+    CloseAllQuietly(state.Channels);  // a check waits for no key
+  } else if (state.Notes.Failure) {
+    ReportFailure(state.Console, state.Channels, *state.Notes.Failure);
+  }
+  if (state.Notes.Failure) {
     try {
       NoteFailureScene(state);
     } catch (const std::bad_alloc&) {
     }
   }
   // The failure report ends with its own line end.
-  if (state.Hints.Failure) {
+  if (state.Notes.Failure) {
     FlushConsole(state.Console);
   } else {
     EndConsole(state.Console);
-    if (WaitsAtEveryEnd()) PromptForKey(state.Console);
   }
-  return state.Hints.Failure ? 1 : stopped ? 2 : 0;
+  return state.Notes.Failure ? 1 : stopped ? 2 : 0;
 }

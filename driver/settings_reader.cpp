@@ -10,6 +10,18 @@
 
 namespace {
 
+constexpr std::string_view kSilencingKey = "hinweise-aus";
+
+// "leere-id, preis-ohne-komma": the kinds of hints not to print.
+void NoteSilencedKinds(RunNotes& notes, std::string_view kinds) {
+  while (!kinds.empty()) {
+    std::size_t comma = kinds.find(',');
+    std::string_view kind = TrimBlanks(kinds.substr(0, comma));
+    if (!kind.empty()) notes.SilencedKinds.push_back(LowerCase(kind));
+    kinds = comma == std::string_view::npos ? std::string_view() : kinds.substr(comma + 1);
+  }
+}
+
 // A picture base is kept only as a web address, with "/" at its end so a
 // picture file name can follow directly.
 bool KeepPictureBase(std::string& base, const std::string& value) {
@@ -26,18 +38,18 @@ bool KeepPictureBase(std::string& base, const std::string& value) {
 // of the same key sets a value. An empty value leaves the pictures out on
 // purpose.
 void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, const std::string& value,
-                     const LineFileHints& file, const std::string& line) {
+                     const LineFileNotes& file, const std::string& line) {
   if (kept) {
     dropped.reset();
   } else if (!value.empty()) {
-    dropped = NotedLine{file.Lines, Noted(line), "", static_cast<std::int64_t>(line.size())};
+    dropped = NotedLine{file.Lines, Noted(line), "", static_cast<std::int64_t>(line.size()), {}};
   }
 }
 
 void ApplySetting(RunState& state, const std::string& key, const std::string& value,
                   const std::string& line, std::int64_t line_bytes) {
   ConsoleState& console = state.Console;
-  RunHints& hints = state.Hints;
+  RunNotes& notes = state.Notes;
   if (key == "zustand") {
     state.Settings.ConditionPrefix = value;
     if (value.empty() || value.back() != '.') state.Settings.ConditionPrefix += ". ";
@@ -47,22 +59,26 @@ void ApplySetting(RunState& state, const std::string& key, const std::string& va
     PrintTextLine(console, "Datei zu verarbeiten: " + state.Settings.ListFileName);
   } else if (key == "gross") {
     bool kept = KeepPictureBase(state.Settings.LargePictureBase, value);
-    NotePictureBase(hints.DroppedLarge, kept, value, hints.Settings, line);
+    NotePictureBase(notes.DroppedLarge, kept, value, notes.Settings, line);
     if (kept) PrintTextLine(console, "Grosse Bilder: " + state.Settings.LargePictureBase);
   } else if (key == "klein") {
     bool kept = KeepPictureBase(state.Settings.SmallPictureBase, value);
-    NotePictureBase(hints.DroppedSmall, kept, value, hints.Settings, line);
+    NotePictureBase(notes.DroppedSmall, kept, value, notes.Settings, line);
     if (kept) PrintTextLine(console, "Kleine Bilder: " + state.Settings.SmallPictureBase);
   } else if (key == "user") {
     state.Settings.UserId = value;
     PrintTextLine(console, "UserID bei folioplatz: " + state.Settings.UserId);
+  } else if (key == kSilencingKey) {
+    // Unknown to the settings of a run, which skip it: it only silences hints.
+    NoteSilencedKinds(notes, value);
   } else {
-    NoteLine(hints.UnknownKeys, hints.Settings.Lines, line, key, kNotedBytes, line_bytes);
+    NoteLine(notes.UnknownKeys, notes.Settings.Lines, line, key, kNotedBytes, line_bytes);
   }
 }
 
 bool IsKnownKey(std::string_view key) {
-  return key == "zustand" || key == "datei" || key == "gross" || key == "klein" || key == "user";
+  return key == "zustand" || key == "datei" || key == "gross" || key == "klein" || key == "user" ||
+         key == kSilencingKey;
 }
 
 // Reads a settings line, holding it whole only when it may set a value: a
@@ -107,7 +123,7 @@ void ReadSettingsLine(RunState& state) {
 }  // namespace
 
 void ProcessSettingsLine(RunState& state, std::string line, const SkippedText& rest) {
-  NoteLineRead(state.Hints.Settings, line, rest.LineFeed);
+  NoteLineRead(state.Notes.Settings, line, rest.LineFeed);
   std::string_view text = TrimLeadingBlanks(line);
   if (!text.empty() && text.front() == '\'') return;
   text = text.substr(0, text.find('\''));
@@ -121,7 +137,7 @@ void ProcessSettingsLine(RunState& state, std::string line, const SkippedText& r
 
 void ReadSettings(RunState& state) {
   state.Settings = RunSettings{};
-  state.Hints.SettingsRead = true;
+  state.Notes.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
   while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) ReadSettingsLine(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettings);

@@ -27,13 +27,13 @@ std::unique_ptr<RunState> QuietState() {
 ReadOutcome Outcome(const RunState& state) {
   HintSurroundings around;
   around.Folder = "/ordner";
-  return {state.Settings, ChooseHints(state.Hints, around)};
+  return {state.Settings, ChooseHints(state.Notes, around)};
 }
 
 // Each line held whole, as a short line always is.
 ReadOutcome HeldWhole(const std::vector<std::string>& lines) {
   auto state = QuietState();
-  state->Hints.SettingsRead = true;
+  state->Notes.SettingsRead = true;
   for (const std::string& line : lines) ProcessSettingsLine(*state, line);
   return Outcome(*state);
 }

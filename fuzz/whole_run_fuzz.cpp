@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exit_code = RunTomedesk(*state);
   }
 
-  if (exit_code != (state->Hints.Failure ? 1 : 0)) std::abort();
+  if (exit_code != (state->Notes.Failure ? 1 : 0)) std::abort();
   fuzz::ReturnBuffers(*state);  // aborts unless every channel is closed
   state.reset();
   if (fuzz::LowestFreeDescriptor() > free_descriptor) {

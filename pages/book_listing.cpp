@@ -23,13 +23,14 @@ bool IsCountedRow(const ByteLoopState& loop, const RowSlots& row, double& weight
   return weight > 0 || !loop.LastLineUnnumbered;
 }
 
-// For the hints: an unsold data row with a title, an author or an order
-// number that the test passed over, and why.
-void NoteRowPassedOver(const ByteLoopState& loop, const RowSlots& row, ExportContentNotes& notes) {
+// The row of the byte loop, as a spreadsheet numbers it (the header row
+// is row 1).
+std::int64_t SheetRow(const ByteLoopState& loop) { return static_cast<std::int64_t>(loop.RowNumber) + 1; }
+
+// An unsold data row that the test passed over.
+void NoteRowPassedOver(const ByteLoopState& loop, const RowSlots& row, ExportNotes& notes) {
   if (!loop.RowEndSeen || loop.RowNumber == 0 || loop.RowSold) return;
-  bool has_order_number = HasNonBlank(row.OrderNumber);
-  NoteRowNotCounted(notes, SheetRow(loop.RowNumber), has_order_number,
-                    has_order_number || !row.Title.empty() || !row.Author.empty());
+  NoteRowNotCounted(notes, SheetRow(loop), row.OrderNumber, !row.Title.empty() || !row.Author.empty());
 }
 
 }  // namespace
@@ -37,15 +38,11 @@ void NoteRowPassedOver(const ByteLoopState& loop, const RowSlots& row, ExportCon
 bool ListBook(RunState& state) {
   double weight = 0;
   if (!IsCountedRow(state.Loop, state.Row, weight)) {
-    NoteRowPassedOver(state.Loop, state.Row, state.Hints.Export);
+    NoteRowPassedOver(state.Loop, state.Row, state.Notes.Export);
     return false;
   }
-  ++state.Hints.Export.CountedRows;
+  NoteCountedRow(state.Notes, state.Row.OrderNumber);
   RowAmounts amounts = AddToAllBooks(state.Totals, state.Row, weight);
-  if (state.Row.PriceWithoutComma) {
-    NotePriceWithoutComma(state.Hints, state.Row.OrderNumber);
-    state.Row.PriceWithoutComma = false;  // a second CR in the row counts it once
-  }
   if (state.Loop.RowSold) {
     AddToSoldBooks(state.Totals, amounts, state.Row.Volume);
     return false;
@@ -53,7 +50,7 @@ bool ListBook(RunState& state) {
   if (state.Loop.RowNumber == 0) return false;
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
-  NoteListedBook(state.Hints, SheetRow(state.Loop.RowNumber), state.Row.OrderNumber, state.Row.Title,
+  NoteListedBook(state.Notes, SheetRow(state.Loop), state.Row.OrderNumber, state.Row.Title,
                  state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty());
   WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
   WriteIndexEntry(state.Channels, state.Settings, state.Row);

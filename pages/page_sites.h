@@ -31,4 +31,10 @@ constexpr Site kSiteEntryBuild = 0x3220;
 constexpr Site kSiteEntryWrite = 0x3240;
 constexpr Site kSiteFooterWrite = 0x3260;
 
+// What the page sites are about; a line's site is its block's plus its number.
+constexpr SiteRange kPageSiteSubjects[] = {
+    {kSiteLinkListHeaderWrite, kSiteIndexHeaderWrite - 1, SiteSubject::kLinkList},
+    {kSiteIndexHeaderWrite, kSiteFooterWrite + 0x1F, SiteSubject::kIndex},
+};
+
 #endif  // TOMEDESK_PAGES_PAGE_SITES_H_

@@ -16,6 +16,10 @@
 Channel& ChannelAt(ChannelTable& table, int channel, Operation operation, Site site);
 // Makes an opened file the channel's, or closes it and fails.
 void Attach(Channel& c, SystemFile file, ChannelMode mode, bool writable, Operation operation, Site site);
+// A channel of a table that only looks, for a file that the run would
+// write: its bytes go to a sink. A file that the run would create has no
+// file (kNoFile) and reads as empty; an existing one is open for reading.
+void AttachSink(Channel& c, SystemFile file, ChannelMode mode, const FileFacts& facts);
 // A channel of the run holds the file of this identity open.
 bool HeldOpen(const ChannelTable& table, std::uint64_t device, std::uint64_t inode);
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/folder_listing.h"
 #include "platform/folder_lock.h"
@@ -41,12 +43,27 @@ struct Channel {
   OutputBuffer Out;
 };
 
+// A table that only looks, for a check that reads what a run reads and
+// writes nothing (platform/files.h tells what each operation does then).
+// The names the run would have created or deleted by now are kept, so that
+// every later operation finds the folder as the run would.
+struct LookOnlyFiles {
+  bool On = false;
+  struct Change {
+    bool Created = false;        // the run would have created the file; otherwise deleted the name
+    std::uint64_t Inode = 0;     // a created file's stand-in for "the same file"
+  };
+  std::unordered_map<std::string, Change> Changes;  // by the path handed to the system
+  std::uint64_t Created = 0;
+};
+
 struct ChannelTable {
   // The lock that keeps a second run out of the folder; declared first, so
   // that it goes last, after every channel's writer thread has written out.
   FolderLock Lock;
   std::array<Channel, kChannelCount> Channels;
   FolderListings Listings;  // the folders that case-blind lookups have read
+  LookOnlyFiles Looking;
 };
 
 #endif  // TOMEDESK_PLATFORM_CHANNEL_TABLE_H_

@@ -49,6 +49,13 @@ void StartConsole(ConsoleState& console) {
   console.Broken = false;
 }
 
+void StartSilentConsole(ConsoleState& console) {
+  PrepareStandardOutput();
+  console.Terminal = false;
+  console.Column = 0;
+  console.Broken = true;
+}
+
 void ClearConsole(ConsoleState& console) {
   if (console.Terminal && !console.Broken) Check(console, ClearTerminal(console.Out));
   console.Column = 0;
@@ -73,7 +80,12 @@ void PrintTextLine(ConsoleState& console, std::string_view text) {
 // pieces need no memory of their own: a terminal's view of them is made on
 // the stack, and the console's buffer takes them only when it has memory.
 void PrintField(ConsoleState& console, std::string_view field) {
-  console.Column += static_cast<int>(field.size());
+  std::size_t line_end = field.rfind('\n');
+  if (line_end == std::string_view::npos) {
+    console.Column += static_cast<int>(field.size());
+  } else {
+    console.Column = static_cast<int>(field.size() - line_end - 1);
+  }
   if (console.Broken) return;
   if (!console.Terminal) return Check(console, console.Out.AppendWithoutMemory(field));
   constexpr std::size_t kLongestGlyph = 3;

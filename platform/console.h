@@ -30,6 +30,9 @@ struct ConsoleState {
 constexpr int kConsoleWidth = 80;
 
 void StartConsole(ConsoleState& console);  // looks whether stdout is a terminal
+// The console of a check, which shows nothing of the run: every print is
+// dropped as after a failed write, and nothing is cleared.
+void StartSilentConsole(ConsoleState& console);
 void ClearConsole(ConsoleState& console);  // clears the window on a terminal only
 
 // A plain text: when it is longer than the columns left on the line and
@@ -45,7 +48,8 @@ void PrintExportText(ConsoleState& console, std::string_view text,
 void PrintTextLine(ConsoleState& console, std::string_view text);
 // A field laid out by a picture, or a piece of the failure report: printed
 // without the check, and without memory of its own (a console that has no
-// memory for its buffer gets the bytes at once).
+// memory for its buffer gets the bytes at once). A field that holds a line
+// end leaves the column at the bytes after it.
 void PrintField(ConsoleState& console, std::string_view field);
 void PrintLineEnd(ConsoleState& console);
 
@@ -61,6 +65,10 @@ void EndConsole(ConsoleState& console);
 int WriteStandardOutput(std::string_view text);
 int WriteStandardError(std::string_view text);
 
+// True when standard error is the file standard output is (the same device
+// and inode, as `> log 2>&1` makes it) or both are terminals: what the
+// console leaves open on its last line is then where standard error goes on.
+bool StandardErrorIsStandardOutput();
 // True when standard input and standard output are both terminals.
 bool StandardStreamsAreTerminals();
 // True when they are, and the program is in the terminal's foreground
@@ -68,7 +76,9 @@ bool StandardStreamsAreTerminals();
 // wait, as a redirected one does, and so is never stopped by SIGTTOU.
 bool MayWaitForKey();
 // Prompt-less wait for one key: a short pause, typed-ahead keys dropped,
-// then one key read without echo. Only called when MayWaitForKey.
+// then one key press read without echo, whole (every byte that comes
+// within 50 ms of its first, as an arrow key's or an "ä"'s do). Only
+// called when MayWaitForKey.
 // A signal that ends the program during the wait (Ctrl-C, SIGTERM, SIGHUP)
 // restores the terminal's modes first and then ends it as its default
 // action does; Ctrl-Z restores them before the program stops, and `fg`

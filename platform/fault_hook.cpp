@@ -45,8 +45,6 @@ void SetFaultPlan(const FaultPlan& new_plan) { plan = new_plan; }
 
 std::int64_t SystemCallCount() { return calls; }
 
-std::array<std::int64_t, kSystemCallKinds> SystemCallCounts() { return counts; }
-
 void ResetSystemCallCount() {
   calls = 0;
   counts = {};

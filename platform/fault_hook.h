@@ -27,8 +27,6 @@ constexpr int kFaultShortRead = -1;
 #ifdef TOMEDESK_FAULT_HOOK
 void SetFaultPlan(const FaultPlan& plan);
 std::int64_t SystemCallCount();
-// The calls counted so far by kind, in the order of SystemCall.
-std::array<std::int64_t, kSystemCallKinds> SystemCallCounts();
 void ResetSystemCallCount();
 // Reads a plan from TOMEDESK_FAULT="n,errno[,always]"; errno may be a number
 // or a name such as ENOSPC, EIO, EACCES, or "short" for a read that meets

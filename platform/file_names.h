@@ -28,5 +28,10 @@ bool ParentDirectoryExists(const std::string& path);
 // The folder the run works in, as the system names it; "." when the
 // system cannot tell.
 std::string CurrentFolder();
+// True when the folder the run works in has been deleted (a folder made
+// anew under its name is another one).
+bool CurrentFolderGone();
+// The user's home folder, "" when unknown.
+std::string HomeFolder();
 
 #endif  // TOMEDESK_PLATFORM_FILE_NAMES_H_

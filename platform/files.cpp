@@ -29,12 +29,9 @@ bool HeldOpen(const ChannelTable& table, std::uint64_t device, std::uint64_t ino
   return false;
 }
 
-void Attach(Channel& c, SystemFile file, ChannelMode mode, bool writable, Operation operation, Site site) {
-  FileFacts facts;
-  if (int error = FactsOfFile(file, facts); error != 0) {
-    CloseFile(file);
-    FailWithError(error, "", operation, site);
-  }
+namespace {
+
+void AttachAs(Channel& c, SystemFile file, ChannelMode mode, bool writable, const FileFacts& facts) {
   c.Mode = mode;
   c.Descriptor = file;
   c.Writable = writable;
@@ -52,6 +49,23 @@ void Attach(Channel& c, SystemFile file, ChannelMode mode, bool writable, Operat
   // A random channel's bytes go to their positions, a text output's to the
   // file's own.
   if (writable) c.Out.Attach(file, mode == ChannelMode::kRandom ? 0 : -1, c.Regular);
+}
+
+}  // namespace
+
+void Attach(Channel& c, SystemFile file, ChannelMode mode, bool writable, Operation operation, Site site) {
+  FileFacts facts;
+  if (int error = FactsOfFile(file, facts); error != 0) {
+    CloseFile(file);
+    FailWithError(error, "", operation, site);
+  }
+  AttachAs(c, file, mode, writable, facts);
+}
+
+void AttachSink(Channel& c, SystemFile file, ChannelMode mode, const FileFacts& facts) {
+  AttachAs(c, file, mode, false, facts);
+  c.Writable = true;
+  c.Out.AttachSink();
 }
 
 namespace {
@@ -77,6 +91,10 @@ void WriteOutSameFile(ChannelTable& table, const Channel& reader, Operation oper
     }
   }
 }
+
+// A channel closed: its file, unless it has none (a file that a table that
+// only looks imagines).
+int CloseUnlessImagined(SystemFile file) { return file == kNoFile ? 0 : CloseFile(file); }
 
 void ResetChannel(Channel& c) {
   c.Mode = ChannelMode::kClosed;
@@ -158,10 +176,17 @@ bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name
 
 std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpFileLength, site);
+  if (c.Descriptor == kNoFile) return 0;  // a file that a table that only looks imagines
   WriteOutSameFile(table, c, kOpFileLength, site);
   FileFacts facts;
   FailOn(FactsOfFile(c.Descriptor, facts), kOpFileLength, site);
   return facts.Length;
+}
+
+bool OpensImaginedFile(const ChannelTable& table, int channel) {
+  if (channel < 0 || channel >= kChannelCount) return false;
+  const Channel& c = table.Channels[channel];
+  return table.Looking.On && c.Mode != ChannelMode::kClosed && c.Descriptor == kNoFile;
 }
 
 bool AtEndOfText(ChannelTable& table, int channel, Site site) {
@@ -262,7 +287,7 @@ void CloseChannel(ChannelTable& table, int channel, Site site) {
   int write_error = c.Out.WriteOut();
   SystemFile file = c.Descriptor;
   ResetChannel(c);
-  int close_error = CloseFile(file);
+  int close_error = CloseUnlessImagined(file);
   FailOn(write_error, kOpClose, site);
   FailOn(close_error, kOpClose, site);
 }
@@ -279,6 +304,6 @@ void CloseAllQuietly(ChannelTable& table) {
     c.Out.WriteOut();
     SystemFile file = c.Descriptor;
     ResetChannel(c);
-    CloseFile(file);
+    CloseUnlessImagined(file);
   }
 }

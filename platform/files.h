@@ -25,6 +25,17 @@
 // operation reports a refused write, and what the file then holds, is told
 // in docs/write_failures.md.
 
+// A table that only looks (ChannelTable::Looking.On, for a check) reads
+// what the run reads and changes nothing: each operation makes the checks
+// the run's makes and fails where they fail, and foresees what the system
+// would refuse: creating or deleting a name in a folder that the user may
+// not write, opening for writing a file that the user may not write or
+// that is a folder. Where the run would create a file, nothing is created
+// and the file reads as empty; where it would delete one, the file stays
+// and later lookups no longer find it; what the run would write is
+// dropped. A full disk cannot be foreseen, nor the bytes that a run would
+// read back from a file it wrote.
+
 struct ChannelTable;
 
 constexpr Operation kOpOpenRandom = 0x0001;
@@ -63,6 +74,9 @@ void OpenRandom(ChannelTable& table, int channel, std::string_view name, NameKin
 bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name, NameKind kind,
                          Site site);
 std::int64_t FileLength(ChannelTable& table, int channel, Site site);
+// In a table that only looks: the channel's file is one that the run's
+// open would have created, as it was missing.
+bool OpensImaginedFile(const ChannelTable& table, int channel);
 // The one-byte operations of the program, in runs. Positions count from 1.
 // ReadBufferedBytesAt reads the byte at position (past the end: failure
 // 62) and gives it with the bytes after it that the channel holds; the
@@ -120,15 +134,18 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
 // What a name from the settings or the list is on the system, for the
 // hints at the end of a run; looked up as the run looks it up, without
 // touching it.
-enum class NameNature { kMissing, kFile, kFolder, kDevice, kDanglingLink, kOther };
+enum class NameNature { kMissing, kFile, kFolder, kDevice, kDanglingLink, kLinkLoop, kOther };
 struct NameFacts {
   NameNature Nature = NameNature::kMissing;
+  std::string Path;        // the name as it stands on disk (the case-blind match), "/" its separator
   bool ReadOnly = false;   // the owner-write bit is off
   std::int64_t Length = 0;
   std::string Folder;      // the folder that really holds it; "" when unknown
   std::string LinkTarget;  // a symbolic link's target as it is written
 };
 NameFacts InspectName(ChannelTable& table, std::string_view dos_name);
+// The first bytes of a regular file, for the hints: "" when it cannot be read.
+std::string FileStart(ChannelTable& table, std::string_view dos_name, std::size_t bytes);
 
 #include "platform/files_inline.h"
 

@@ -82,6 +82,7 @@ void OutputTicketWait::operator()(OutputTicket* ticket) const {
 
 // Every write of a buffer is asked for here.
 WriteCall OutputBuffer::Ask(const unsigned char* bytes, std::size_t size, std::int64_t offset) const {
+  if (sink_) return {};  // nothing to write
   if (!counted_) return {descriptor_, bytes, size, offset, 0};
   return SystemWrite(descriptor_, bytes, size, offset);
 }
@@ -140,6 +141,7 @@ std::unique_ptr<unsigned char[]> OutputBuffer::NewSpare() const {
 }
 
 void OutputBuffer::Attach(SystemFile fd, std::int64_t start, bool behind) {
+  sink_ = false;
   descriptor_ = fd;
   start_ = start;
   behind_ = behind;
@@ -147,6 +149,11 @@ void OutputBuffer::Attach(SystemFile fd, std::int64_t start, bool behind) {
   // Untouched pages cost no memory: the buffer of a channel that is never
   // written is never resident.
   if (!bytes_) bytes_ = NewBytes();
+}
+
+void OutputBuffer::AttachSink() {
+  Attach(kNoFile, 0, false);
+  sink_ = true;
 }
 
 void OutputBuffer::Detach() {

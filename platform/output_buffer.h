@@ -11,8 +11,8 @@
 // The bytes on their way to one descriptor: an output channel's file or the
 // console. They gather in a buffer that is handed to the system when it is
 // full, flushed or closed. A buffer attached to write behind the run hands
-// a full buffer to the writer thread and goes on in a spare one: the
-// kernel's copying into the file cache no longer adds to the run's time.
+// a full buffer to the writer thread and goes on in a spare one, so that
+// the kernel's copying into the file cache runs beside the run, not in it.
 // Each buffer has at most one hand-over with the thread, and the one thread
 // writes the hand-overs of every buffer in the order they came: the bytes
 // reach the system in the order the run wrote them, so a disk that fills up
@@ -26,7 +26,7 @@
 constexpr std::size_t kOutputBufferSize = 256 * 1024;
 // The console's pieces stay whole: they gather past a full buffer into this
 // much more room and go at the end of the piece that fills it, so that each
-// console write ends where a piece does, as it always has.
+// console write ends where a piece does.
 constexpr std::size_t kWholePieceRoom = 64 * 1024;
 
 struct WriteCall;     // platform/write_call.h
@@ -48,6 +48,10 @@ class OutputBuffer {
   // descriptor's own position), its full buffers behind the run or at once,
   // with nothing pending. Nothing may be handed over.
   void Attach(SystemFile fd, std::int64_t start, bool behind);
+  // Makes the buffer a sink, for a check that writes no file: it takes
+  // bytes as a file's buffer does, and whatever it would write is dropped,
+  // without a system call.
+  void AttachSink();
   // Forgets the descriptor and what is pending; its memory stays for the
   // next Attach.
   void Detach();
@@ -101,6 +105,7 @@ class OutputBuffer {
 
   const bool counted_;
   const bool whole_pieces_;
+  bool sink_ = false;
   SystemFile descriptor_ = kNoFile;
   std::int64_t start_ = -1;  // file offset of bytes_[0]; below 0 the descriptor's own position
   bool behind_ = false;      // full buffers go to the writer thread

@@ -8,31 +8,11 @@
 #include "platform/channel_table.h"
 #include "platform/console.h"
 #include "state/channel_numbers.h"
-#include "state/run_hints.h"
+#include "state/column_table.h"
+#include "state/run_notes.h"
 
-// The roles a column can have, known from its header text.
-enum class ColumnRole {
-  kNone,
-  kCondition,    // "zustand"
-  kFormat,       // "format"
-  kCategory,     // "sparten-nr."
-  kPrice,        // "ihr preis in euro"
-  kOrderNumber,  // "bestell-nr"
-  kWeight,       // "gewicht in g"
-  kBookId,       // "id"
-  kAuthor,       // "autor"
-  kPublisher,    // "verlag"
-  kYear,         // "jahr"
-  kPlace,        // "ort"
-  kBinding,      // "einband"
-  kShortInfo,    // "kurzinfo"
-  kPages,        // "seiten"
-  kTitle,        // "titel"
-};
-
-constexpr int kColumnSlots = 51;     // columns 1 to 50; slot 0 is never used
 constexpr int kCategorySlots = 301;  // categories 1 to 300; slot 0 is never used
-constexpr int kCategoryHints = 1024;
+constexpr int kCategoryGuesses = 1024;
 
 // The five settings of "tomedesk.inp", empty until a line sets them.
 struct RunSettings {
@@ -63,12 +43,6 @@ struct ByteLoopState {
   bool DropField = false;
 };
 
-// The column table, kept across exports; Roles follows Names.
-struct ColumnTable {
-  std::array<std::string, kColumnSlots> Names;
-  std::array<ColumnRole, kColumnSlots> Roles{};
-};
-
 // The row slots, filled by the column handlers from the current data row
 // and read at its CR by the book step. All of them are empty again at every
 // LF: the byte loop assigns the whole part, so a slot added here is cleared
@@ -78,7 +52,6 @@ struct RowSlots {
       Format, OrderNumber, Price, BookId;
   float Volume = 0;
   std::string UploadWeightText;
-  bool PriceWithoutComma = false;  // for the hints: the price field had no comma
 };
 
 // The twelve run totals of the statistics report, 32-bit values.
@@ -95,8 +68,8 @@ struct CategoryTable {
   std::array<float, kCategorySlots> Numbers{};
   std::array<float, kCategorySlots> BookCounts{};
   // The slot EnterCategory last counted for each whole number below
-  // kCategoryHints; a guess that it checks first.
-  std::array<std::uint16_t, kCategoryHints> SlotHints{};
+  // kCategoryGuesses; a guess that it checks first.
+  std::array<std::uint16_t, kCategoryGuesses> SlotGuesses{};
 };
 
 // The page cell or address being built; kept so that its room is reused.
@@ -110,12 +83,23 @@ struct RunMode {
   bool Checking = false;
 };
 
+// What a check tells on standard output of each export and of the whole
+// list, noted where the run passes an export (driver/check_report.h).
+struct CheckRecord {
+  std::int64_t ListLines = 0;     // lines of the list read so far
+  float ListedBefore = 0;         // books on offer before the export being converted
+  std::int64_t UploadedRows = 0;  // data rows written to its upload file so far
+  // The exports that got an upload file, and their sums.
+  std::int64_t Exports = 0, Listed = 0, Uploaded = 0;
+};
+
 // Everything a run knows, from its start to its end, in the parts that the
 // steps of the run hand to each other. Numbers that the program computes
 // with are 32-bit floats. The run constants are not part of it: they are
 // fixed (state/run_constants.h).
 struct RunState {
   RunMode Mode;
+  CheckRecord Check;
   RunSettings Settings;
   InputListState List;
   ByteLoopState Loop;
@@ -126,7 +110,7 @@ struct RunState {
   CategoryTable Categories;
 
   // What the run answers silently, for the hints at its end.
-  RunHints Hints;
+  RunNotes Notes;
 
   // The platform side of the run.
   ChannelTable Channels;

@@ -30,20 +30,20 @@ void SortCategories(CategoryTable& table) {
   }
 }
 
-// The hint of a whole number that has one, or -1.
-int HintIndex(float number) {
-  if (!(number >= 0 && number < kCategoryHints)) return -1;
+// The guess slot of a whole number that has one, or -1.
+int GuessIndex(float number) {
+  if (!(number >= 0 && number < kCategoryGuesses)) return -1;
   auto whole = static_cast<int>(number);
   return static_cast<float>(whole) == number ? whole : -1;
 }
 
 // The first slot from 1 that holds number, or entries + 1. No two slots
 // hold equal numbers (a number is appended only when no slot holds it, and
-// sorting only moves them), so a hinted slot that still holds the number is
+// sorting only moves them), so a guessed slot that still holds the number is
 // that first slot; most categories are small whole numbers.
 int FindCategory(const CategoryTable& table, int entries, float number) {
-  if (int hint = HintIndex(number); hint >= 0) {
-    int slot = table.SlotHints[static_cast<std::size_t>(hint)];
+  if (int guess = GuessIndex(number); guess >= 0) {
+    int slot = table.SlotGuesses[static_cast<std::size_t>(guess)];
     if (slot >= 1 && slot <= entries && table.Numbers[slot] == number) return slot;
   }
   int slot = 1;
@@ -63,8 +63,8 @@ void EnterCategory(CategoryTable& table, float CategoryNumber) {
   }
   table.BookCounts[slot] =
       Store32(static_cast<double>(table.BookCounts[slot]) + 1, kSiteBookCount);
-  if (int hint = HintIndex(CategoryNumber); hint >= 0) {
-    table.SlotHints[static_cast<std::size_t>(hint)] = static_cast<std::uint16_t>(slot);
+  if (int guess = GuessIndex(CategoryNumber); guess >= 0) {
+    table.SlotGuesses[static_cast<std::size_t>(guess)] = static_cast<std::uint16_t>(slot);
   }
 }
 

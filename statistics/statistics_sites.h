@@ -27,4 +27,10 @@ constexpr Site kSiteTableFull = 0x4201;
 constexpr Site kSiteEntries = 0x4202;
 constexpr Site kSiteBookCount = 0x4203;
 
+// What the statistics sites are about: the sums and the report; the
+// category table's are about the export whose categories it enters.
+constexpr SiteRange kStatisticsSiteSubjects[] = {
+    {kSiteAllPriceRead, kSiteTableFull - 1, SiteSubject::kTotals},
+};
+
 #endif  // TOMEDESK_STATISTICS_STATISTICS_SITES_H_

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,8 +40,10 @@ struct WineRunCount {
   }
 } wine_runs;
 
+// log: a file that takes standard output and standard error both, or -1.
 RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
-              const std::vector<std::string>& args, const ResourceLimit* limit, bool under_wine = false) {
+              const std::vector<std::string>& args, const ResourceLimit* limit, int log = -1,
+              bool under_wine = false) {
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
@@ -52,8 +55,8 @@ RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& 
     }
     int null_in = ::open("/dev/null", O_RDONLY);
     ::dup2(null_in, 0);
-    ::dup2(out_pipe[1], 1);
-    ::dup2(err_pipe[1], 2);
+    ::dup2(log >= 0 ? log : out_pipe[1], 1);
+    ::dup2(log >= 0 ? log : err_pipe[1], 2);
     ::close(out_pipe[0]);
     ::close(err_pipe[0]);
     std::vector<std::string> env_storage;
@@ -114,7 +117,7 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
   RunResult on_linux = Run(linux_dir, extra_env, args, nullptr);
   std::filesystem::remove_all(linux_dir);
-  RunResult on_windows = Run(dir, extra_env, args, nullptr, true);
+  RunResult on_windows = Run(dir, extra_env, args, nullptr, -1, true);
   ++wine_runs.Runs;
   EXPECT_EQ(on_windows.ExitCode, on_linux.ExitCode) << "exit status under Wine";
   EXPECT_EQ(on_windows.Console, on_linux.Console) << "standard output under Wine";
@@ -124,11 +127,24 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
 
 bool ComparesUnderWine() { return WineProgram() != nullptr; }
 
-RunResult RunUnderWine(const std::filesystem::path& dir) { return Run(dir, {}, {}, nullptr, true); }
+RunResult RunUnderWine(const std::filesystem::path& dir) { return Run(dir, {}, {}, nullptr, -1, true); }
 
 RunResult RunUnderLimit(const std::filesystem::path& dir, ResourceLimit limit,
                         const std::vector<std::string>& extra_env) {
   return Run(dir, extra_env, {}, &limit);
+}
+
+RunResult RunIntoOneFile(const std::filesystem::path& dir) {
+  int log = ::open(std::filesystem::temp_directory_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (log < 0) throw std::runtime_error("no file for the log");
+  RunResult result = Run(dir, {}, {}, nullptr, log);
+  struct stat info;
+  if (::fstat(log, &info) == 0) {
+    result.Console.resize(static_cast<std::size_t>(info.st_size));
+    if (::pread(log, result.Console.data(), result.Console.size(), 0) != info.st_size) result.Console.clear();
+  }
+  ::close(log);
+  return result;
 }
 
 int StartWithConsole(const std::filesystem::path& dir, const int (&out)[2]) {

@@ -41,6 +41,10 @@ bool ComparesUnderWine();
 // Runs the Windows build alone under Wine, as RunIn runs the Linux build:
 // for what a name means on Windows only.
 RunResult RunUnderWine(const std::filesystem::path& dir);
+// RunIn with standard output and standard error on one file, as
+// `tomedesk > log 2>&1` starts it: Console holds what the file holds, and
+// Errors stays empty.
+RunResult RunIntoOneFile(const std::filesystem::path& dir);
 
 // A limit of the system's (setrlimit) that a run starts under, as a shell's
 // `ulimit` sets it: a resource (RLIMIT_FSIZE, RLIMIT_AS) and its bytes.

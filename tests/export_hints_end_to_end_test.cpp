@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "\u00FCber 0 haben und die Zeile davor nicht mit einer Zahl beginnt: "
                        "Zeilen 2, 3; die Kopfzeile hat keine Spalte \u201EGewicht in g\u201C. "
                        "Abhilfe: das Gewicht in Gramm in die Spalte \u201EGewicht in g\u201C "
-                       "eintragen.\n",
+                       "eintragen. [kein-gewicht]\n",
                        "A1\tAb\tEins\t5,00\t1\r\nA2\tCd\tZwei\t6,00\t1\r\n",
                        ""},
         ExportHintCase{"NoCategoryColumn",
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "darum fehlt 1 gez\u00E4hltes Buch in der Statistik unter \u201EAnzahl "
                        "Buecher\u201C bei \u201EAlle Buecher\u201C (dort z\u00E4hlen die "
                        "Felder dieser Spalte). Abhilfe: eine Spalte \u201ESparten-Nr.\u201C "
-                       "mit der Sparte jedes Buchs anlegen.\n",
+                       "mit der Sparte jedes Buchs anlegen. [fehlende-spalte]\n",
                        "1\tAb\tEins\t360\t5,00\t\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"OrderNumberColumnNamedOtherwise",
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EBestell-Nr\u201C, "
                        "darum wird keine ihrer Zeilen gelistet (Zeilen 2, 3 haben Titel oder "
                        "Autor, aber keine Bestellnummer). Abhilfe: die Spalte der Bestellnummern "
-                       "\u201EBestell-Nr\u201C nennen.\n",
+                       "\u201EBestell-Nr\u201C nennen. [fehlende-spalte]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
                        ""},
         ExportHintCase{"EmptyOrderNumber",
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n\tCd\tZwei\t300\t5,00\t92\t1\r\n"
                        "\t\t\t\t\t\t\r\n",
                        "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr "
-                       "leer ist: Zeile 3. Abhilfe: jedem Buch eine Bestellnummer geben.\n",
+                       "leer ist: Zeile 3. Abhilfe: jedem Buch eine Bestellnummer geben. [leere-bestell-nr]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n\tCd\tZwei\t360\t5,00\t1\r\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"HeaderInQuotationMarks",
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Namen stehen in Anf\u00FChrungszeichen (etwa \u201E\"Bestell-Nr\"\u201C), "
                        "wie sie ein Texttrenner setzt; kein Buch wird gelistet und keine "
                        "Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, "
-                       "mit dem Feldtrenner Tabulator und leerem Texttrenner.\n",
+                       "mit dem Feldtrenner Tabulator und leerem Texttrenner. [keine-spalte]\n",
                        "\"Bestell-Nr\"\t\"Autor\"\t\"Titel\"\t\"Gewicht in g\"\r\n",
                        ""},
         ExportHintCase{"SemicolonAsSeparator",
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Namen sind mit \u201E;\u201C statt mit dem Tabulator getrennt; kein "
                        "Buch wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die "
                        "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator "
-                       "und leerem Texttrenner.\n",
+                       "und leerem Texttrenner. [keine-spalte]\n",
                        "Bestell-Nr;Autor;Titel;Gewicht in g\r\n",
                        ""},
         // "Autor" in quotation marks is no author column: no row is uploaded.
@@ -157,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "tomedesk: e.txt Zeile 1: die Spalte \u201E\"Autor\"\u201C steht in "
                        "Anf\u00FChrungszeichen und wird darum nicht erkannt. Abhilfe: die "
                        "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator "
-                       "und leerem Texttrenner.\ntomedesk: e.txt: die Kopfzeile hat keine "
+                       "und leerem Texttrenner. [texttrenner]\ntomedesk: e.txt: die Kopfzeile hat keine "
                        "Spalte \u201EAutor\u201C, darum kommt ihre Datenzeile nicht in die "
                        "Ausgabedatei (hochgeladen werden nur Zeilen mit Autor). Abhilfe: "
-                       "eine Spalte \u201EAutor\u201C anlegen und f\u00FCllen.\n",
+                       "eine Spalte \u201EAutor\u201C anlegen und f\u00FCllen. [fehlende-spalte]\n",
                        "Bestell-Nr\t\"Autor\"\tTitel\tGewicht in g\tSparten-Nr.\t\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"NoKnownColumnName",
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "tomedesk: e.txt Zeile 1: kein Spaltenname wird erkannt, darum wird "
                        "kein Buch gelistet und keine Datenzeile hochgeladen. Die erste Zeile "
                        "muss die Spalten benennen, etwa Bestell-Nr, Autor, Titel, Gewicht "
-                       "in g, ID und Sparten-Nr. (siehe man tomedesk).\n",
+                       "in g, ID und Sparten-Nr. (siehe man tomedesk). [keine-spalte]\n",
                        "Nr\tName\r\n",
                        ""},
         ExportHintCase{"DataFieldInQuotationMarks",
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "tomedesk: e.txt: 1 Feld steht in Anf\u00FChrungszeichen, etwa \u201E\"Der "
                        "\"\"gro\u00DFe\"\" Atlas\"\u201C (Zeile 2); die Anf\u00FChrungszeichen "
                        "kommen so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: "
-                       "die Tabelle mit leerem Texttrenner exportieren.\n",
+                       "die Tabelle mit leerem Texttrenner exportieren. [texttrenner]\n",
                        "1\tAb\t\"Der \"\"gro\u00DFe\"\" Atlas\"\t360\t5,00\t1\r\n2\tCd\tDer "
                        "\"kleine\" Atlas\t360\t5,00\t1\r\n",
                        "   1. 1 \"Der \"\"gro\u00DFe\"\" Atlas\"\r\n   2. 2 Der \"kleine\" "
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EAutor\u201C, "
                        "darum kommt ihre Datenzeile nicht in die Ausgabedatei (hochgeladen "
                        "werden nur Zeilen mit Autor). Abhilfe: eine Spalte \u201EAutor\u201C "
-                       "anlegen und f\u00FCllen.\n",
+                       "anlegen und f\u00FCllen. [fehlende-spalte]\n",
                        "",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"LastRowWithoutCrLf",
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1",
                        "tomedesk: e.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird "
                        "darum weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: "
-                       "printf '\\r\\n' >> e.txt\n",
+                       "printf '\\r\\n' >> e.txt [letzte-zeile]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"LastRowWithCrButNoLf",
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1\r",
                        "tomedesk: e.txt Zeile 3: die letzte Zeile endet mit CR ohne LF und "
-                       "kommt darum nicht in die Ausgabedatei. Abhilfe: printf '\\n' >> e.txt\n",
+                       "kommt darum nicht in die Ausgabedatei. Abhilfe: printf '\\n' >> e.txt [letzte-zeile]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n",
                        "   1. 1 Eins\r\n   2. 2 Zwei\r\n"},
         ExportHintCase{"NoUserId",
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "bei jedem der 2 gelisteten B\u00FCcher \u201EKeine User-ID in tomedesk.inp "
                        "angegeben (User=)\u201C statt des Bestell-Links, und die Bestell-Links "
                        "in bookindx.htm sind ohne User-ID. Abhilfe: user= mit Ihrer Benutzer-ID "
-                       "beim Marktplatz in tomedesk.inp eintragen.\n",
+                       "beim Marktplatz in tomedesk.inp eintragen. [keine-user-id]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
                        "   1. 1 Eins\r\n   2. 2 Zwei\r\n"},
         ExportHintCase{"EmptyBookId",
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bestell-Link: Bestell-Nr. 2 (Zeile 3); bookindx.htm zeigt dann nur "
                        "die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links. "
                        "Abhilfe: die Buch-ID des Marktplatzes in die Spalte \u201EID\u201C "
-                       "eintragen.\n",
+                       "eintragen. [leere-id]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
                        "   1. 1 Eins\r\n   2. 2 Zwei\r\n"},
         ExportHintCase{"NoIdColumn",
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "hat das gelistete Buch keinen Bestell-Link; bookindx.htm zeigt dann "
                        "nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des "
                        "Links. Abhilfe: eine Spalte \u201EID\u201C mit den Buch-IDs des Marktplatzes "
-                       "anlegen.\n",
+                       "anlegen. [fehlende-spalte]\n",
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\r\n1\tAb\tEins\t"
                        "360\t1\r\n",
                        "   1. 1 Eins\r\n"},
@@ -251,11 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
                        "1\tAb\tG\xE4rten\t300\t5,00\t91\t1\r\n",
                        "tomedesk: e.txt Zeile 2: \u201EG\\xE4rten\u201C hat Bytes \u00FCber "
-                       "127, die kein UTF-8 sind: die Datei ist wohl als Latin-1, Windows-1252 "
-                       "oder Codepage 850 gespeichert, und ihre Titel erscheinen im Terminal "
-                       "und auf einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 "
-                       "-t UTF-8 e.txt > e.txt.neu && mv e.txt.neu e.txt, oder beim Speichern "
-                       "den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen.\n",
+                       "127, die kein UTF-8 sind: die Datei ist als Windows-1252 (Latin-1) "
+                       "gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
+                       "UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 e.txt "
+                       "> e-utf8.txt und dann e-utf8.txt in liste.txt eintragen, oder beim Speichern "
+                       "den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen. [kein-utf8]\n",
                        "1\tAb\tG\xE4rten\t360\t5,00\t1\r\n",
                        "   1. 1 G\xE4rten\r\n"},
         ExportHintCase{"Utf8ExportWithQuotesInAField",
@@ -274,23 +274,24 @@ INSTANTIATE_TEST_SUITE_P(
                        "darum fehlen 2 gez\u00E4hlte B\u00FCcher in der Statistik unter \u201EAnzahl "
                        "Buecher\u201C bei \u201EAlle Buecher\u201C (dort z\u00E4hlen die "
                        "Felder dieser Spalte). Abhilfe: eine Spalte \u201ESparten-Nr.\u201C "
-                       "mit der Sparte jedes Buchs anlegen.\ntomedesk: e.txt: 1 Feld steht "
+                       "mit der Sparte jedes Buchs anlegen. [fehlende-spalte]\ntomedesk: e.txt: 1 Feld steht "
                        "in Anf\u00FChrungszeichen, etwa \u201E\"Ein \"\"A\"\"\"\u201C (Zeile "
                        "2); die Anf\u00FChrungszeichen kommen so, wie sie stehen, in die "
                        "Ausgabedatei und die Seiten. Abhilfe: die Tabelle mit leerem Texttrenner "
-                       "exportieren.\ntomedesk: e.txt: 1 gelistetes Buch hat eine leere ID "
+                       "exportieren. [texttrenner]\ntomedesk: e.txt: 1 gelistetes Buch hat eine leere ID "
                        "und darum keinen Bestell-Link: Bestell-Nr. 2 (Zeile 3); bookindx.htm "
                        "zeigt dann nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis "
                        "statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die Spalte "
-                       "\u201EID\u201C eintragen.\ntomedesk: e.txt Zeile 3: \u201EG\\xE4rten\u201C "
-                       "hat Bytes \u00FCber 127, die kein UTF-8 sind: die Datei ist wohl "
-                       "als Latin-1, Windows-1252 oder Codepage 850 gespeichert, und ihre "
-                       "Titel erscheinen im Terminal und auf einer UTF-8-Webseite falsch. "
-                       "Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 e.txt > e.txt.neu && mv e.txt.neu "
-                       "e.txt, oder beim Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C "
-                       "w\u00E4hlen.\ntomedesk: e.txt Zeile 4: die letzte Zeile endet ohne "
+                       "\u201EID\u201C eintragen. [leere-id]\ntomedesk: e.txt Zeile 3: \u201EG\\xE4rten\u201C "
+                       "hat Bytes \u00FCber 127, die kein UTF-8 sind: die Datei ist als "
+                       "Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im "
+                       "Terminal und auf einer UTF-8-Webseite falsch. Abhilfe: iconv -f "
+                       "WINDOWS-1252 -t UTF-8 e.txt > e-utf8.txt und dann e-utf8.txt in "
+                       "liste.txt eintragen, oder beim Speichern den Zeichensatz "
+                       "\u201EUnicode (UTF-8)\u201C w\u00E4hlen. [kein-utf8]\ntomedesk: e.txt Zeile 4: die "
+                       "letzte Zeile endet ohne "
                        "CR LF und wird darum weder gelistet noch in die Ausgabedatei geschrieben. "
-                       "Abhilfe: printf '\\r\\n' >> e.txt\n",
+                       "Abhilfe: printf '\\r\\n' >> e.txt [letzte-zeile]\n",
                        "1\tAb\t\"Ein \"\"A\"\"\"\t360\t5,00\t\n2\tCd\tG\xE4rten\t360\t5,00\t"
                        "\n",
                        "   1. 1 \"Ein \"\"A\"\"\"\r\n   2. 2 G\xE4rten\r\n"},
@@ -302,8 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "300\tCd\n",
                        "tomedesk: e.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in "
                        "der Ausgabedatei ineinander, und kein Buch wird gelistet. Abhilfe: "
-                       "unix2dos e.txt, oder im Tabellenprogramm beim Speichern CR LF (Windows) "
-                       "als Zeilenende w\u00E4hlen.\n",
+                       "unix2dos -F e.txt [zeilenenden]\n",
                        "Bestell-Nr\tTitel\tGewicht in g\t\n",
                        ""}),
     [](const testing::TestParamInfo<ExportHintCase>& info) { return info.param.name; });

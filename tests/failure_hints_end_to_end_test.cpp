@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EmptyLastListLine", Files(kSettings, "e.txt\r\n\r\n", {{"e.txt", kBook}}), "0001:1308",
                     "tomedesk: liste.txt Zeile 2: \u201E\u201C: Fehler 52 beim \u00D6ffnen: die Zeile ist leer "
                     "und nennt keine Exportdatei, das beendet den Lauf; l\u00F6schen Sie leere Zeilen in "
-                    "liste.txt, auch eine leere letzte Zeile (zweimal CR LF am Ende).\n"},
+                    "liste.txt, auch eine leere letzte Zeile (zweimal CR LF am Ende). [fehler]\n"},
         FailureCase{"NoListSetting", Files("user=77\r\n", ""), "0001:1301",
                     "tomedesk: tomedesk.inp: Fehler 52 beim \u00D6ffnen: tomedesk.inp hat keine Zeile datei= "
                     "(oder ihr Wert ist leer) und nennt so keine Listendatei; tragen Sie dort datei= mit dem "
-                    "Namen Ihrer Listendatei ein, etwa datei=liste.txt.\n"},
+                    "Namen Ihrer Listendatei ein, etwa datei=liste.txt. [fehler]\n"},
         FailureCase{"ListIsAFolder",
                     [](const fs::path& dir) {
                       Lay(dir, "datei=lager\r\n", "");
@@ -100,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "0001:1301",
                     "tomedesk: lager: Fehler 75 beim \u00D6ffnen: lager ist ein Ordner, keine Datei; tragen Sie "
-                    "bei datei= in tomedesk.inp den Namen der Listendatei ein.\n"},
+                    "bei datei= in tomedesk.inp den Namen der Listendatei ein. [fehler]\n"},
         FailureCase{"ListIsADevice", Files("datei=/dev/null\r\n", ""), "0001:1301",
                     "tomedesk: /dev/null: Fehler 75 beim \u00D6ffnen: /dev/null ist ein Ger\u00E4t, keine Datei, "
-                    "und wird nicht angefasst; nennen Sie eine Datei.\n"},
+                    "und wird nicht angefasst; nennen Sie eine Datei. [fehler]\n"},
         FailureCase{"ExportIsAFolder",
                     [](const fs::path& dir) {
                       Lay(dir, kSettings, "lager\r\n");
@@ -112,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "0001:1308",
                     "tomedesk: liste.txt Zeile 1: \u201Elager\u201C: Fehler 75 beim \u00D6ffnen: lager ist ein "
                     "Ordner, keine Datei; nennen Sie in der Liste die Exportdatei selbst (etwa "
-                    "lager/bestand.txt).\n"},
+                    "lager/bestand.txt). [fehler]\n"},
         FailureCase{"MissingFolder", Files(kSettings, "e.txt\r\narchiv\\f.txt\r\n", {{"e.txt", kBook}}),
                     "0001:1308",
                     "tomedesk: liste.txt Zeile 2: \u201Earchiv\\f.txt\u201C: Fehler 76 beim \u00D6ffnen: der "
                     "Ordner archiv von archiv\\f.txt fehlt; legen Sie ihn an oder berichtigen Sie den Namen "
-                    "(Ordner werden mit / oder \\ getrennt).\n"},
+                    "(Ordner werden mit / oder \\ getrennt). [fehler]\n"},
         FailureCase{"ReadOnlyUploadFile",
                     [](const fs::path& dir) {
                       Lay(dir, kSettings, "e.txt\r\n");
@@ -128,24 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "000B:130F",
                     "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: \u201Ee.txt\u201C: Fehler 75 beim "
                     "L\u00F6schen: 00001.txt ist schreibgesch\u00FCtzt und darf darum nicht ge\u00E4ndert oder "
-                    "gel\u00F6scht werden; Abhilfe: chmod u+w 00001.txt.\n"},
+                    "gel\u00F6scht werden; Abhilfe: chmod u+w 00001.txt gibt dem Besitzer das Schreibrecht zur\u00FCck. [fehler]\n"},
         // The first export's upload file is the export itself.
         FailureCase{"FileHeldOpenTwice", Files(kSettings, "00001.txt\r\n", {{"00001.txt", kBook}}), "000B:130F",
                     "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: \u201E00001.txt\u201C: Fehler 55 beim "
                     "L\u00F6schen: 00001.txt ist in diesem Lauf schon ge\u00F6ffnet: der Name steht f\u00FCr eine "
                     "Datei, die der Lauf zugleich als Liste, Export, Ausgabedatei (00001.txt und so fort), "
-                    "bookindx.htm oder booklink.lin benutzt; geben Sie der Exportdatei einen anderen Namen.\n"},
+                    "bookindx.htm oder booklink.lin benutzt; geben Sie der Exportdatei einen anderen Namen."
+                    " [fehler]\n"},
         FailureCase{"LineFeedSettingsNameAControlByte",
                     Files("datei=liste.txt\nzustand=Gebraucht\nuser=20815\n", ""), "0001:1301",
                     "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile "
                     "gelesen (h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft "
                     "\u00FCber alle Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar). Abhilfe: "
-                    "unix2dos tomedesk.inp (oder im Editor CR LF als Zeilenende w\u00E4hlen).\n"
+                    "unix2dos -F tomedesk.inp (oder im Editor CR LF als Zeilenende w\u00E4hlen). [lf-zeilenenden]\n"
                     "tomedesk: liste.txt\\nzustand=Gebraucht\\nuser=20815\\n: Fehler 64 beim \u00D6ffnen: der Name "
                     "\u201Eliste.txt\\nzustand=Gebraucht\\nuser=20815\\n\u201C enth\u00E4lt das Steuerzeichen \\n, "
                     "das in keinem Dateinamen stehen darf; nichts dieses Namens wurde angelegt. Abhilfe: meist "
-                    "hat tomedesk.inp LF-Zeilenenden ohne CR (unix2dos tomedesk.inp), sonst entfernen Sie das "
-                    "Zeichen aus der Zeile datei=.\n",
+                    "hat tomedesk.inp LF-Zeilenenden ohne CR (unix2dos -F tomedesk.inp), sonst entfernen Sie das "
+                    "Zeichen aus der Zeile datei=. [fehler]\n",
                     // No file of the name with the LF bytes.
                     {"bookindx.htm", "booklink.lin", "tomedesk.inp"}},
         FailureCase{"WeightOutOfRange",
@@ -153,12 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "0103:2232",
                     "tomedesk: e.txt Zeile 2, Spalte 4 (Gewicht in g): Fehler 6 beim Rechnen: die Zahl "
                     "\u201E1E39\u201C liegt au\u00DFerhalb des Bereichs, den das Programm rechnen kann "
-                    "(\u00DCberlauf); berichtigen Sie den Wert.\n"},
+                    "(\u00DCberlauf), denn ein D oder E nach Ziffern gilt als Exponent: \u201E1E39\u201C "
+                    "hei\u00DFt 1 mal 10 hoch 39; berichtigen Sie den Wert. [fehler]\n"},
         FailureCase{"MoreThan300Categories", Files(kSettings, "e.txt\r\n", {{"e.txt", Categories(301)}}),
                     "0105:4201",
                     "tomedesk: e.txt Zeile 302: Fehler 9 beim Z\u00E4hlen: der Lauf hat mehr als 300 verschiedene "
                     "Sparten-Nr., mehr als der Bericht z\u00E4hlen kann; teilen Sie die Exporte auf mehrere "
-                    "L\u00E4ufe auf oder pr\u00FCfen Sie die Spalte \u201ESparten-Nr.\u201C.\n"},
+                    "L\u00E4ufe auf oder pr\u00FCfen Sie die Spalte \u201ESparten-Nr.\u201C. [fehler]\n"},
         FailureCase{"FullDisk",
                     [](const fs::path& dir) {
                       Lay(dir, kSettings, "e.txt\r\n");
@@ -168,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "0008:3201",
                     "tomedesk: bookindx.htm: Fehler 61 beim Schreiben: bei bookindx.htm ist der "
                     "Datentr\u00E4ger voll oder eine Gr\u00F6\u00DFengrenze (ulimit -f) erreicht; was bis dahin "
-                    "geschrieben war, steht in den Dateien. Schaffen Sie Platz und starten Sie erneut.\n"}),
+                    "geschrieben war, steht in den Dateien. Schaffen Sie Platz und starten Sie erneut. [fehler]\n"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 struct RunCase {
@@ -198,8 +200,7 @@ TEST_P(RunHintTest, TellsWhatReallyHappened) {
 std::string LfExportHint(const std::string& shown, const std::string& cure) {
   return "tomedesk: " + shown +
          " hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, und kein Buch wird "
-         "gelistet. Abhilfe: " + cure +
-         ", oder im Tabellenprogramm beim Speichern CR LF (Windows) als Zeilenende w\u00E4hlen.\n";
+         "gelistet. Abhilfe: " + cure + " [zeilenenden]\n";
 }
 
 // Longer than the 256 bytes that hints once kept of a name.
@@ -214,13 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"e.txt", kBook}}),
                 0,
                 "tomedesk: tomedesk.inp Zeile 2: \u201Efarbe=rot\u201C wird \u00FCbergangen: der Schl\u00FCssel "
-                "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user.\n"
+                "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user."
+                " [unbekannter-schluessel]\n"
                 "tomedesk: tomedesk.inp Zeile 3: \u201Egross=https://b.example\u201C beginnt nicht mit http:// und "
                 "wird verworfen, damit fehlt jeder Link auf die gro\u00DFen Bilder; tragen Sie bei gross= eine "
-                "Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an).\n"
+                "Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an). [bild-ohne-http]\n"
                 "tomedesk: tomedesk.inp hat in Zeile 4 LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, "
-                "was danach steht, geh\u00F6rt noch zu dieser Zeile. Abhilfe: unix2dos tomedesk.inp (oder im "
-                "Editor CR LF als Zeilenende w\u00E4hlen).\n",
+                "was danach steht, geh\u00F6rt noch zu dieser Zeile. Abhilfe: unix2dos -F tomedesk.inp (oder im "
+                "Editor CR LF als Zeilenende w\u00E4hlen). [lf-zeilenenden]\n",
                 nullptr},
         // Each export's hints at its list line: the skipped line 1, the
         // LF export of line 2, the skipped line 3.
@@ -228,10 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
                 Files(kSettings, "fehlt.txt\r\ne.txt\r\nweg.txt\r\n", {{"e.txt", Replaced(kBook, "\r\n", "\n")}}),
                 0,
                 "tomedesk: liste.txt Zeile 1: \u201Efehlt.txt\u201C fehlt oder ist leer und wird \u00FCbergangen "
-                "(eine leere Datei dieses Namens wird gel\u00F6scht); pr\u00FCfen Sie Namen und Ordner.\n" +
-                    LfExportHint("e.txt", "unix2dos e.txt") +
+                "(eine leere Datei dieses Namens wird gel\u00F6scht); pr\u00FCfen Sie Namen und Ordner."
+                " [fehlender-export]\n" +
+                    LfExportHint("e.txt", "unix2dos -F e.txt") +
                     "tomedesk: liste.txt Zeile 3: \u201Eweg.txt\u201C fehlt oder ist leer und wird \u00FCbergangen "
-                    "(eine leere Datei dieses Namens wird gel\u00F6scht); pr\u00FCfen Sie Namen und Ordner.\n",
+                    "(eine leere Datei dieses Namens wird gel\u00F6scht); pr\u00FCfen Sie Namen und Ordner."
+                    " [fehlender-export]\n",
                 nullptr},
         // A name that is no UTF-8 is shown escaped, and no command is
         // proposed that could not be typed; a long name is shown whole.
@@ -240,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"b\x81" "cher.txt", Replaced(kBook, "\r\n", "\n")}, {kLongName, Replaced(kBook, "\r\n", "\n")}}),
                 0,
                 LfExportHint("b\\x81cher.txt",
-                             "unix2dos mit dem Namen der Datei (er l\u00E4sst sich nicht eintippen; benennen Sie die "
-                             "Datei erst um)") +
-                    LfExportHint(kLongName, "unix2dos " + kLongName),
+                             "unix2dos -F mit dem Namen der Datei (er l\u00E4sst sich nicht eintippen; benennen "
+                             "Sie die Datei erst um).") +
+                    LfExportHint(kLongName, "unix2dos -F " + kLongName),
                 nullptr},
         RunCase{"SettingsADanglingLink",
                 [](const fs::path& dir) { fs::create_symlink("fort/tomedesk.inp", dir / "tomedesk.inp"); },
@@ -251,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "nicht gibt; darum gilt die Datei als fehlend, und nichts wurde angelegt. Legen Sie die Datei an, "
                 "auf die er zeigt, oder ersetzen Sie den Link durch die Datei selbst. Starten Sie tomedesk im "
                 "Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer "
-                "Listendatei ein (siehe man tomedesk).\n",
+                "Listendatei ein (siehe man tomedesk). [fehlende-datei]\n",
                 [](const e2e::RunResult& run) { EXPECT_EQ(run.Files.size(), 0u); }},
         RunCase{"SettingsADevice",
                 [](const fs::path& dir) { fs::create_symlink("/dev/null", dir / "tomedesk.inp"); },
@@ -259,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "tomedesk: tomedesk.inp in @ ist keine Datei, sondern ein Ger\u00E4t oder eine Pipe, und liest "
                 "sich leer; ersetzen Sie es durch eine Datei. Starten Sie tomedesk im Ordner Ihrer Einstellungen, "
                 "oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe man "
-                "tomedesk).\n",
+                "tomedesk). [fehlende-datei]\n",
                 nullptr},
         // The list file left behind lies in its own folder.
         RunCase{"ListLeftEmptyInItsFolder",
@@ -270,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "tomedesk: die Listendatei lager\\liste.txt (aus datei= in tomedesk.inp) fehlte oder war leer und "
                 "liegt jetzt leer in @/lager; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit "
-                "CR LF am Zeilenende.\n",
+                "CR LF am Zeilenende. [fehlende-datei]\n",
                 [](const e2e::RunResult& run) { EXPECT_EQ(run.Files.at("lager/liste.txt"), ""); }},
         // A byte-order mark at the start of each file reads as if it
         // were not there.

@@ -192,7 +192,7 @@ TEST(FolderRunTest, ARunThatFindsTheLockTakenChangesNothing) {
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Errors, "tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in " + dir.Path.string() +
                             " (er h\u00E4lt die Sperre des Ordners); warten Sie, bis er endet, und "
-                            "starten Sie dann erneut.\n");
+                            "starten Sie dann erneut. [fehler]\n");
   EXPECT_EQ(run.Files, before);
   EXPECT_EQ(Entries(dir.Path), names);
   // With the lock free again the run goes through.

@@ -50,37 +50,35 @@ const std::string kStop = "Stop!\r\n";
 const std::string kReportEnd = " an Adresse SSSS:OOOO\r\n";
 
 std::string LineEndCure(const std::string& name) {
-  return ". Abhilfe: unix2dos " + name + " (oder im Editor CR LF als Zeilenende w\u00E4hlen).\n";
+  return ". Abhilfe: unix2dos -F " + name + " (oder im Editor CR LF als Zeilenende w\u00E4hlen). [lf-zeilenenden]\n";
 }
 
-std::string SpreadsheetCure() {
-  return ", oder im Tabellenprogramm beim Speichern CR LF (Windows) als Zeilenende w\u00E4hlen.\n";
-}
+std::string ExportLineEndKind() { return " [zeilenenden]\n"; }
 
 std::string ExportLfHint(const std::string& name) {
   return "tomedesk: " + name +
          " hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, und kein Buch wird "
-         "gelistet. Abhilfe: unix2dos " +
-         name + SpreadsheetCure();
+         "gelistet. Abhilfe: unix2dos -F " +
+         name + ExportLineEndKind();
 }
 
 std::string SkippedHint(int line, const std::string& shown) {
   return "tomedesk: liste.txt Zeile " + std::to_string(line) + ": \u201E" + shown +
          "\u201C fehlt oder ist leer und wird \u00FCbergangen (eine leere Datei dieses Namens wird "
-         "gel\u00F6scht); pr\u00FCfen Sie Namen und Ordner.\n";
+         "gel\u00F6scht); pr\u00FCfen Sie Namen und Ordner. [fehlender-export]\n";
 }
 
 std::string PictureHint(int line, const std::string& text, const std::string& key, const std::string& loss) {
   return "tomedesk: tomedesk.inp Zeile " + std::to_string(line) + ": \u201E" + text +
          "\u201C beginnt nicht mit http:// und wird verworfen, damit fehlt " + loss + "; tragen Sie bei " +
-         key + "= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an).\n";
+         key + "= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an). [bild-ohne-http]\n";
 }
 
 const std::string kNoUserHint =
     "tomedesk: tomedesk.inp setzt kein user=: in booklink.lin steht darum beim gelisteten Buch \u201EKeine "
     "User-ID in tomedesk.inp angegeben (User=)\u201C statt des Bestell-Links, und die Bestell-Links in "
     "bookindx.htm sind ohne User-ID. Abhilfe: user= mit Ihrer Benutzer-ID beim Marktplatz in tomedesk.inp "
-    "eintragen.\n";
+    "eintragen. [keine-user-id]\n";
 
 std::string PriceRows(int count, const std::string& price) {
   std::string rows = kHeader;
@@ -120,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
             kStop,
             "tomedesk: tomedesk.inp fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in @. Starten "
             "Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem "
-            "Namen Ihrer Listendatei ein (siehe man tomedesk).\n"},
+            "Namen Ihrer Listendatei ein (siehe man tomedesk). [fehlende-datei]\n"},
         HintCase{
             "ListMissing",
             {{"tomedesk.inp", kSettings}},
@@ -128,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
             kStop,
             "tomedesk: die Listendatei liste.txt (aus datei= in tomedesk.inp) fehlte oder war leer und liegt "
             "jetzt leer in @; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am "
-            "Zeilenende.\n"},
+            "Zeilenende. [fehlende-datei]\n"},
         // The whole file is one comment line: no datei=, failure 52.
         HintCase{
             "SettingsWithLineFeedsOnly",
@@ -141,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                 LineEndCure("tomedesk.inp") +
                 "tomedesk: tomedesk.inp: Fehler 52 beim \u00D6ffnen: tomedesk.inp hat keine Zeile datei= (oder ihr "
                 "Wert ist leer) und nennt so keine Listendatei; tragen Sie dort datei= mit dem Namen Ihrer "
-                "Listendatei ein, etwa datei=liste.txt.\n"},
+                "Listendatei ein, etwa datei=liste.txt. [fehler]\n"},
         HintCase{"SettingsLineWithALineFeed",
                  {{"tomedesk.inp", "datei=liste.txt\r\nuser=77\nzustand=Gut\r\n"},
                   {"liste.txt", "e.txt\r\n"},
@@ -163,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "tomedesk: liste.txt Zeile 1: \u201Ee.txt\\n\u201C: Fehler 64 beim \u00D6ffnen: der Name "
                      "\u201Ee.txt\\n\u201C enth\u00E4lt das Steuerzeichen \\n, das in keinem Dateinamen stehen "
                      "darf; nichts dieses Namens wurde angelegt. Abhilfe: meist hat liste.txt LF-Zeilenenden ohne CR "
-                     "(unix2dos liste.txt), sonst entfernen Sie das Zeichen (etwa ein Tab) aus der Zeile.\n"},
+                     "(unix2dos -F liste.txt), sonst entfernen Sie das Zeichen (etwa ein Tab) aus der Zeile."
+                     " [fehler]\n"},
         HintCase{"ExportWithLineFeedsOnly",
                  {{"tomedesk.inp", kSettings},
                   {"liste.txt", "e.txt\r\n"},
@@ -179,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             kCompleted,
             "tomedesk: lager\\e.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei "
-            "bleibt leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix "
-            "lager/e.txt && unix2dos lager/e.txt" +
-                SpreadsheetCure()},
+            "bleibt leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F "
+            "lager/e.txt && unix2dos -F lager/e.txt" +
+                ExportLineEndKind()},
         // One column and LF ends: the field never ends and passes the
         // text limit; the hint still comes.
         HintCase{"ExportWithLineFeedsThatEndsTheRun",
@@ -199,14 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "tomedesk: e.txt Zeile 5462, Spalte 1: Fehler 5 beim Zusammensetzen eines Textes: ein Feld oder "
                      "eine Zeile wird l\u00E4nger als 32.767 Bytes, mehr als ein Text fassen kann; meist laufen "
                      "Zeilen ineinander (LF-Zeilenenden ohne CR, ein Feld in Anf\u00FChrungszeichen mit "
-                     "Zeilenumbr\u00FCchen) oder der Export ist nicht mit Tabs getrennt.\n"},
+                     "Zeilenumbr\u00FCchen) oder der Export ist nicht mit Tabs getrennt. [fehler]\n"},
         HintCase{
             "KeyWithATypo",
             {{"tomedesk.inp", "zustnad=Gut\r\n" + kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},
             0,
             kCompleted,
             "tomedesk: tomedesk.inp Zeile 1: \u201Ezustnad=Gut\u201C wird \u00FCbergangen: der Schl\u00FCssel "
-            "\u201Ezustnad\u201C ist unbekannt; gemeint ist wohl \u201Ezustand=\u201C.\n"},
+            "\u201Ezustnad\u201C ist unbekannt; gemeint ist wohl \u201Ezustand=\u201C. [unbekannter-schluessel]\n"},
         HintCase{"BlankBeforeTheEqualsSign",
                  {{"tomedesk.inp", "datei=liste.txt\r\nuser =77\r\n"},
                   {"liste.txt", "e.txt\r\n"},
@@ -214,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  kCompleted,
                  "tomedesk: tomedesk.inp Zeile 2: \u201Euser =77\u201C wird \u00FCbergangen: Leerzeichen oder Tabs "
-                 "vor dem = machen den Schl\u00FCssel unbekannt; gemeint ist wohl \u201Euser=\u201C.\n" +
+                 "vor dem = machen den Schl\u00FCssel unbekannt; gemeint ist wohl \u201Euser=\u201C."
+                 " [unbekannter-schluessel]\n" +
                      kNoUserHint},
         HintCase{
             "KeyLikeNoKnownOne",
@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             kCompleted,
             "tomedesk: tomedesk.inp Zeile 3: \u201Efarbe=rot\u201C wird \u00FCbergangen: der Schl\u00FCssel "
-            "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user.\n"},
+            "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user."
+            " [unbekannter-schluessel]\n"},
         HintCase{
             "HttpsPictureFolders",
             {{"tomedesk.inp", kSettings + "gross=https://b.example/g\r\nklein=https://b.example/k\r\n"},
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
             kCompleted,
             "tomedesk: 7 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in booklink.lin: "
             "Bestell-Nr. 1 (e.txt), 2 (e.txt), 3 (e.txt), 4 (e.txt), 5 (e.txt) und 2 weitere; schreiben Sie "
-            "Preise mit Dezimalkomma (12,50 statt 12.50 oder 12).\n"},
+            "Preise mit Dezimalkomma (12,50 statt 12.50 oder 12). [preis-ohne-komma]\n"},
         // A row that is not counted (no order number) shows its price
         // nowhere; the hint is about the order number.
         HintCase{"PriceOfARowThatIsNotCounted",
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  kCompleted,
                  "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr leer ist: Zeile 2. Abhilfe: "
-                 "jedem Buch eine Bestellnummer geben.\n"}),
+                 "jedem Buch eine Bestellnummer geben. [leere-bestell-nr]\n"}),
     [](const testing::TestParamInfo<HintCase>& info) { return info.param.name; });
 
 class QuestionTest : public testing::TestWithParam<std::string> {};
@@ -294,16 +295,6 @@ INSTANTIATE_TEST_SUITE_P(Arguments, QuestionTest, testing::Values("--help", "--v
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param.substr(2);
                          });
-
-TEST(CommandLineTest, AnyOtherCommandLineIsIgnored) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--help", "x"}, {"-h"}, {"--Version"}}) {
-    TempDir dir;
-    e2e::RunResult run = RunIn(dir.Path, {}, args);
-    EXPECT_EQ(run.ExitCode, 2);  // an empty folder: "Stop!"
-    EXPECT_EQ(run.Console, e2e::RunIn(TempDir().Path).Console) << args[0];
-    EXPECT_EQ(run.Files.count("tomedesk.inp"), 1u) << args[0];
-  }
-}
 
 void LayOneBook(const fs::path& dir) {
   WriteFile(dir / "tomedesk.inp", kSettings);

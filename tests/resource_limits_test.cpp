@@ -181,7 +181,7 @@ TEST(ResourceLimitTest, AnOutputBufferThatMemoryRunsOutForEndsTheRunWithReport7)
     EXPECT_TRUE(IsPrefix(c.shown, free_run.Console));
     EXPECT_EQ(run.Errors,
               "tomedesk: Fehler 7 beim Arbeiten: der Arbeitsspeicher reichte nicht; beenden Sie andere "
-              "Programme und starten Sie erneut.\n");
+              "Programme und starten Sie erneut. [fehler]\n");
     if (c.buffer == 1) {
       EXPECT_EQ(run.Files, before);
     }

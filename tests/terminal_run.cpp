@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -121,6 +122,27 @@ int WaitForEnd(TerminalRun& run) {
   }
   if (run.Pid > 0 && ::waitpid(run.Pid, &run.Status, 0) == run.Pid) run.Pid = -1;
   return run.Status;
+}
+
+std::string UnreadInput(const TerminalRun& run) {
+  char name[128];
+  if (::ptsname_r(run.Terminal, name, sizeof name) != 0) throw std::runtime_error("ptsname");
+  int reader = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (reader < 0) throw std::runtime_error("open the terminal");
+  // Without line mode a part of a line is there to be read as well.
+  struct termios before, raw;
+  ::tcgetattr(reader, &before);
+  raw = before;
+  raw.c_lflag &= static_cast<tcflag_t>(~ICANON);
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  ::tcsetattr(reader, TCSANOW, &raw);
+  std::string unread;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) unread.append(buffer, static_cast<std::size_t>(n));
+  ::tcsetattr(reader, TCSANOW, &before);
+  ::close(reader);
+  return unread;
 }
 
 struct termios CurrentModes(const TerminalRun& run) {

@@ -32,7 +32,7 @@ struct TerminalRun {
 // which is its standard output and, when `input_from_terminal`, its
 // standard input (else /dev/null). Output passes the terminal unchanged
 // (no CR is added before LF), so tests compare the bytes the program sent.
-// Standard error stays the test's own. Keys `typed_ahead` are typed on the
+// Standard error is the terminal as well. Keys `typed_ahead` are typed on the
 // terminal before the program starts. An `environment` entry "NAME=value"
 // is added to the program's; one that begins with TOMEDESK_FAULT runs the
 // program with the fault counter.
@@ -53,6 +53,10 @@ void Type(TerminalRun& run, std::string_view keys);
 // Reads the rest of the output and waits for the program's end; returns
 // the wait status.
 int WaitForEnd(TerminalRun& run);
+
+// What the terminal's input still holds for the next program that reads
+// it, such as the shell after the program's end; read without waiting.
+std::string UnreadInput(const TerminalRun& run);
 
 // The terminal's modes now (the program may have ended).
 struct termios CurrentModes(const TerminalRun& run);

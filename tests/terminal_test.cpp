@@ -85,19 +85,40 @@ TEST(TerminalTest, ExportTextsInUtf8OrCodePage850AndNoControlCodeReachTheTermina
   EXPECT_EQ(ControlCodes(shown), std::vector<char32_t>{});
 }
 
-// A run without a category column ends with "Sparten " and no line end:
-// the terminal gets one, so that the prompt starts a line of its own.
+// A run that lists no category ends with "Sparten " and no line end: the
+// terminal gets one, so that the prompt starts a line of its own. A hint
+// (an export without a category column has one) comes after it, on
+// standard error, which is the terminal as well, and adds none.
 TEST(TerminalTest, ALastLineWithoutItsEndGetsOne) {
-  TempDir dir;
-  WriteRun(dir, "4711\tA\tT\t100\t\t91\r\n");
-  TerminalRun run;
-  terminal_run::StartOnTerminal(run, dir.Path, false);
-  int status = terminal_run::WaitForEnd(run);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::string end = "\r\nSparten \r\n";
-  ASSERT_GE(run.Output.size(), end.size());
-  EXPECT_EQ(run.Output.substr(run.Output.size() - end.size()), end);
+  struct Case {
+    const char* name;
+    std::string_view export_bytes;
+    std::string_view after_the_table;  // the end of the output from "\r\nSparten "
+  };
+  const Case cases[] = {
+      {"an empty category field",
+       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n4711\tA\tT\t100\t\t91\r\n", "\r\nSparten \r\n"},
+      {"no category column", "Bestell-Nr\tAutor\tTitel\tGewicht in g\tID\r\n4711\tA\tT\t100\t9\r\n",
+       "\r\nSparten \r\ntomedesk: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\nuser=1\r\n");
+    WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
+    WriteFile(dir.Path / "e.txt", c.export_bytes);
+    TerminalRun run;
+    terminal_run::StartOnTerminal(run, dir.Path, false);
+    int status = terminal_run::WaitForEnd(run);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::size_t table = run.Output.rfind("\r\nSparten ");
+    ASSERT_NE(table, std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.substr(table, c.after_the_table.size()), c.after_the_table);
+    if (c.after_the_table.ends_with("\n")) {
+      EXPECT_EQ(run.Output.size(), table + c.after_the_table.size());
+    }
+  }
 }
 
 TEST(TerminalTest, FailureMessageInCodePage850ShowsAsUtf8) {
@@ -146,20 +167,48 @@ void StartWaitingRun(TerminalRun& run, const TempDir& dir, std::string_view type
   ASSERT_TRUE(terminal_run::WaitForKeyWaitModes(run)) << run.Output;
 }
 
+// The hint of the waiting run's failure, on standard error, which is the
+// terminal as well.
+constexpr std::string_view kFolderHint =
+    "tomedesk: liste: Fehler 75 beim \u00D6ffnen: liste ist ein Ordner, keine Datei; tragen Sie bei "
+    "datei= in tomedesk.inp den Namen der Listendatei ein. [fehler]\n";
+
+// What the terminal showed after the prompt.
+std::string AfterPrompt(const TerminalRun& run) {
+  std::size_t prompt = run.Output.find(kPrompt);
+  return prompt == std::string::npos ? run.Output : run.Output.substr(prompt + kPrompt.size());
+}
+
+// The hints come before the wait, on a line of their own after the
+// prompt's; the key ends the prompt's line on the console.
 TEST(TerminalTest, KeyEndsTheWaitUnshownAndTheModesReturn) {
   TempDir dir;
   TerminalRun run;
   StartWaitingRun(run, dir, "");
+  ASSERT_TRUE(terminal_run::ReadUntil(run, kFolderHint)) << run.Output;
   terminal_run::Type(run, "x");
   int status = terminal_run::WaitForEnd(run);
   EXPECT_TRUE(WIFEXITED(status)) << status;
   EXPECT_NE(run.Output.find("\r\nPfad-/Datei-Zugriffsfehler in Modul TOMEDESK"), std::string::npos) << run.Output;
-  // After the key: the line end, then the hint on standard error, which
-  // is the terminal as well.
-  EXPECT_EQ(run.Output.substr(run.Output.find(kPrompt) + kPrompt.size()),
-            "\r\ntomedesk: liste: Fehler 75 beim \u00D6ffnen: liste ist ein Ordner, keine Datei; tragen Sie bei "
-            "datei= in tomedesk.inp den Namen der Listendatei ein.\n");
+  EXPECT_EQ(AfterPrompt(run), "\n" + std::string(kFolderHint) + "\r\n");
   EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
+}
+
+// An arrow key sends three bytes, "ä" two: the wait takes them all, and
+// none is left for the shell.
+TEST(TerminalTest, AKeyPressOfSeveralBytesIsTakenWhole) {
+  for (std::string_view key : {"\x1b[A", "\xC3\xA4", "\x1bOP"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(key)));
+    TempDir dir;
+    TerminalRun run;
+    StartWaitingRun(run, dir, "");
+    terminal_run::Type(run, key);
+    int status = terminal_run::WaitForEnd(run);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(terminal_run::UnreadInput(run), "");
+    EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
+  }
 }
 
 TEST(TerminalTest, SignalDuringTheWaitRestoresTheModesAndEndsTheProgramByIt) {
@@ -183,6 +232,9 @@ TEST(TerminalTest, SignalDuringTheWaitRestoresTheModesAndEndsTheProgramByIt) {
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), c.signal_number);
     EXPECT_TRUE(terminal_run::SameModes(terminal_run::CurrentModes(run), run.Before));
+    // The hints came before the wait: a Ctrl-C there, or a window that
+    // closes (SIGHUP), loses none.
+    EXPECT_EQ(AfterPrompt(run), "\n" + std::string(kFolderHint));
   }
 }
 

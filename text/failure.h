@@ -31,6 +31,7 @@ struct RunFailure {
 // Failure numbers the program raises itself.
 constexpr int kFailIllegalCall = 5;     // "Unzulässiger Funktionsaufruf"
 constexpr int kFailOverflow = 6;        // "Überlauf"
+constexpr int kFailOutOfMemory = 7;     // "Speicherkapazität reicht nicht aus"
 constexpr int kFailIndex = 9;           // "Index außerhalb des Bereichs"
 constexpr int kFailBadFileName = 52;    // "Falscher Dateiname oder Dateinummer"
 constexpr int kFailFileNotFound = 53;   // "Datei nicht gefunden"
@@ -49,9 +50,19 @@ constexpr Operation kOpCutText = 0x0102;       // a cut with a negative length
 constexpr Operation kOpStoreNumber = 0x0103;   // a result beyond the 32-bit range
 constexpr Operation kOpReadNumber = 0x0104;    // a number text without an answer
 constexpr Operation kOpTableIndex = 0x0105;    // an index outside its table
+constexpr Operation kOpAllocate = 0x0106;      // memory for the run ran out
 
 // Site ranges: driver 0x1000, conversion 0x2000, pages 0x3000,
 // statistics 0x4000, text 0x5000.
+
+// What a failing step was about, known from its site: each subsystem
+// declares the ranges of its sites beside them, and a site in none is
+// about the export being converted.
+enum class SiteSubject { kExport, kSettings, kList, kUpload, kIndex, kLinkList, kTotals, kRunEnd, kMemory };
+struct SiteRange {
+  Site First, Last;
+  SiteSubject About;
+};
 
 [[noreturn]] inline void Fail(int number, Operation operation, Site site) {
   throw RunFailure{number, operation, site};

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/files.h"
 
@@ -55,5 +56,23 @@ bool ParentDirectoryExists(const std::string& path) {
 
 std::string CurrentFolder() {
   char folder[4096];
-  return ::getcwd(folder, sizeof folder) != nullptr ? folder : ".";
+  if (::getcwd(folder, sizeof folder) != nullptr) return folder;
+  // A deleted folder has no name left to get; the kernel still tells the
+  // one it had.
+  ssize_t n = ::readlink("/proc/self/cwd", folder, sizeof folder - 1);
+  if (n <= 0) return ".";
+  std::string name(folder, static_cast<std::size_t>(n));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (name.ends_with(kDeleted)) name.resize(name.size() - kDeleted.size());
+  return name;
+}
+
+bool CurrentFolderGone() {
+  struct stat info;
+  return ::stat(".", &info) == 0 && info.st_nlink == 0;
+}
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr ? home : "";
 }

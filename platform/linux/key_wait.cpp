@@ -5,12 +5,14 @@
 // again when it goes on in the foreground.
 
 #include <errno.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 
 #include "platform/console.h"
 #include "platform/linux/system_calls.h"
@@ -24,6 +26,10 @@ constexpr std::array<int, 7> kEndingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP,
 constexpr std::array<int, 2> kStopSignals = {SIGTSTP, SIGCONT};
 
 using SignalActions = std::array<struct sigaction, kEndingSignals.size() + kStopSignals.size()>;
+
+// The bytes of one key press (an arrow key's escape sequence, a UTF-8
+// character) come at once; this is how long after the first they may.
+constexpr std::int64_t kKeyPressNanoseconds = 50 * 1000 * 1000;
 
 // The terminal's modes from before the wait, and the wait's own, for the
 // signal handlers.
@@ -98,6 +104,27 @@ void CatchSignals(SignalActions& previous) {
   }
 }
 
+std::int64_t NowInNanoseconds() {
+  struct timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 * 1000 * 1000 + now.tv_nsec;
+}
+
+// Reads the rest of the key press begun by the byte just read: every byte
+// that arrives within kKeyPressNanoseconds of it, so that none of them is
+// left for the shell.
+void ReadRestOfKeyPress() {
+  const std::int64_t end = NowInNanoseconds() + kKeyPressNanoseconds;
+  for (std::int64_t left = kKeyPressNanoseconds; left > 0; left = end - NowInNanoseconds()) {
+    struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+    int ready = ::poll(&input, 1, static_cast<int>((left + 999999) / 1000000));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || (input.revents & POLLIN) == 0) return;
+    char bytes[64];
+    if (Uninterrupted([&] { return ::read(STDIN_FILENO, bytes, sizeof bytes); }) <= 0) return;
+  }
+}
+
 void RestoreSignalActions(const SignalActions& previous) {
   for (std::size_t i = 0; i < previous.size(); ++i) {
     int signal_number = i < kEndingSignals.size() ? kEndingSignals[i] : kStopSignals[i - kEndingSignals.size()];
@@ -124,7 +151,7 @@ void WaitForKey() {
   // once they hold is the one that ends the wait.
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &wait_modes);
   char key;
-  Uninterrupted([&] { return ::read(STDIN_FILENO, &key, 1); });
+  if (Uninterrupted([&] { return ::read(STDIN_FILENO, &key, 1); }) == 1) ReadRestOfKeyPress();
   // No handler may set the wait's modes again once they are given back.
   sigset_t stopping, before;
   sigemptyset(&stopping);

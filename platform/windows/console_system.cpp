@@ -94,6 +94,18 @@ bool StandardStreamsAreTerminals() {
   return IsConsole(::GetStdHandle(STD_INPUT_HANDLE)) && IsConsole(HandleOf(StandardOutputFile()));
 }
 
+// Two consoles are one window; two files are one when their volume and
+// file index agree (`> log 2>&1`).
+bool StandardErrorIsStandardOutput() {
+  HANDLE output = HandleOf(StandardOutputFile());
+  HANDLE error = HandleOf(StandardErrorFile());
+  if (IsConsole(output) && IsConsole(error)) return true;
+  BY_HANDLE_FILE_INFORMATION out_facts, error_facts;
+  return ::GetFileInformationByHandle(output, &out_facts) != 0 && ::GetFileInformationByHandle(error, &error_facts) != 0 &&
+         out_facts.dwVolumeSerialNumber == error_facts.dwVolumeSerialNumber &&
+         out_facts.nFileIndexHigh == error_facts.nFileIndexHigh && out_facts.nFileIndexLow == error_facts.nFileIndexLow;
+}
+
 // A double click opens a console window for the program alone; a program
 // started from a console shares it with the console's shell.
 bool WaitsAtEveryEnd() {

@@ -1,0 +1,200 @@
+#include "driver/hint_choice.h"
+
+#include <algorithm>
+
+namespace {
+
+// What every hint of one export shows: its name, and the file a cure acts on.
+struct ExportScene {
+  const ExportNotes& Notes;
+  const std::string& DiskName;
+  const HintStyle& Style;
+  std::vector<PlacedHint>& Out;
+
+  HintValue File() const { return Name("datei", Notes.Name, Notes.NameBytes); }
+  HintValue Cured() const { return Command("befehl", DiskName); }
+  void Add(std::int64_t row, HintId id, HintValues values, int order = 0) const {
+    values.push_back(File());
+    values.push_back(Cured());
+    Out.push_back(Placed(HintFile::kExport, Notes.ListLine, row, id, values, Style, order));
+  }
+};
+
+HintValues RowsOf(const NotedRows& rows, const HintStyle& style, std::string_view count_place = "anzahl") {
+  return {Number(count_place, rows.Count), Piece("zeilen", RowListOf(rows.First, rows.Count, style))};
+}
+
+std::string QuotedList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) {
+    if (!list.empty()) list += ", ";
+    list += "\u201E" + ShownText(name) + "\u201C";
+  }
+  return list;
+}
+
+void LineEndHints(const ExportScene& s) {
+  const LineEndNotes& ends = s.Notes.LineEnds;
+  if (ends.CarriageReturns == 0 && ends.LineFeeds > 0) return s.Add(0, HintId::kExportLineFeedsOnly, {});
+  if (ends.LineFeeds == 0 && ends.CarriageReturns > 0) return s.Add(0, HintId::kExportCarriageReturnsOnly, {});
+  if (ends.BareLineFeeds.Count > 0) {
+    HintValues values = RowsOf(ends.BareLineFeeds, s.Style, "zeilenzahl");
+    if (ends.MergedOrderNumbers.empty()) {
+      s.Add(ends.BareLineFeeds.First.front(), HintId::kBareLineFeedsNoNumber, values);
+    } else {
+      std::vector<std::string> shown;
+      for (const std::string& number : ends.MergedOrderNumbers) shown.push_back(ShownText(number));
+      values.push_back(Piece("nummern", ListOf(shown, static_cast<std::int64_t>(shown.size()), s.Style)));
+      s.Add(ends.BareLineFeeds.First.front(), HintId::kBareLineFeeds, values);
+    }
+  }
+  if (ends.DoubleCarriageReturns.Count > 0) {
+    s.Add(ends.DoubleCarriageReturns.First.front(), HintId::kDoubleCarriageReturns,
+          RowsOf(ends.DoubleCarriageReturns, s.Style, "zeilenzahl"));
+  }
+  if (ends.BareCarriageReturns.Count > 0) {
+    s.Add(ends.BareCarriageReturns.First.front(), HintId::kBareCarriageReturns,
+          RowsOf(ends.BareCarriageReturns, s.Style, "zeilenzahl"));
+  }
+}
+
+void NoColumnHint(const ExportScene& s) {
+  const ExportNotes& n = s.Notes;
+  HintValues values = {Quoted("trenner", std::string(1, n.OtherSeparator)), Quoted("name", n.FirstQuotedHeaderName)};
+  HintId id = n.OtherSeparator != 0 && n.QuotedHeaderNames > 0 ? HintId::kNoColumnSeparatorQuoted
+              : n.OtherSeparator != 0                          ? HintId::kNoColumnSeparator
+              : n.QuotedHeaderNames > 0                        ? HintId::kNoColumnQuoted
+                                                               : HintId::kNoColumn;
+  s.Add(1, id, values);
+}
+
+// A column the header names with blanks around it has been told of.
+bool Blanked(const ExportNotes& n, ColumnRole role) {
+  return std::find(n.BlankedRoles.begin(), n.BlankedRoles.end(), role) != n.BlankedRoles.end();
+}
+
+void EmptyIdHint(const ExportScene& s) {
+  const ExportNotes& n = s.Notes;
+  const NotedRows& rows = n.EmptyIds;
+  if (!n.HasBookId && Blanked(n, ColumnRole::kBookId)) return;
+  if (!n.HasBookId) return s.Add(1, HintId::kNoIdColumn, {Number("anzahl", rows.Count)});
+  std::vector<std::string> books;
+  for (std::size_t i = 0; i < n.EmptyIdOrderNumbers.size(); ++i) {
+    HintValues values = {Shown("nr", n.EmptyIdOrderNumbers[i])};
+    bool has_row = i < rows.First.size();
+    if (has_row) values.push_back(Number("zeile", rows.First[i]));
+    books.push_back(has_row ? RenderText(HintId::kOrderNumberAtRow, values, s.Style) : ShownText(n.EmptyIdOrderNumbers[i]));
+  }
+  s.Add(rows.First.front(), HintId::kEmptyId,
+        {Number("anzahl", rows.Count), Piece("buecher", ListOf(books, rows.Count, s.Style))});
+}
+
+// The hints that follow from the header's columns, when it has any.
+void ColumnHints(const ExportScene& s) {
+  const ExportNotes& n = s.Notes;
+  if (!n.QuotedRoleNames.empty()) {
+    s.Add(1, HintId::kQuotedHeaderNames,
+          {Number("anzahl", static_cast<std::int64_t>(n.QuotedRoleNames.size())),
+           Piece("namen", QuotedList(n.QuotedRoleNames))});
+  }
+  if (!n.BlankedRoleNames.empty()) {
+    s.Add(1, HintId::kBlankedHeaderNames,
+          {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
+           Piece("namen", QuotedList(n.BlankedRoleNames))});
+  }
+  if (!n.HasOrderNumber && n.WithoutOrderNumber.Count > 0 && !Blanked(n, ColumnRole::kOrderNumber)) {
+    s.Add(1, HintId::kNoOrderNumberColumn, RowsOf(n.WithoutOrderNumber, s.Style));
+  }
+  if (!n.HasAuthor && n.DataRows > 0 && !Blanked(n, ColumnRole::kAuthor)) s.Add(1, HintId::kNoAuthorColumn, {Number("anzahl", n.DataRows)});
+  if (!n.HasCategory && n.CountedRows > 0 && !Blanked(n, ColumnRole::kCategory)) s.Add(1, HintId::kNoCategoryColumn, {Number("anzahl", n.CountedRows)});
+  if (n.HasOrderNumber && n.WithoutOrderNumber.Count > 0) {
+    s.Add(n.WithoutOrderNumber.First.front(), HintId::kEmptyOrderNumber, RowsOf(n.WithoutOrderNumber, s.Style));
+  }
+  if (n.WithoutWeight.Count > 0) {
+    s.Add(n.WithoutWeight.First.front(), n.HasWeight ? HintId::kNoWeight : HintId::kNoWeightNoColumn,
+          RowsOf(n.WithoutWeight, s.Style));
+  }
+  if (n.EmptyIds.Count > 0) EmptyIdHint(s);
+}
+
+// Bytes that are no UTF-8 in the texts of listed books: recoded from the
+// code page whose German letters they are, or, in a file that is UTF-8
+// but for a few bytes, named by their rows.
+void EncodingHint(const ExportScene& s, const std::string& list_name) {
+  const EncodingNotes& e = s.Notes.Encoding;
+  std::int64_t row = e.Rows.First.front();
+  std::int64_t foreign = e.Cp850Letters + e.Cp1252Letters + e.OtherBytes;
+  if (e.Utf8Letters > foreign) {
+    return s.Add(row, HintId::kNotUtf8Stray,
+                 {Number("zeilenzahl", e.Rows.Count), Piece("zeilen", RowListOf(e.Rows.First, e.Rows.Count, s.Style)),
+                  Quoted("feld", e.FirstField)});
+  }
+  HintId id = HintId::kNotUtf8Unknown;
+  if (e.Cp850Letters * 2 > foreign) id = HintId::kNotUtf8Cp850;
+  if (e.Cp1252Letters * 2 > foreign) id = HintId::kNotUtf8Cp1252;
+  std::string converted = ConvertedName(s.DiskName);
+  s.Add(row, id,
+        {Number("zeile", row), Quoted("feld", e.FirstField), Command("neu", converted),
+         Name("neuname", converted), Name("liste", list_name)});
+}
+
+void ContentHints(const ExportScene& s, const std::string& list_name) {
+  const ExportNotes& n = s.Notes;
+  // Without a header row that an LF ended the line-end hint says more.
+  if (n.HeaderSeen && n.RecognisedColumns == 0) {
+    NoColumnHint(s);
+  } else if (n.HeaderSeen) {
+    ColumnHints(s);
+  }
+  // A header in quotation marks has told of the text delimiter already.
+  bool delimiter_told = n.HeaderSeen && n.RecognisedColumns == 0 && n.QuotedHeaderNames > 0;
+  if (n.QuotedFields > 0 && !delimiter_told) {
+    s.Add(n.QuotedFieldRows.First.front(), HintId::kQuotedFields,
+          {Number("anzahl", n.QuotedFields), Quoted("feld", n.FirstQuotedField),
+           Number("zeilenzahl", n.QuotedFieldRows.Count),
+           Piece("zeilen", RowListOf(n.QuotedFieldRows.First, n.QuotedFieldRows.Count, s.Style))});
+  }
+  if (n.Encoding.Rows.Count > 0) EncodingHint(s, list_name);
+  if (n.UnendedRow > 0) {
+    s.Add(n.UnendedRow, n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr : HintId::kUnendedRow,
+          {Number("zeile", n.UnendedRow)});
+  }
+}
+
+}  // namespace
+
+std::string ConvertedName(const std::string& name) {
+  std::size_t slash = name.find_last_of("/\\");
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == slash + 1) {
+    return name + "-utf8";
+  }
+  return name.substr(0, dot) + "-utf8" + name.substr(dot);
+}
+
+bool ExportMayNameItsFile(const ExportNotes& n) {
+  return n.Utf16 || LineEndsBroken(n.LineEnds) || n.LineEnds.BareLineFeeds.Count > 0 ||
+         n.LineEnds.DoubleCarriageReturns.Count > 0 || n.Encoding.Rows.Count > 0 || n.UnendedRow > 0;
+}
+
+void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const HintStyle& style) {
+  ExportScene s{notes.Export, disk_name, style, notes.ExportHints};
+  const ExportNotes& n = notes.Export;
+  if (n.Utf16) {
+    std::string converted = ConvertedName(disk_name);
+    return s.Add(0, HintId::kExportUtf16,
+                 {Command("neu", converted), Name("neuname", converted), Name("liste", notes.ListName)});
+  }
+  LineEndHints(s);
+  if (LineEndsBroken(n.LineEnds)) return;
+  ContentHints(s, notes.ListName);
+}
+
+void ChooseInterruptedExportHints(const RunNotes& notes, const std::string& disk_name, const HintStyle& style,
+                                  std::vector<PlacedHint>& out) {
+  if (!notes.Converting) return;
+  const LineEndNotes& ends = notes.Export.LineEnds;
+  ExportScene s{notes.Export, disk_name, style, out};
+  if (ends.LineFeeds > 0 && ends.CarriageReturns == 0) s.Add(0, HintId::kExportLineFeedsOnly, {});
+  if (ends.CarriageReturns > 0 && ends.LineFeeds == 0) s.Add(0, HintId::kExportCarriageReturnsOnly, {});
+}

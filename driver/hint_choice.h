@@ -1,0 +1,58 @@
+#ifndef TOMEDESK_DRIVER_HINT_CHOICE_H_
+#define TOMEDESK_DRIVER_HINT_CHOICE_H_
+
+#include <string>
+#include <vector>
+
+#include "driver/hint_text.h"
+#include "platform/files.h"
+#include "state/run_notes.h"
+
+// Which noted facts give which hint, with which values, at which place.
+// The texts are the table's (driver/hint_table.h); these functions only
+// decide.
+
+// What the names of a run are on the system at its end, looked up without
+// touching them: a hint says what a name really is and where the file it
+// left behind lies.
+struct HintSurroundings {
+  std::string Folder;       // the current directory
+  bool FolderGone = false;  // it was deleted while the run was in it
+  std::string Home;         // the home folder, for a name beginning with "~/"
+  NameFacts Settings, List, Export, Upload, Index, LinkList;
+};
+
+// A hint at its place, rendered.
+PlacedHint Placed(HintFile file, std::int64_t line, std::int64_t row, HintId id, const HintValues& values,
+                  const HintStyle& style, int order = 0);
+
+// A name beside a file, for its recoded copy: "bestand.txt" -> "bestand-utf8.txt".
+std::string ConvertedName(const std::string& name);
+
+// The hints of the export that has just been converted, kept in
+// notes.ExportHints; disk_name is the export's name as it stands on disk.
+void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const HintStyle& style);
+// True when the export just converted may give a hint that names it in a
+// command, so that its name on disk is worth looking up.
+bool ExportMayNameItsFile(const ExportNotes& exported);
+
+// The hints of the settings file and the list file.
+void ChooseSettingsHints(const RunNotes& notes, const HintSurroundings& around, const HintStyle& style,
+                         std::vector<PlacedHint>& out);
+void ChooseListHints(const RunNotes& notes, const HintSurroundings& around, const HintStyle& style,
+                     std::vector<PlacedHint>& out);
+// The hints about the export being converted when a failure ended the run,
+// and about the prices of every export.
+void ChooseRunEndExportHints(const RunNotes& notes, const HintStyle& style, std::vector<PlacedHint>& out);
+
+// The line-end hints of the export whose conversion a failure ended,
+// whose rows so far tell of its line ends already.
+void ChooseInterruptedExportHints(const RunNotes& notes, const std::string& disk_name, const HintStyle& style,
+                                  std::vector<PlacedHint>& out);
+
+// The hint of the failure that ended the run: which file and which line
+// (or row and column of an export) the failing step was about, what the
+// failure means there, and what to do.
+PlacedHint ChooseFailureHint(const RunNotes& notes, const HintSurroundings& around, const HintStyle& style);
+
+#endif  // TOMEDESK_DRIVER_HINT_CHOICE_H_

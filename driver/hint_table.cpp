@@ -1,0 +1,602 @@
+#include "driver/hint_table.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr auto kEntries = std::to_array<HintEntry>({
+    {.Id = HintId::kLineLength,
+     .Text = "(eine Zeile von {bytes} Bytes)"},
+    {.Id = HintId::kNameLength,
+     .Text = "(ein Name von {bytes} Bytes)"},
+    {.Id = HintId::kMoreItems,
+     .Text = "und {anzahl} weitere"},
+    {.Id = HintId::kOrderNumberAtRow,
+     .Text = "{nr} (Zeile {zeile})"},
+    {.Id = HintId::kOrderNumberInExport,
+     .Text = "{nr} ({datei})"},
+    {.Id = HintId::kSomeFile,
+     .Text = "einer Datei"},
+    {.Id = HintId::kTheFile,
+     .Text = "die Datei"},
+    {.Id = HintId::kSettingsOneLine, .Kind = "lf-zeilenenden",
+     .Text = "tomedesk.inp hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige "
+             "Zeile gelesen (höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle "
+             "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar). Abhilfe: unix2dos -F "
+             "{befehl} (oder im Editor CR LF als Zeilenende wählen).",
+     .Windows = "tomedesk.inp hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige "
+                "Zeile gelesen (höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle "
+                "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar). Abhilfe: die Datei im "
+                "Editor neu anlegen und die Zeilen hineinschreiben; der Windows-Editor schreibt CR LF."},
+    {.Id = HintId::kListOneLine, .Kind = "lf-zeilenenden",
+     .Text = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
+             "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
+             "Dateiname ist). Abhilfe: unix2dos -F {befehl} (oder im Editor CR LF als Zeilenende "
+             "wählen).",
+     .Untypable = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
+                  "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
+                  "Dateiname ist). Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht "
+                  "eintippen; benennen Sie die Datei erst um) (oder im Editor CR LF als Zeilenende wählen).",
+     .Windows = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
+                "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
+                "Dateiname ist). Abhilfe: die Datei im Editor neu anlegen und die Namen hineinschreiben; "
+                "der Windows-Editor schreibt CR LF."},
+    {.Id = HintId::kLineFeedLines, .Kind = "lf-zeilenenden",
+     .Text = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} "
+             "LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört "
+             "noch zu dieser Zeile. Abhilfe: unix2dos -F {befehl} (oder im Editor CR LF als "
+             "Zeilenende wählen).",
+     .Untypable = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} "
+                  "LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört "
+                  "noch zu dieser Zeile. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht "
+                  "eintippen; benennen Sie die Datei erst um) (oder im Editor CR LF als Zeilenende wählen).",
+     .Windows = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} "
+                "LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört "
+                "noch zu dieser Zeile. Abhilfe: die Zeile im Editor löschen und neu schreiben; der "
+                "Windows-Editor schreibt CR LF."},
+    {.Id = HintId::kUnknownKey, .Kind = "unbekannter-schluessel",
+     .Text = "tomedesk.inp Zeile {zeile}: {zeilentext} {lauf:wird|würde} übergangen: der Schlüssel "
+             "{schluessel} ist unbekannt; gemeint ist wohl {gemeint}."},
+    {.Id = HintId::kBlankBeforeEquals, .Kind = "unbekannter-schluessel",
+     .Text = "tomedesk.inp Zeile {zeile}: {zeilentext} {lauf:wird|würde} übergangen: Leerzeichen oder "
+             "Tabs vor dem = machen den Schlüssel unbekannt; gemeint ist wohl {gemeint}."},
+    {.Id = HintId::kUnknownKeyNoGuess, .Kind = "unbekannter-schluessel",
+     .Text = "tomedesk.inp Zeile {zeile}: {zeilentext} {lauf:wird|würde} übergangen: der Schlüssel "
+             "{schluessel} ist unbekannt; bekannt sind datei, zustand, gross, klein und user."},
+    {.Id = HintId::kMoreUnknownKeys, .Kind = "unbekannter-schluessel",
+     .Text = "tomedesk.inp hat {anzahl} weitere Zeilen mit unbekanntem Schlüssel."},
+    {.Id = HintId::kDroppedLarge, .Kind = "bild-ohne-http",
+     .Text = "tomedesk.inp Zeile {zeile}: {zeilentext} beginnt nicht mit http:// und "
+             "{lauf:wird|würde} verworfen, damit fehlt jeder Link auf die großen Bilder; tragen Sie "
+             "bei gross= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht "
+             "an)."},
+    {.Id = HintId::kDroppedSmall, .Kind = "bild-ohne-http",
+     .Text = "tomedesk.inp Zeile {zeile}: {zeilentext} beginnt nicht mit http:// und "
+             "{lauf:wird|würde} verworfen, damit fehlt jedes Vorschaubild mit der Spalte Thumb in "
+             "booklink.lin; tragen Sie bei klein= eine Adresse ein, die mit http:// beginnt (https:// "
+             "nimmt das Programm nicht an)."},
+    {.Id = HintId::kNoUserId, .Kind = "keine-user-id",
+     .Text = "tomedesk.inp setzt kein user=: in booklink.lin {lauf:steht|stünde} darum {anzahl:beim "
+             "gelisteten Buch|bei jedem der {anzahl} gelisteten Bücher} „Keine User-ID in "
+             "tomedesk.inp angegeben (User=)“ statt des Bestell-Links, und die Bestell-Links in "
+             "bookindx.htm {lauf:sind|wären} ohne User-ID. Abhilfe: user= mit Ihrer Benutzer-ID beim "
+             "Marktplatz in tomedesk.inp eintragen."},
+    {.Id = HintId::kSettingsMissing, .Kind = "fehlende-datei",
+     .Text = "tomedesk.inp {lauf:fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in "
+             "{ordner}|fehlt oder ist leer in {ordner}; ein Lauf legt sie leer an und endet mit "
+             "„Stop!“}. Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort "
+             "mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe man tomedesk).",
+     .Windows = "tomedesk.inp {lauf:fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in "
+                "{ordner}|fehlt oder ist leer in {ordner}; ein Lauf legt sie leer an und endet mit "
+                "„Stop!“}. Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort "
+                "mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe tomedesk --help)."},
+    {.Id = HintId::kSettingsDanglingLink, .Kind = "fehlende-datei",
+     .Text = "tomedesk.inp ist ein symbolischer Link in {ordner} auf {ziel}, das es nicht gibt; darum "
+             "gilt die Datei als fehlend, und nichts {lauf:wurde|würde} angelegt. Legen Sie die Datei "
+             "an, auf die er zeigt, oder ersetzen Sie den Link durch die Datei selbst. Starten Sie "
+             "tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem "
+             "Namen Ihrer Listendatei ein (siehe man tomedesk).",
+     .Windows = "tomedesk.inp ist ein symbolischer Link in {ordner} auf {ziel}, das es nicht gibt; darum "
+                "gilt die Datei als fehlend, und nichts {lauf:wurde|würde} angelegt. Legen Sie die Datei "
+                "an, auf die er zeigt, oder ersetzen Sie den Link durch die Datei selbst. Starten Sie "
+                "tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem "
+                "Namen Ihrer Listendatei ein (siehe tomedesk --help)."},
+    {.Id = HintId::kSettingsDevice, .Kind = "fehlende-datei",
+     .Text = "tomedesk.inp in {ordner} ist keine Datei, sondern ein Gerät oder eine Pipe, und liest "
+             "sich leer; ersetzen Sie es durch eine Datei. Starten Sie tomedesk im Ordner Ihrer "
+             "Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei "
+             "ein (siehe man tomedesk).",
+     .Windows = "tomedesk.inp in {ordner} ist keine Datei, sondern ein Gerät oder eine Pipe, und liest "
+                "sich leer; ersetzen Sie es durch eine Datei. Starten Sie tomedesk im Ordner Ihrer "
+                "Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei "
+                "ein (siehe tomedesk --help)."},
+    {.Id = HintId::kListMissing, .Kind = "fehlende-datei",
+     .Text = "die Listendatei {liste} (aus datei= in tomedesk.inp) {lauf:fehlte oder war leer und "
+             "liegt jetzt leer in {ordner}|fehlt oder ist leer in {ordner}; ein Lauf legt sie leer an "
+             "und endet mit „Stop!“}; tragen Sie dort die Namen der Exportdateien ein, einen je "
+             "Zeile, mit CR LF am Zeilenende."},
+    {.Id = HintId::kListDanglingLink, .Kind = "fehlende-datei",
+     .Text = "die Listendatei {liste} (aus datei= in tomedesk.inp) ist ein symbolischer Link in "
+             "{ordner} auf {ziel}, das es nicht gibt; darum gilt die Datei als fehlend, und nichts "
+             "{lauf:wurde|würde} angelegt. Legen Sie die Datei an, auf die er zeigt, oder ersetzen "
+             "Sie den Link durch die Datei selbst; tragen Sie dort die Namen der Exportdateien ein, "
+             "einen je Zeile, mit CR LF am Zeilenende."},
+    {.Id = HintId::kListDevice, .Kind = "fehlende-datei",
+     .Text = "die Listendatei {liste} (aus datei= in tomedesk.inp) in {ordner} ist keine Datei, "
+             "sondern ein Gerät oder eine Pipe, und liest sich leer; ersetzen Sie es durch eine "
+             "Datei; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am "
+             "Zeilenende."},
+    {.Id = HintId::kSkippedExport, .Kind = "fehlender-export",
+     .Text = "{liste} Zeile {zeile}: {name} fehlt oder ist leer und {lauf:wird|würde} übergangen "
+             "(eine leere Datei dieses Namens {lauf:wird|würde} gelöscht); prüfen Sie Namen und "
+             "Ordner."},
+    {.Id = HintId::kSkippedExportDanglingLink, .Kind = "fehlender-export",
+     .Text = "{liste} Zeile {zeile}: {name} ist ein symbolischer Link auf {ziel}, das es nicht gibt "
+             "(etwa auf einem Datenträger, der nicht eingehängt ist); er {lauf:wird|würde} übergangen "
+             "und nicht gelöscht. Hängen Sie den Datenträger ein oder berichtigen Sie den Link."},
+    {.Id = HintId::kMoreSkippedExports, .Kind = "fehlender-export",
+     .Text = "{liste} nennt {anzahl} weitere Exportdateien, die fehlen oder leer sind und übergangen "
+             "{lauf:werden|würden}."},
+    {.Id = HintId::kLockHeld, .Kind = "fehler",
+     .Text = "ein anderer tomedesk-Lauf arbeitet gerade in {ordner} (er hält die Sperre des Ordners); "
+             "warten Sie, bis er endet, und starten Sie dann erneut."},
+    {.Id = HintId::kExportLineFeedsOnly, .Kind = "zeilenenden",
+     .Text = "{datei} hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, "
+             "und kein Buch {lauf:wird|würde} gelistet. Abhilfe: unix2dos -F {befehl}",
+     .Untypable = "{datei} hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, "
+                  "und kein Buch {lauf:wird|würde} gelistet. Abhilfe: unix2dos -F mit dem Namen der Datei "
+                  "(er lässt sich nicht eintippen; benennen Sie die Datei erst um).",
+     .Windows = "{datei} hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, "
+                "und kein Buch {lauf:wird|würde} gelistet. Abhilfe: die Tabelle unter Windows erneut als "
+                "Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
+    {.Id = HintId::kExportCarriageReturnsOnly, .Kind = "zeilenenden",
+     .Text = "{datei} hat CR-Zeilenenden ohne LF: keine Zeile {lauf:wird|würde} beendet, die "
+             "Ausgabedatei {lauf:bleibt|bliebe} leer, und die Felder nach der ersten Zeile "
+             "{lauf:landen|landeten} in falschen Spalten. Abhilfe: mac2unix -F {befehl} && unix2dos "
+             "-F {befehl}",
+     .Untypable = "{datei} hat CR-Zeilenenden ohne LF: keine Zeile {lauf:wird|würde} beendet, die "
+                  "Ausgabedatei {lauf:bleibt|bliebe} leer, und die Felder nach der ersten Zeile "
+                  "{lauf:landen|landeten} in falschen Spalten. Abhilfe: mac2unix -F und dann unix2dos -F "
+                  "mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um).",
+     .Windows = "{datei} hat CR-Zeilenenden ohne LF: keine Zeile {lauf:wird|würde} beendet, die "
+                "Ausgabedatei {lauf:bleibt|bliebe} leer, und die Felder nach der ersten Zeile "
+                "{lauf:landen|landeten} in falschen Spalten. Abhilfe: die Tabelle unter Windows erneut "
+                "als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
+    {.Id = HintId::kBareLineFeeds, .Kind = "zeilenenden",
+     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
+             "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein, "
+             "deren Bestell-Nr. dann etwa {nummern} lautet. Abhilfe: unix2dos -F {befehl}",
+     .Untypable = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
+                  "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein, "
+                  "deren Bestell-Nr. dann etwa {nummern} lautet. Abhilfe: unix2dos -F mit dem Namen der "
+                  "Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um).",
+     .Windows = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
+                "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein, "
+                "deren Bestell-Nr. dann etwa {nummern} lautet. Abhilfe: die Tabelle unter Windows erneut "
+                "als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
+    {.Id = HintId::kBareLineFeedsNoNumber, .Kind = "zeilenenden",
+     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
+             "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. "
+             "Abhilfe: unix2dos -F {befehl}",
+     .Untypable = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
+                  "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. "
+                  "Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen "
+                  "Sie die Datei erst um).",
+     .Windows = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
+                "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. "
+                "Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und "
+                "Excel schreiben dort CR LF."},
+    {.Id = HintId::kDoubleCarriageReturns, .Kind = "zeilenenden",
+     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes "
+             "Buch einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: "
+             "dos2unix -F {befehl} && unix2dos -F {befehl}",
+     .Untypable = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes "
+                  "Buch einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: "
+                  "dos2unix -F und dann unix2dos -F mit dem Namen der Datei (er lässt sich nicht "
+                  "eintippen; benennen Sie die Datei erst um).",
+     .Windows = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes "
+                "Buch einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: die "
+                "Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben "
+                "dort CR LF."},
+    {.Id = HintId::kBareCarriageReturns, .Kind = "zeilenenden",
+     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:hat|haben} ein CR ohne LF: die "
+             "Felder danach {lauf:landen|landeten} in falschen Spalten. Abhilfe: das CR (meist ein "
+             "Zeilenumbruch in einer Zelle) in der Tabelle löschen und erneut exportieren."},
+    {.Id = HintId::kNoColumn, .Kind = "keine-spalte",
+     .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, darum {lauf:wird|würde} "
+             "kein Buch gelistet und keine Datenzeile hochgeladen. Die erste Zeile muss die Spalten "
+             "benennen, etwa Bestell-Nr, Autor, Titel, Gewicht in g, ID und Sparten-Nr. (siehe man "
+             "tomedesk).",
+     .Windows = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, darum {lauf:wird|würde} "
+                "kein Buch gelistet und keine Datenzeile hochgeladen. Die erste Zeile muss die Spalten "
+                "benennen, etwa Bestell-Nr, Autor, Titel, Gewicht in g, ID und Sparten-Nr. (siehe "
+                "tomedesk --help)."},
+    {.Id = HintId::kNoColumnSeparator, .Kind = "keine-spalte",
+     .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, denn die Namen sind mit "
+             "{trenner} statt mit dem Tabulator getrennt; kein Buch {lauf:wird|würde} gelistet und "
+             "keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem "
+             "Feldtrenner Tabulator und leerem Texttrenner."},
+    {.Id = HintId::kNoColumnQuoted, .Kind = "keine-spalte",
+     .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, denn die Namen stehen in "
+             "Anführungszeichen (etwa {name}), wie sie ein Texttrenner setzt; kein Buch "
+             "{lauf:wird|würde} gelistet und keine Datenzeile hochgeladen. Abhilfe: die Tabelle "
+             "erneut als Text exportieren, mit dem Feldtrenner Tabulator und leerem Texttrenner."},
+    {.Id = HintId::kNoColumnSeparatorQuoted, .Kind = "keine-spalte",
+     .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, denn die Namen sind mit "
+             "{trenner} statt mit dem Tabulator getrennt und die Namen stehen in Anführungszeichen "
+             "(etwa {name}), wie sie ein Texttrenner setzt; kein Buch {lauf:wird|würde} gelistet und "
+             "keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem "
+             "Feldtrenner Tabulator und leerem Texttrenner."},
+    {.Id = HintId::kQuotedHeaderNames, .Kind = "texttrenner",
+     .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} steht in Anführungszeichen und "
+             "{lauf:wird|würde}|die Spalten {namen} stehen in Anführungszeichen und "
+             "{lauf:werden|würden}} darum nicht erkannt. Abhilfe: die Tabelle erneut als Text "
+             "exportieren, mit dem Feldtrenner Tabulator und leerem Texttrenner."},
+    {.Id = HintId::kBlankedHeaderNames, .Kind = "leerzeichen-im-namen",
+     .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} hat|die Spalten {namen} haben} Leerzeichen "
+             "vor oder nach dem Namen und {anzahl:{lauf:wird|würde}|{lauf:werden|würden}} darum nicht "
+             "erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle löschen und erneut "
+             "exportieren."},
+    {.Id = HintId::kNoOrderNumberColumn, .Kind = "fehlende-spalte",
+     .Text = "{datei}: die Kopfzeile hat keine Spalte „Bestell-Nr“, darum {lauf:wird|würde} keine "
+             "ihrer Zeilen gelistet ({anzahl:Zeile|Zeilen} {zeilen} {anzahl:hat|haben} Titel oder "
+             "Autor, aber keine Bestellnummer). Abhilfe: die Spalte der Bestellnummern „Bestell-Nr“ "
+             "nennen."},
+    {.Id = HintId::kEmptyOrderNumber, .Kind = "leere-bestell-nr",
+     .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
+             "gelistet, weil ihre Bestell-Nr leer ist: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: jedem "
+             "Buch eine Bestellnummer geben."},
+    {.Id = HintId::kNoWeight, .Kind = "kein-gewicht",
+     .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
+             "gelistet, weil sie kein Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit "
+             "einer Zahl beginnt: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: das Gewicht in Gramm in "
+             "die Spalte „Gewicht in g“ eintragen."},
+    {.Id = HintId::kNoWeightNoColumn, .Kind = "kein-gewicht",
+     .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
+             "gelistet, weil sie kein Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit "
+             "einer Zahl beginnt: {anzahl:Zeile|Zeilen} {zeilen}; die Kopfzeile hat keine Spalte "
+             "„Gewicht in g“. Abhilfe: das Gewicht in Gramm in die Spalte „Gewicht in g“ eintragen."},
+    {.Id = HintId::kNoAuthorColumn, .Kind = "fehlende-spalte",
+     .Text = "{datei}: die Kopfzeile hat keine Spalte „Autor“, darum {lauf:kommt|käme} {anzahl:ihre "
+             "Datenzeile nicht|keine ihrer {anzahl} Datenzeilen} in die Ausgabedatei (hochgeladen "
+             "werden nur Zeilen mit Autor). Abhilfe: eine Spalte „Autor“ anlegen und füllen."},
+    {.Id = HintId::kNoCategoryColumn, .Kind = "fehlende-spalte",
+     .Text = "{datei}: die Kopfzeile hat keine Spalte „Sparten-Nr.“, darum "
+             "{anzahl:{lauf:fehlt|fehlte} 1 gezähltes Buch|{lauf:fehlen|fehlten} {anzahl} gezählte "
+             "Bücher} in der Statistik unter „Anzahl Buecher“ bei „Alle Buecher“ (dort zählen die "
+             "Felder dieser Spalte). Abhilfe: eine Spalte „Sparten-Nr.“ mit der Sparte jedes Buchs "
+             "anlegen."},
+    {.Id = HintId::kNoIdColumn, .Kind = "fehlende-spalte",
+     .Text = "{datei}: die Kopfzeile hat keine Spalte „ID“, darum {lauf:hat|hätte} {anzahl:das "
+             "gelistete Buch keinen|keines der {anzahl} gelisteten Bücher einen} Bestell-Link; "
+             "bookindx.htm {lauf:zeigt|zeigte} dann nur die Bestell-Nr ohne Link, booklink.lin einen "
+             "Hinweis statt des Links. Abhilfe: eine Spalte „ID“ mit den Buch-IDs des Marktplatzes "
+             "anlegen."},
+    {.Id = HintId::kEmptyId, .Kind = "leere-id",
+     .Text = "{datei}: {anzahl} {anzahl:gelistetes Buch hat|gelistete Bücher haben} eine leere ID und "
+             "darum keinen Bestell-Link: Bestell-Nr. {buecher}; bookindx.htm {lauf:zeigt|zeigte} dann "
+             "nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links. Abhilfe: die "
+             "Buch-ID des Marktplatzes in die Spalte „ID“ eintragen."},
+    {.Id = HintId::kQuotedFields, .Kind = "texttrenner",
+     .Text = "{datei}: {anzahl} {anzahl:Feld steht|Felder stehen} in Anführungszeichen, etwa {feld} "
+             "({zeilenzahl:Zeile|Zeilen} {zeilen}); die Anführungszeichen {lauf:kommen|kämen} so, wie "
+             "sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die Tabelle mit leerem "
+             "Texttrenner exportieren."},
+    {.Id = HintId::kNotUtf8Cp1252, .Kind = "kein-utf8",
+     .Text = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist "
+             "als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf "
+             "einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 {befehl} > {neu} "
+             "und dann {neuname} in {liste} eintragen, oder beim Speichern den Zeichensatz „Unicode "
+             "(UTF-8)“ wählen.",
+     .Untypable = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist "
+                  "als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf "
+                  "einer UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ "
+                  "wählen.",
+     .Windows = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist "
+                "als Windows-1252 (ANSI) gespeichert, wie Excel „Text (Tabstopp-getrennt)“ schreibt, und "
+                "ihre Titel erscheinen auf einer UTF-8-Webseite falsch. Abhilfe: die Datei im "
+                "Windows-Editor öffnen, mit „Speichern unter“ und der Codierung „UTF-8“ unter einem "
+                "neuen Namen speichern und diesen Namen in {liste} eintragen, oder in LibreOffice Calc "
+                "als Text mit dem Zeichensatz „Unicode (UTF-8)“ speichern."},
+    {.Id = HintId::kNotUtf8Cp850, .Kind = "kein-utf8",
+     .Text = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
+             "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
+             "UTF-8-Webseite falsch. Abhilfe: iconv -f CP850 -t UTF-8 {befehl} > {neu} und dann "
+             "{neuname} in {liste} eintragen, oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ "
+             "wählen.",
+     .Untypable = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
+                  "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
+                  "UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen.",
+     .Windows = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
+                "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen auf einer UTF-8-Webseite "
+                "falsch. Abhilfe: die Tabelle erneut speichern und dabei den Zeichensatz „Unicode "
+                "(UTF-8)“ wählen."},
+    {.Id = HintId::kNotUtf8Unknown, .Kind = "kein-utf8",
+     .Text = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
+             "einem anderen Zeichensatz gespeichert, und ihre Titel erscheinen im Terminal und auf "
+             "einer UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ "
+             "wählen."},
+    {.Id = HintId::kNotUtf8Stray, .Kind = "kein-utf8",
+     .Text = "{datei}: {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:hat|haben} in Titel oder Autor "
+             "Bytes, die kein UTF-8 sind (etwa {feld}), während die übrige Datei UTF-8 ist; diese "
+             "Zeichen erscheinen im Terminal und auf einer UTF-8-Webseite falsch. Abhilfe: die "
+             "Zeichen in {zeilenzahl:dieser Zeile|diesen Zeilen} in der Tabelle neu eintippen und "
+             "erneut exportieren."},
+    {.Id = HintId::kSettingsUtf16, .Kind = "utf-16",
+     .Text = "tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: "
+             "jedes zweite Byte ist 0, und keine Zeile {lauf:wirkt|wirkte}. Abhilfe: mv tomedesk.inp "
+             "tomedesk-utf16.inp && iconv -f UTF-16 -t UTF-8 tomedesk-utf16.inp > tomedesk.inp && "
+             "unix2dos -F tomedesk.inp",
+     .Windows = "tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: "
+                "jedes zweite Byte ist 0, und keine Zeile {lauf:wirkt|wirkte}. Abhilfe: die Datei im "
+                "Windows-Editor öffnen und mit „Speichern unter“ und der Codierung „UTF-8“ speichern."},
+    {.Id = HintId::kListUtf16, .Kind = "utf-16",
+     .Text = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+             "zweite Byte ist 0, und kein Name in ihr {lauf:wird|würde} gefunden. Abhilfe: iconv -f "
+             "UTF-16 -t UTF-8 {befehl} > {neu} && unix2dos -F {neu}, und dann datei={neuname} in "
+             "tomedesk.inp eintragen.",
+     .Untypable = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+                  "zweite Byte ist 0, und kein Name in ihr {lauf:wird|würde} gefunden. Abhilfe: die Datei "
+                  "als Text im Zeichensatz UTF-8 neu anlegen und bei datei= in tomedesk.inp nennen.",
+     .Windows = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+                "zweite Byte ist 0, und kein Name in ihr {lauf:wird|würde} gefunden. Abhilfe: die Datei "
+                "im Windows-Editor öffnen und mit „Speichern unter“ und der Codierung „UTF-8“ speichern."},
+    {.Id = HintId::kExportUtf16, .Kind = "utf-16",
+     .Text = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+             "zweite Byte ist 0, und keine Spalte {lauf:wird|würde} erkannt. Abhilfe: iconv -f UTF-16 "
+             "-t UTF-8 {befehl} > {neu} && unix2dos -F {neu}, und dann {neuname} statt {datei} in "
+             "{liste} eintragen; oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen.",
+     .Untypable = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+                  "zweite Byte ist 0, und keine Spalte {lauf:wird|würde} erkannt. Abhilfe: beim Speichern "
+                  "den Zeichensatz „Unicode (UTF-8)“ wählen.",
+     .Windows = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), wie Excel „Unicode-Text“ schreibt, "
+                "das tomedesk nicht liest: jedes zweite Byte ist 0, und keine Spalte {lauf:wird|würde} "
+                "erkannt. Abhilfe: in LibreOffice Calc als Text mit dem Zeichensatz „Unicode (UTF-8)“ "
+                "speichern, oder die Datei im Windows-Editor öffnen und mit „Speichern unter“ und der "
+                "Codierung „UTF-8“ unter einem neuen Namen speichern und diesen Namen in {liste} "
+                "eintragen."},
+    {.Id = HintId::kUnendedRow, .Kind = "letzte-zeile",
+     .Text = "{datei} Zeile {zeile}: die letzte Zeile endet ohne CR LF und {lauf:wird|würde} darum "
+             "weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: printf '\\r\\n' >> "
+             "{befehl}",
+     .Untypable = "{datei} Zeile {zeile}: die letzte Zeile endet ohne CR LF und {lauf:wird|würde} darum "
+                  "weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: am Ende der Datei CR LF "
+                  "anfügen.",
+     .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet ohne CR LF und {lauf:wird|würde} darum "
+                "weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: die Datei im "
+                "Windows-Editor öffnen, am Ende der letzten Zeile die Eingabetaste drücken und speichern."},
+    {.Id = HintId::kUnendedRowCr, .Kind = "letzte-zeile",
+     .Text = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} "
+             "darum nicht in die Ausgabedatei. Abhilfe: printf '\\n' >> {befehl}",
+     .Untypable = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} "
+                  "darum nicht in die Ausgabedatei. Abhilfe: am Ende der Datei ein LF anfügen.",
+     .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} "
+                "darum nicht in die Ausgabedatei. Abhilfe: die Tabelle unter Windows erneut als Text "
+                "speichern."},
+    {.Id = HintId::kPricesWithoutComma, .Kind = "preis-ohne-komma",
+     .Text = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
+             "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+             "{preise}; schreiben Sie Preise mit Dezimalkomma (12,50 statt 12.50 oder 12)."},
+    {.Id = HintId::kFailure, .Kind = "fehler",
+     .Text = "{wo}: Fehler {nummer} {vorgang}: {bedeutung}."},
+    {.Id = HintId::kFailureNowhere, .Kind = "fehler",
+     .Text = "Fehler {nummer} {vorgang}: {bedeutung}."},
+    {.Id = HintId::kOpOpening,
+     .Text = "beim Öffnen"},
+    {.Id = HintId::kOpLength,
+     .Text = "beim Ermitteln der Länge"},
+    {.Id = HintId::kOpReading,
+     .Text = "beim Lesen"},
+    {.Id = HintId::kOpWriting,
+     .Text = "beim Schreiben"},
+    {.Id = HintId::kOpCreating,
+     .Text = "beim Anlegen"},
+    {.Id = HintId::kOpClosing,
+     .Text = "beim Schließen"},
+    {.Id = HintId::kOpDeleting,
+     .Text = "beim Löschen"},
+    {.Id = HintId::kOpLocking,
+     .Text = "beim Sperren des Ordners"},
+    {.Id = HintId::kOpJoining,
+     .Text = "beim Zusammensetzen eines Textes"},
+    {.Id = HintId::kOpCutting,
+     .Text = "beim Kürzen eines Textes"},
+    {.Id = HintId::kOpCounting,
+     .Text = "beim Zählen"},
+    {.Id = HintId::kOpComputing,
+     .Text = "beim Rechnen"},
+    {.Id = HintId::kOpWorking,
+     .Text = "beim Arbeiten"},
+    {.Id = HintId::kWhereFile,
+     .Text = "{datei}"},
+    {.Id = HintId::kWhereLine,
+     .Text = "{datei} Zeile {zeile}"},
+    {.Id = HintId::kWhereListed,
+     .Text = "{liste} Zeile {zeile}: {name}"},
+    {.Id = HintId::kWhereColumn,
+     .Text = "{datei} Zeile {zeile}, Spalte {spalte}"},
+    {.Id = HintId::kWhereColumnNamed,
+     .Text = "{datei} Zeile {zeile}, Spalte {spalte} ({spaltenname})"},
+    {.Id = HintId::kWhereUpload,
+     .Text = "die Ausgabedatei {datei} zu {wo}"},
+    {.Id = HintId::kWhereBook,
+     .Text = "{datei} (beim Buch aus {wo})"},
+    {.Id = HintId::kWhereStatisticsBook,
+     .Text = "die Statistik (beim Buch aus {wo})"},
+    {.Id = HintId::kWhereReport,
+     .Text = "der Bericht am Ende"},
+    {.Id = HintId::kWhereRunEnd,
+     .Text = "am Ende des Laufs"},
+    {.Id = HintId::kWherePages,
+     .Text = "bookindx.htm oder booklink.lin"},
+    {.Id = HintId::kMeansNoListSetting,
+     .Text = "tomedesk.inp hat keine Zeile datei= (oder ihr Wert ist leer) und nennt so keine "
+             "Listendatei; tragen Sie dort datei= mit dem Namen Ihrer Listendatei ein, etwa "
+             "datei=liste.txt"},
+    {.Id = HintId::kMeansEmptyListLine,
+     .Text = "die Zeile ist leer und nennt keine Exportdatei, das beendet den Lauf; löschen Sie leere "
+             "Zeilen in {liste}, auch eine leere letzte Zeile (zweimal CR LF am Ende)"},
+    {.Id = HintId::kMeansBadFileName,
+     .Text = "ein leerer oder falscher Dateiname; prüfen Sie den Namen"},
+    {.Id = HintId::kMeansListLineTooLong,
+     .Text = "die Zeile ist länger als 4.096 Bytes und kann keinen Dateinamen halten; ist {liste} "
+             "wirklich die Liste Ihrer Exportdateien? Prüfen Sie datei= in tomedesk.inp"},
+    {.Id = HintId::kMeansControlByteInListName,
+     .Text = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
+             "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat tomedesk.inp "
+             "LF-Zeilenenden ohne CR (unix2dos -F tomedesk.inp), sonst entfernen Sie das Zeichen aus "
+             "der Zeile datei=",
+     .Windows = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
+                "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat tomedesk.inp "
+                "LF-Zeilenenden ohne CR (legen Sie sie im Windows-Editor neu an), sonst entfernen Sie "
+                "das Zeichen aus der Zeile datei="},
+    {.Id = HintId::kMeansControlByteInExportName,
+     .Text = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
+             "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat {liste} "
+             "LF-Zeilenenden ohne CR (unix2dos -F {befehl}), sonst entfernen Sie das Zeichen (etwa "
+             "ein Tab) aus der Zeile",
+     .Untypable = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
+                  "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat {liste} "
+                  "LF-Zeilenenden ohne CR (die Datei mit unix2dos -F bearbeiten, nach dem Umbenennen, ihr "
+                  "Name lässt sich nicht eintippen), sonst entfernen Sie das Zeichen (etwa ein Tab) aus "
+                  "der Zeile",
+     .Windows = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
+                "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat {liste} "
+                "LF-Zeilenenden ohne CR (legen Sie sie im Windows-Editor neu an), sonst entfernen Sie "
+                "das Zeichen (etwa ein Tab) aus der Zeile"},
+    {.Id = HintId::kMeansNameTooLong,
+     .Text = "der Name ist {bytes} Bytes lang, mehr als die 4.095, die das System nimmt; kürzen Sie "
+             "ihn"},
+    {.Id = HintId::kMeansComponentTooLong,
+     .Text = "ein Teil des Namens {name} ist länger als die 255 Bytes, die das System nimmt; kürzen "
+             "Sie ihn"},
+    {.Id = HintId::kMeansSettingsFolder,
+     .Text = "tomedesk.inp ist ein Ordner, keine Datei; benennen Sie den Ordner um und legen Sie "
+             "tomedesk.inp als Datei an"},
+    {.Id = HintId::kMeansListFolder,
+     .Text = "{name} ist ein Ordner, keine Datei; tragen Sie bei datei= in tomedesk.inp den Namen der "
+             "Listendatei ein"},
+    {.Id = HintId::kMeansExportFolder,
+     .Text = "{name} ist ein Ordner, keine Datei; nennen Sie in der Liste die Exportdatei selbst "
+             "(etwa {beispiel})"},
+    {.Id = HintId::kMeansOutputFolder,
+     .Text = "{name} ist ein Ordner, keine Datei, und kann nicht geschrieben werden; benennen Sie den "
+             "Ordner um"},
+    {.Id = HintId::kMeansDevice,
+     .Text = "{name} ist ein Gerät, keine Datei, und {lauf:wird|würde} nicht angefasst; nennen Sie "
+             "eine Datei"},
+    {.Id = HintId::kMeansPipe,
+     .Text = "{name} ist eine Pipe oder ein Socket, keine Datei, und {lauf:wird|würde} nicht "
+             "angefasst; nennen Sie eine Datei"},
+    {.Id = HintId::kMeansReadOnly,
+     .Text = "{name} ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; "
+             "Abhilfe: chmod u+w {befehl} gibt dem Besitzer das Schreibrecht zurück",
+     .Untypable = "{name} ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; "
+                  "Abhilfe: geben Sie dem Besitzer das Schreibrecht",
+     .Windows = "{name} ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; "
+                "Abhilfe: im Explorer unter Eigenschaften das Häkchen bei „Schreibgeschützt“ entfernen"},
+    {.Id = HintId::kMeansLinkLoop,
+     .Text = "{name} ist ein symbolischer Link, der im Kreis auf sich selbst zeigt; ersetzen Sie ihn "
+             "durch die Datei oder durch einen Link auf sie"},
+    {.Id = HintId::kMeansAccessDenied,
+     .Text = "das System verweigert den Zugriff auf {name} (Rechte der Datei oder ihres Ordners, ein "
+             "Teil des Pfads ist kein Ordner, oder ein schreibgeschützter Datenträger); prüfen Sie "
+             "sie mit ls -l",
+     .Windows = "das System verweigert den Zugriff auf {name} (Rechte der Datei oder ihres Ordners, ein "
+                "Teil des Pfads ist kein Ordner, oder ein schreibgeschützter Datenträger); prüfen Sie im "
+                "Explorer unter Eigenschaften die Sicherheit"},
+    {.Id = HintId::kMeansHeldOpen,
+     .Text = "{name} ist in einem anderen Programm geöffnet, das sie nicht freigibt (etwa die Tabelle "
+             "in Excel oder LibreOffice Calc); schließen Sie sie dort und starten Sie erneut"},
+    {.Id = HintId::kMeansFolderMissing,
+     .Text = "der Ordner {ordner} von {name} fehlt; legen Sie ihn an oder berichtigen Sie den Namen "
+             "(Ordner werden mit / oder \\ getrennt)"},
+    {.Id = HintId::kMeansHomeFolder,
+     .Text = "der Ordner {ordner} von {name} fehlt: ~ ist hier nicht Ihr Home-Ordner, denn tomedesk "
+             "nimmt Namen, wie sie stehen; schreiben Sie den Pfad aus, etwa {gemeint}"},
+    {.Id = HintId::kMeansFileGone,
+     .Text = "{name} wurde nicht gefunden; die Datei wurde wohl während des Laufs gelöscht oder "
+             "umbenannt"},
+    {.Id = HintId::kMeansFolderGone,
+     .Text = "der Ordner, in dem tomedesk gestartet wurde, ist gelöscht (wurde er neu angelegt, ist "
+             "es ein anderer Ordner desselben Namens); wechseln Sie mit cd erneut in den Ordner "
+             "({ordner}) und starten Sie dann tomedesk"},
+    {.Id = HintId::kMeansAlreadyOpen,
+     .Text = "{name} ist in diesem Lauf schon geöffnet: der Name steht für eine Datei, die der Lauf "
+             "zugleich als Liste, Export, Ausgabedatei (00001.txt und so fort), bookindx.htm oder "
+             "booklink.lin benutzt; geben Sie der Exportdatei einen anderen Namen"},
+    {.Id = HintId::kMeansIoError,
+     .Text = "das System meldet einen Ein-/Ausgabefehler bei {name}; prüfen Sie den Datenträger oder "
+             "das Gerät und starten Sie erneut"},
+    {.Id = HintId::kMeansDiskFull,
+     .Text = "bei {name} ist der Datenträger voll oder eine Größengrenze (ulimit -f) erreicht; was "
+             "bis dahin geschrieben war, steht in den Dateien. Schaffen Sie Platz und starten Sie "
+             "erneut",
+     .Windows = "bei {name} ist der Datenträger voll; was bis dahin geschrieben war, steht in den "
+                "Dateien. Schaffen Sie Platz und starten Sie erneut"},
+    {.Id = HintId::kMeansShrank,
+     .Text = "{name} wurde während des Laufs kürzer (schreibt ein anderes Programm gerade daran?); "
+             "starten Sie erneut, wenn die Datei fertig ist"},
+    {.Id = HintId::kMeansTooManyFiles,
+     .Text = "zu viele offene Dateien (die Grenze von ulimit -n); erhöhen Sie die Grenze oder beenden "
+             "Sie Programme mit vielen offenen Dateien",
+     .Windows = "zu viele offene Dateien; beenden Sie Programme mit vielen offenen Dateien und starten "
+                "Sie erneut"},
+    {.Id = HintId::kMeansWeightWithoutGrams,
+     .Text = "in der Spalte Zustand steht nach „ - “ ein g ohne Gewicht davor; schreiben Sie das "
+             "Gewicht mit Einheit, etwa „2 - 300 g“"},
+    {.Id = HintId::kMeansPageLineTooLong,
+     .Text = "eine Zeile von {datei} würde länger als 32.767 Bytes, weil die Felder dieses Buchs zu "
+             "lang sind; kürzen Sie Titel, Kurzinfo oder andere lange Felder"},
+    {.Id = HintId::kMeansTextTooLong,
+     .Text = "ein Feld oder eine Zeile wird länger als 32.767 Bytes, mehr als ein Text fassen kann; "
+             "meist laufen Zeilen ineinander (LF-Zeilenenden ohne CR, ein Feld in Anführungszeichen "
+             "mit Zeilenumbrüchen) oder der Export ist nicht mit Tabs getrennt"},
+    {.Id = HintId::kMeansTooManyExports,
+     .Text = "die Liste nennt mehr Exportdateien, als das Programm zählen kann"},
+    {.Id = HintId::kMeansSumTooLarge,
+     .Text = "eine Summe der Statistik (Preise, Gewichte, Format) wird zu groß; prüfen Sie "
+             "ungewöhnlich große Zahlen im Export"},
+    {.Id = HintId::kMeansNumberOutOfRange,
+     .Text = "die Zahl {zahl} liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf); "
+             "berichtigen Sie den Wert"},
+    {.Id = HintId::kMeansExponentOutOfRange,
+     .Text = "{was} {zahl} liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf), "
+             "denn ein D oder E nach Ziffern gilt als Exponent: {zahl} heißt {mantisse} mal 10 hoch "
+             "{exponent}; berichtigen Sie den Wert"},
+    {.Id = HintId::kTheNumber,
+     .Text = "die Zahl"},
+    {.Id = HintId::kTheRowStart,
+     .Text = "der Anfang der Zeile, ohne Tabs gelesen,"},
+    {.Id = HintId::kMeansRowNumberOutOfRange,
+     .Text = "eine Zahl dieser Zeile liegt außerhalb des Bereichs, den das Programm rechnen kann "
+             "(Überlauf); berichtigen Sie den Wert"},
+    {.Id = HintId::kMeansTooManyCategories,
+     .Text = "der Lauf hat mehr als 300 verschiedene Sparten-Nr., mehr als der Bericht zählen kann; "
+             "teilen Sie die Exporte auf mehrere Läufe auf oder prüfen Sie die Spalte „Sparten-Nr.“"},
+    {.Id = HintId::kMeansTooManyColumns,
+     .Text = "die Zeile hat mehr als 50 Spalten, mehr als das Programm kennt; prüfen Sie, ob Felder "
+             "Tabs enthalten oder Zeilen ineinanderlaufen"},
+    {.Id = HintId::kMeansConditionOutOfRange,
+     .Text = "der Zustand des Buchs ist keine Zahl von 0 bis 4; berichtigen Sie die Spalte Zustand"},
+    {.Id = HintId::kMeansOutOfMemory,
+     .Text = "der Arbeitsspeicher reichte nicht; beenden Sie andere Programme und starten Sie erneut"},
+    {.Id = HintId::kMeansOther,
+     .Text = "der Lauf endete mit Fehler {nummer} bei {name}"},
+});
+
+// The table is indexed by the id: each entry stands at its own place.
+constexpr bool EachEntryAtItsId() {
+  for (std::size_t i = 0; i < kEntries.size(); ++i) {
+    if (static_cast<std::size_t>(kEntries[i].Id) != i) return false;
+  }
+  return true;
+}
+static_assert(EachEntryAtItsId());
+
+}  // namespace
+
+const HintEntry& EntryOf(HintId id) { return kEntries[static_cast<std::size_t>(id)]; }
+
+std::span<const HintEntry> AllHintEntries() { return kEntries; }

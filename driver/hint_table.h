@@ -1,0 +1,158 @@
+#ifndef TOMEDESK_DRIVER_HINT_TABLE_H_
+#define TOMEDESK_DRIVER_HINT_TABLE_H_
+
+#include <span>
+#include <string_view>
+
+// Every text the hints on standard error are made of, in one table: whole
+// German sentences with named places (driver/hint_text.h renders them), and
+// the pieces that hints put together (the operation of a failure, where
+// it happened, what it means). A hint's kind is what it shows in brackets
+// at its end and what hinweise-aus= in tomedesk.inp silences; pieces have
+// none. Where a cure names a command, Untypable is the sentence for a file
+// whose name cannot be typed, and Windows the sentence a Windows seller can
+// follow (no command there).
+enum class HintId {
+  kLineLength,
+  kNameLength,
+  kMoreItems,
+  kOrderNumberAtRow,
+  kOrderNumberInExport,
+  kSomeFile,
+  kTheFile,
+  kSettingsOneLine,
+  kListOneLine,
+  kLineFeedLines,
+  kUnknownKey,
+  kBlankBeforeEquals,
+  kUnknownKeyNoGuess,
+  kMoreUnknownKeys,
+  kDroppedLarge,
+  kDroppedSmall,
+  kNoUserId,
+  kSettingsMissing,
+  kSettingsDanglingLink,
+  kSettingsDevice,
+  kListMissing,
+  kListDanglingLink,
+  kListDevice,
+  kSkippedExport,
+  kSkippedExportDanglingLink,
+  kMoreSkippedExports,
+  kLockHeld,
+  kExportLineFeedsOnly,
+  kExportCarriageReturnsOnly,
+  kBareLineFeeds,
+  kBareLineFeedsNoNumber,
+  kDoubleCarriageReturns,
+  kBareCarriageReturns,
+  kNoColumn,
+  kNoColumnSeparator,
+  kNoColumnQuoted,
+  kNoColumnSeparatorQuoted,
+  kQuotedHeaderNames,
+  kBlankedHeaderNames,
+  kNoOrderNumberColumn,
+  kEmptyOrderNumber,
+  kNoWeight,
+  kNoWeightNoColumn,
+  kNoAuthorColumn,
+  kNoCategoryColumn,
+  kNoIdColumn,
+  kEmptyId,
+  kQuotedFields,
+  kNotUtf8Cp1252,
+  kNotUtf8Cp850,
+  kNotUtf8Unknown,
+  kNotUtf8Stray,
+  kSettingsUtf16,
+  kListUtf16,
+  kExportUtf16,
+  kUnendedRow,
+  kUnendedRowCr,
+  kPricesWithoutComma,
+  kFailure,
+  kFailureNowhere,
+  kOpOpening,
+  kOpLength,
+  kOpReading,
+  kOpWriting,
+  kOpCreating,
+  kOpClosing,
+  kOpDeleting,
+  kOpLocking,
+  kOpJoining,
+  kOpCutting,
+  kOpCounting,
+  kOpComputing,
+  kOpWorking,
+  kWhereFile,
+  kWhereLine,
+  kWhereListed,
+  kWhereColumn,
+  kWhereColumnNamed,
+  kWhereUpload,
+  kWhereBook,
+  kWhereStatisticsBook,
+  kWhereReport,
+  kWhereRunEnd,
+  kWherePages,
+  kMeansNoListSetting,
+  kMeansEmptyListLine,
+  kMeansBadFileName,
+  kMeansListLineTooLong,
+  kMeansControlByteInListName,
+  kMeansControlByteInExportName,
+  kMeansNameTooLong,
+  kMeansComponentTooLong,
+  kMeansSettingsFolder,
+  kMeansListFolder,
+  kMeansExportFolder,
+  kMeansOutputFolder,
+  kMeansDevice,
+  kMeansPipe,
+  kMeansReadOnly,
+  kMeansLinkLoop,
+  kMeansAccessDenied,
+  kMeansHeldOpen,
+  kMeansFolderMissing,
+  kMeansHomeFolder,
+  kMeansFileGone,
+  kMeansFolderGone,
+  kMeansAlreadyOpen,
+  kMeansIoError,
+  kMeansDiskFull,
+  kMeansShrank,
+  kMeansTooManyFiles,
+  kMeansWeightWithoutGrams,
+  kMeansPageLineTooLong,
+  kMeansTextTooLong,
+  kMeansTooManyExports,
+  kMeansSumTooLarge,
+  kMeansNumberOutOfRange,
+  kMeansExponentOutOfRange,
+  kTheNumber,
+  kTheRowStart,
+  kMeansRowNumberOutOfRange,
+  kMeansTooManyCategories,
+  kMeansTooManyColumns,
+  kMeansConditionOutOfRange,
+  kMeansOutOfMemory,
+  kMeansOther,
+};
+
+struct HintEntry {
+  HintId Id;
+  std::string_view Kind = {};
+  std::string_view Text = {};
+  std::string_view Untypable = {};
+  std::string_view Windows = {};
+};
+
+const HintEntry& EntryOf(HintId id);
+std::span<const HintEntry> AllHintEntries();
+
+// The kind of a failure's hint, which no setting silences.
+constexpr std::string_view kFailureKind = "fehler";
+
+#endif  // TOMEDESK_DRIVER_HINT_TABLE_H_

@@ -1,0 +1,238 @@
+#include "state/run_notes.h"
+
+#include <utility>
+
+#include "text/byte_text.h"
+#include "text/utf8.h"
+
+namespace {
+
+bool IsQuoted(std::string_view text) { return text.size() >= 2 && text.front() == '"' && text.back() == '"'; }
+
+// The row of the byte loop's row number, as a spreadsheet numbers it.
+std::int64_t SheetRow(float row_number) { return static_cast<std::int64_t>(row_number) + 1; }
+
+void NoteRole(ExportNotes& notes, ColumnRole role) {
+  switch (role) {
+    case ColumnRole::kNone: return;
+    case ColumnRole::kOrderNumber: notes.HasOrderNumber = true; break;
+    case ColumnRole::kWeight: notes.HasWeight = true; break;
+    case ColumnRole::kAuthor: notes.HasAuthor = true; break;
+    case ColumnRole::kCategory: notes.HasCategory = true; break;
+    case ColumnRole::kBookId: notes.HasBookId = true; break;
+    case ColumnRole::kCondition:
+    case ColumnRole::kFormat: notes.HasConditionOrFormat = true; break;
+    default: break;
+  }
+  ++notes.RecognisedColumns;
+}
+
+// A header row of one field that, split at separator, names a column role
+// (with or without quotation marks): a table saved with that separator.
+bool SplitNamesARole(std::string_view header, char separator) {
+  if (header.find(separator) == std::string_view::npos) return false;
+  while (true) {
+    std::size_t end = header.find(separator);
+    std::string_view name = header.substr(0, end);
+    if (IsQuoted(name)) name = name.substr(1, name.size() - 2);
+    if (RoleOfColumn(name) != ColumnRole::kNone) return true;
+    if (end == std::string_view::npos) return false;
+    header.remove_prefix(end + 1);
+  }
+}
+
+// The German letters of code page 850 and of Windows-1252 (Ä Ö Ü ß ä ö ü).
+bool IsCp850Letter(unsigned char byte) {
+  return byte == 0x81 || byte == 0x84 || byte == 0x8E || byte == 0x94 || byte == 0x99 || byte == 0x9A || byte == 0xE1;
+}
+bool IsCp1252Letter(unsigned char byte) {
+  return byte == 0xC4 || byte == 0xD6 || byte == 0xDC || byte == 0xDF || byte == 0xE4 || byte == 0xF6 || byte == 0xFC;
+}
+
+// Counts what the bytes above 127 of a text are; true when some are no UTF-8.
+bool NoteEncoding(EncodingNotes& notes, std::string_view text) {
+  bool foreign = false;
+  for (std::size_t at = 0; at < text.size();) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      ++at;
+      continue;
+    }
+    std::size_t length = Utf8CharacterLength(text.substr(at));
+    if (length > 0) {
+      ++notes.Utf8Letters;
+      at += length;
+      continue;
+    }
+    foreign = true;
+    if (IsCp850Letter(byte)) {
+      ++notes.Cp850Letters;
+    } else if (IsCp1252Letter(byte)) {
+      ++notes.Cp1252Letters;
+    } else {
+      ++notes.OtherBytes;
+    }
+    ++at;
+  }
+  return foreign;
+}
+
+}  // namespace
+
+void NoteLineRead(LineFileNotes& file, const std::string& line, bool line_feed_read_past) {
+  ++file.Lines;
+  if (!line_feed_read_past && line.find('\n') == std::string::npos) return;
+  if (file.LinesWithLineFeed++ == 0) file.FirstLineWithLineFeed = file.Lines;
+}
+
+void NoteLine(NotedLines& lines, std::int64_t number, std::string_view text, std::string_view key, std::size_t kept,
+              std::int64_t length, const NameFacts& facts) {
+  if (lines.First.size() == kLinesNamed) {
+    if (lines.More++ == 0) lines.FirstMore = number;
+    return;
+  }
+  lines.First.push_back({number, std::string(text.substr(0, kept)), Noted(key),
+                         length < 0 ? static_cast<std::int64_t>(text.size()) : length, facts});
+}
+
+bool NoteRowOnce(NotedRows& rows, std::int64_t row) {
+  if (rows.Last == row) return false;
+  rows.Last = row;
+  if (rows.Count++ < static_cast<std::int64_t>(kRowsNamed)) rows.First.push_back(row);
+  return true;
+}
+
+void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line,
+                     std::string_view start) {
+  notes.Converting = true;
+  notes.Export = ExportNotes{};
+  notes.Export.Name = name;
+  notes.Export.NameBytes = name_bytes;
+  notes.Export.ListLine = list_line;
+  notes.Export.Utf16 = LooksLikeUtf16(start);
+}
+
+void NoteUnusualLineEnd(LineEndNotes& ends, unsigned char previous, unsigned char byte, float row_number) {
+  std::int64_t row = SheetRow(row_number);
+  if (byte == '\n') {
+    if (previous != '\r') {
+      NoteRowOnce(ends.BareLineFeeds, row);
+      ends.MergePending = true;
+    } else {
+      NoteRowOnce(ends.DoubleCarriageReturns, row);
+    }
+  } else if (byte != '\r') {
+    NoteRowOnce(ends.BareCarriageReturns, row);
+  }
+}
+
+void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t fields) {
+  notes.HeaderSeen = true;
+  notes.HeaderFields = fields;
+  for (std::int64_t column = 1; column < kColumnSlots && column <= fields; ++column) {
+    const std::string& name = columns.Names[static_cast<std::size_t>(column)];
+    ColumnRole role = columns.Roles[static_cast<std::size_t>(column)];
+    NoteRole(notes, role);
+    if (role == ColumnRole::kNone && TrimBlanks(name) != name && RoleOfColumn(TrimBlanks(name)) != ColumnRole::kNone) {
+      notes.BlankedRoleNames.push_back(Noted(name));
+      notes.BlankedRoles.push_back(RoleOfColumn(TrimBlanks(name)));
+    }
+    if (!IsQuoted(name)) continue;
+    if (notes.QuotedHeaderNames++ == 0) notes.FirstQuotedHeaderName = Noted(name);
+    std::string_view inner = std::string_view(name).substr(1, name.size() - 2);
+    if (RoleOfColumn(inner) != ColumnRole::kNone) notes.QuotedRoleNames.push_back(Noted(name));
+  }
+  if (fields == 1) {
+    for (char separator : {';', ','}) {
+      if (SplitNamesARole(columns.Names[1], separator)) {
+        notes.OtherSeparator = separator;
+        break;
+      }
+    }
+  }
+}
+
+void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_number) {
+  if (notes.QuotedFields++ == 0) notes.FirstQuotedField = Noted(field);
+  NoteRowOnce(notes.QuotedFieldRows, SheetRow(row_number));
+}
+
+// Rows without title, author and order number are no books to the seller.
+void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& order_number, bool names_a_book) {
+  LineEndNotes& ends = notes.LineEnds;
+  if (ends.MergePending) {
+    ends.MergePending = false;
+    if (ends.MergedOrderNumbers.size() < kRowsNamed) ends.MergedOrderNumbers.push_back(Noted(order_number));
+  }
+  if (HasNonBlank(order_number)) {
+    NoteRowOnce(notes.WithoutWeight, row);
+  } else if (names_a_book) {
+    NoteRowOnce(notes.WithoutOrderNumber, row);
+  }
+}
+
+void NoteCountedRow(RunNotes& notes, const std::string& order_number) {
+  ExportNotes& exported = notes.Export;
+  ++exported.CountedRows;
+  LineEndNotes& ends = exported.LineEnds;
+  if (ends.MergePending) {
+    ends.MergePending = false;
+    if (ends.MergedOrderNumbers.size() < kRowsNamed) ends.MergedOrderNumbers.push_back(Noted(order_number));
+  }
+  if (!exported.RowPriceWithoutComma) return;
+  // A second CR in the row counts it once.
+  exported.RowPriceWithoutComma = false;
+  if (notes.FirstPrices.size() < kRowsNamed) {
+    notes.FirstPrices.push_back({exported.Name, Noted(order_number), exported.ListLine});
+  }
+  ++notes.PricesWithoutComma;
+}
+
+void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
+                    const std::string& author, bool without_book_id, bool without_user_id) {
+  ExportNotes& exported = notes.Export;
+  ++exported.ListedBooks;
+  bool foreign = NoteEncoding(exported.Encoding, title);
+  foreign = NoteEncoding(exported.Encoding, author) || foreign;
+  if (foreign && NoteRowOnce(exported.Encoding.Rows, row) && exported.Encoding.Rows.Count == 1) {
+    exported.Encoding.FirstField = Noted(IsUtf8(title) ? author : title);
+  }
+  notes.ListedWithoutUserId += without_user_id;
+  if (!without_book_id) return;
+  if (NoteRowOnce(exported.EmptyIds, row) && exported.EmptyIdOrderNumbers.size() < kRowsNamed) {
+    exported.EmptyIdOrderNumbers.push_back(Noted(order_number));
+  }
+}
+
+void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
+                   bool last_row_has_carriage_return, bool last_row_has_content) {
+  ExportNotes& exported = notes.Export;
+  if (exported.HeaderSeen) exported.DataRows = rows_ended - 1;
+  const LineEndNotes& ends = exported.LineEnds;
+  // Without CR or without LF the line-end hint tells more; a last row that
+  // ended is no slip.
+  if (!ended && ends.LineFeeds > 0 && ends.CarriageReturns > 0 && last_row_has_content) {
+    exported.UnendedRow = last_row;
+    exported.UnendedRowHasCarriageReturn = last_row_has_carriage_return;
+  }
+  notes.Converting = false;
+}
+
+bool LineEndsBroken(const LineEndNotes& ends) {
+  if ((ends.LineFeeds == 0) != (ends.CarriageReturns == 0)) return true;
+  std::int64_t paired = ends.LineFeeds - ends.BareLineFeeds.Count;
+  return ends.BareLineFeeds.Count > paired || ends.BareCarriageReturns.Count > paired;
+}
+
+bool LooksLikeUtf16(std::string_view start) {
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
+  start = start.substr(0, 4096);
+  if (start.size() < 4) return false;
+  std::size_t even = 0, odd = 0;
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    if (start[i] != '\0') continue;
+    (i % 2 == 0 ? even : odd) += 1;
+  }
+  std::size_t pairs = start.size() / 2;
+  return even * 10 >= pairs * 9 || odd * 10 >= pairs * 9;
+}

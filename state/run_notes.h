@@ -1,0 +1,277 @@
+#ifndef TOMEDESK_STATE_RUN_NOTES_H_
+#define TOMEDESK_STATE_RUN_NOTES_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "state/column_table.h"
+#include "text/failure.h"
+
+// What a run saw that it answers silently, for the hints on standard error
+// at its end. The parts of the run tell what they see through the Note
+// functions below and never look into the record; only the hint code of
+// the driver reads it. Noting never changes what the run does.
+
+// Settings lines have no length limit; a hint shows the first 60
+// characters and the length, so the first kNotedBytes bytes are kept.
+// Names are kept whole (a list line holds at most 4,097 bytes), since a
+// hint shows a name whole and a command names the file. Hints name at
+// most kLinesNamed lines of one kind and count the rest.
+constexpr std::size_t kNotedBytes = 256;
+constexpr std::size_t kWhole = std::string_view::npos;
+constexpr std::size_t kLinesNamed = 10;
+// Rows and order numbers a hint names; the rest are counted.
+constexpr std::size_t kRowsNamed = 5;
+
+inline std::string Noted(std::string_view text) { return std::string(text.substr(0, kNotedBytes)); }
+
+// A line of a file read by lines, as read.
+struct NotedLine {
+  std::int64_t Number = 0;  // from 1
+  std::string Text;         // its first bytes, or all of a name
+  std::string Key;          // a settings line: its key as the reader took it
+  std::int64_t Length = 0;  // the bytes of the whole line
+  NameFacts Facts;          // a listed export: what the name was when it was skipped
+};
+
+struct NotedLines {
+  std::vector<NotedLine> First;  // at most kLinesNamed
+  std::int64_t More = 0;
+  std::int64_t FirstMore = 0;  // the line of the first one counted in More
+};
+
+// Rows of an export, numbered as a spreadsheet shows them (the header row
+// is row 1): the first kRowsNamed, and how many.
+struct NotedRows {
+  std::vector<std::int64_t> First;
+  std::int64_t Count = 0;
+  std::int64_t Last = 0;
+};
+
+// A text file read by lines: how many lines, which held an LF (which ends
+// no line there), and whether its first bytes are UTF-16.
+struct LineFileNotes {
+  std::int64_t Lines = 0;
+  std::int64_t LinesWithLineFeed = 0;
+  std::int64_t FirstLineWithLineFeed = 0;  // 0 while none
+  bool Utf16 = false;
+};
+
+// The line ends of the export being converted. Counted at the separators
+// alone, which the byte loop looks at anyway.
+struct LineEndNotes {
+  std::int64_t CarriageReturns = 0, LineFeeds = 0;
+  NotedRows BareLineFeeds;        // an LF without its CR: the row runs into the next
+  std::vector<std::string> MergedOrderNumbers;  // what the next row's order number became
+  bool MergePending = false;
+  NotedRows DoubleCarriageReturns;  // CR CR LF: the row's book step runs twice
+  NotedRows BareCarriageReturns;    // a CR that no LF follows, among CR LF rows
+  unsigned char Previous = 0;       // the byte before the last separator's, when that was one
+};
+
+// The titles and authors of listed books whose bytes above 127 are no
+// UTF-8, and which code page's German letters those bytes are.
+struct EncodingNotes {
+  NotedRows Rows;
+  std::string FirstField;
+  std::int64_t Utf8Letters = 0;    // valid UTF-8 sequences in the texts looked at
+  std::int64_t Cp850Letters = 0;   // bytes that are umlauts or sharp s in code page 850
+  std::int64_t Cp1252Letters = 0;  // bytes that are umlauts or sharp s in Windows-1252
+  std::int64_t OtherBytes = 0;     // other bytes that are no UTF-8
+};
+
+// What one export's content gave the run: the roles its header row named,
+// the rows it left out of the listing and why, and the slips of a
+// spreadsheet's text export that reach the files as they stand.
+struct ExportNotes {
+  std::string Name;  // as the list names it, at most the byte past the longest name
+  std::int64_t NameBytes = 0;
+  std::int64_t ListLine = 0;  // the line of the list that names it
+  bool Utf16 = false;         // its first bytes are UTF-16
+  LineEndNotes LineEnds;
+
+  // The header row, noted at its LF.
+  bool HeaderSeen = false;
+  std::int64_t HeaderFields = 0;
+  std::int64_t RecognisedColumns = 0;  // fields of the header row with a role
+  bool HasOrderNumber = false, HasWeight = false, HasAuthor = false, HasCategory = false, HasBookId = false;
+  bool HasConditionOrFormat = false;  // columns that may carry a weight as well
+  std::vector<std::string> QuotedRoleNames;  // names in quotation marks whose inner text names a role
+  std::int64_t QuotedHeaderNames = 0;        // every header name in quotation marks
+  std::string FirstQuotedHeaderName;
+  std::vector<std::string> BlankedRoleNames;  // names with blanks around a role's name ("Autor ")
+  std::vector<ColumnRole> BlankedRoles;       // and the roles they would name
+  char OtherSeparator = 0;                    // ';' or ',' in a header row of one field
+
+  // Unsold rows with a title, an author or an order number that were not
+  // counted, by the reason the book step gives.
+  NotedRows WithoutOrderNumber;  // blank order number (or no such column)
+  NotedRows WithoutWeight;       // no weight above 0 after an unnumbered row
+  std::int64_t CountedRows = 0, ListedBooks = 0;
+  std::int64_t DataRows = 0;  // data rows that an LF ended
+
+  // Listed books with an empty ID: their order numbers and rows.
+  std::vector<std::string> EmptyIdOrderNumbers;
+  NotedRows EmptyIds;
+
+  // Data fields wrapped in quotation marks: the first one, and their rows.
+  std::string FirstQuotedField;
+  std::int64_t QuotedFields = 0;
+  NotedRows QuotedFieldRows;
+
+  EncodingNotes Encoding;
+
+  // The last row, when the export's bytes end before its CR LF.
+  std::int64_t UnendedRow = 0;  // 0 when the export ends with its LF
+  bool UnendedRowHasCarriageReturn = false;
+
+  // The row being read had a price without a comma; taken by the book step.
+  bool RowPriceWithoutComma = false;
+};
+
+// A counted book whose price had no comma and so counts as 9999.99.
+struct NotedPrice {
+  std::string ExportName;
+  std::string OrderNumber;
+  std::int64_t ListLine = 0;
+};
+
+// What the failing step was about, taken from the run state when the
+// failure reached the driver: the lines read so far of the settings and
+// the list, the export and upload file of the list line being worked on,
+// and the export's row (from 1, the header being row 1) and column.
+struct FailureScene {
+  std::int64_t SettingsLines = 0, ListLines = 0;
+  std::string ExportName, UploadName;
+  std::int64_t ExportNameBytes = 0;  // the export's list line, which ExportName may hold only the start of
+  std::int64_t Row = 0, Column = 0;
+  std::string ColumnName;  // the header text of that column, its first bytes
+  std::string Field;       // the field being read, its first bytes
+  std::string Line;        // the row read so far, its first bytes
+};
+
+// A hint with its place in the order of hints: the file it is about, the
+// line of the settings or the list, the row within an export, and its
+// order among the hints of one row. Its text is rendered when it is
+// chosen, so that a run keeps only the hints it will print.
+enum class HintFile { kSettings, kList, kExport, kRunEnd };
+struct PlacedHint {
+  HintFile File = HintFile::kSettings;
+  std::int64_t Line = 0, Row = 0;
+  int Order = 0;
+  std::string_view Kind;  // from the table of hints
+  std::string Text;
+};
+
+struct RunNotes {
+  // The settings file.
+  bool SettingsRead = false;  // the reader ran: the file was there and not empty
+  LineFileNotes Settings;
+  NotedLines UnknownKeys;  // lines with "=" whose key is none of the five
+  // A gross= or klein= value that does not begin with "http://": the line,
+  // kept only while no later line of the same key set a value.
+  std::optional<NotedLine> DroppedLarge, DroppedSmall;
+  std::vector<std::string> SilencedKinds;  // from hinweise-aus=
+
+  // The list file.
+  std::string ListName;
+  bool ListLeftEmpty = false;  // "Stop!": missing (now created empty) or empty
+  LineFileNotes List;
+  NotedLines SkippedExports;  // listed, missing or empty: the list line
+
+  // The export being converted, while it is.
+  bool Converting = false;
+  ExportNotes Export;
+  // Listed books while no user= was set: every order link lacks the user.
+  std::int64_t ListedWithoutUserId = 0;
+  // Prices: the counted rows whose price field had no comma.
+  std::int64_t PricesWithoutComma = 0;
+  std::vector<NotedPrice> FirstPrices;
+
+  // The hints of the exports converted to their end.
+  std::vector<PlacedHint> ExportHints;
+
+  // The failure that ended the run, if one did, and what it was about.
+  std::optional<RunFailure> Failure;
+  FailureScene Scene;
+};
+
+// The settings and the list.
+void NoteLineRead(LineFileNotes& file, const std::string& line, bool line_feed_read_past = false);
+void NoteLine(NotedLines& lines, std::int64_t number, std::string_view text, std::string_view key = {},
+              std::size_t kept = kNotedBytes, std::int64_t length = -1, const NameFacts& facts = {});
+// Notes a row once, however many CRs it holds; false when it was noted.
+bool NoteRowOnce(NotedRows& rows, std::int64_t row);
+
+// The byte loop is about to read the export; start holds its first bytes.
+void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line,
+                     std::string_view start);
+
+// A separator of the export (TAB, CR or LF) after the byte previous, in
+// the row being read (the byte loop's row number); and the first byte of
+// a field's run after previous. Only the pairs that are no CR LF take the
+// slow path.
+void NoteUnusualLineEnd(LineEndNotes& ends, unsigned char previous, unsigned char byte, float row_number);
+inline void NoteSeparator(RunNotes& notes, unsigned char previous, unsigned char byte, float row_number) {
+  LineEndNotes& ends = notes.Export.LineEnds;
+  if (byte == '\n') {
+    ++ends.LineFeeds;
+    if (previous != '\r' || ends.Previous == '\r') NoteUnusualLineEnd(ends, previous, byte, row_number);
+  } else if (byte == '\r') {
+    ++ends.CarriageReturns;
+    if (previous == '\r') NoteUnusualLineEnd(ends, previous, byte, row_number);
+  } else if (previous == '\r') {
+    NoteUnusualLineEnd(ends, previous, byte, row_number);
+  }
+  ends.Previous = previous;
+}
+inline void NoteFieldStart(RunNotes& notes, unsigned char previous, float row_number) {
+  if (previous == '\r') NoteUnusualLineEnd(notes.Export.LineEnds, previous, 0, row_number);
+  notes.Export.LineEnds.Previous = 0;
+}
+
+// The header row has ended (its LF): the names and roles of its fields.
+void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t fields);
+
+// A data field wrapped in quotation marks, as a spreadsheet's text
+// delimiter writes it.
+void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_number);
+inline void NoteField(ExportNotes& notes, std::string_view field, float row_number) {
+  if (row_number > 0 && field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+    NoteQuotedField(notes, field, row_number);
+  }
+}
+
+// The row's price field has no comma.
+inline void NotePriceWithoutComma(ExportNotes& notes) { notes.RowPriceWithoutComma = true; }
+
+// The book step at a row's CR: a row it did not count (unsold, with a
+// title, an author or an order number), or a counted one, and a listed
+// book with its texts and links.
+void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& order_number, bool names_a_book);
+void NoteCountedRow(RunNotes& notes, const std::string& order_number);
+void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
+                    const std::string& author, bool without_book_id, bool without_user_id);
+// A row has ended at its LF.
+inline void NoteRowEnd(ExportNotes& notes) { notes.RowPriceWithoutComma = false; }
+
+// Every byte of the export is read: the rows an LF ended, and a last row
+// that no LF ended (its number, whether it ends with CR, whether it holds
+// anything but blanks).
+void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
+                   bool last_row_has_carriage_return, bool last_row_has_content);
+
+// Line ends that are not CR LF in much of the export: its rows run
+// together, which the line-end hint tells; no other hint is drawn from
+// its rows.
+bool LineEndsBroken(const LineEndNotes& ends);
+
+// The first bytes of a file are UTF-16: a byte-order mark FF FE or FE FF,
+// or NUL bytes in at least nine tenths of its even or of its odd positions.
+bool LooksLikeUtf16(std::string_view start);
+
+#endif  // TOMEDESK_STATE_RUN_NOTES_H_

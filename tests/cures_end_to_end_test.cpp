@@ -1,0 +1,299 @@
+// Whole runs over the slips whose hints once lied or whose cures once
+// harmed the seller's files: each run's exact hints, and for a hint that
+// proposes a command, the command pasted into a shell in the run's folder
+// (a copy), then a second run that has nothing more to say of that kind
+// and lists the books, with the original export kept wherever the cure
+// recodes it.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tests/end_to_end.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using e2e::RunIn;
+using e2e::TempDir;
+using e2e::WriteFile;
+using test_files::ReadFile;
+using test_files::Replaced;
+
+const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
+const std::string kHeader = "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.";
+
+// Rows joined by the line end given, each ended by it.
+std::string Rows(std::initializer_list<std::string> rows, const std::string& end = "\r\n") {
+  std::string text;
+  for (const std::string& row : rows) text += row + end;
+  return text;
+}
+
+const std::string kTwoBooks = Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3", "1002\tCd\tZwei\t200\t6,00\t92\t3"});
+
+struct CureCase {
+  const char* name;
+  std::map<std::string, std::string> files;  // besides tomedesk.inp, unless it is among them
+  std::string hints;                          // standard error, "@" for the folder
+  std::string command;                        // what the last hint proposes, "" for none
+  std::string list_after;                     // the list once the hint's new name is in it, "" to keep it
+  std::map<std::string, std::string> kept;    // files the cure must leave as they were
+  std::string listed_after;                   // a book line the second run must print
+};
+
+void PrintTo(const CureCase& c, std::ostream* out) { *out << c.name; }
+
+// The command a cure of the last hint begins with, up to the words that
+// follow it; "" for a cure in words alone.
+std::string ProposedCommand(const std::string& hints) {
+  std::string last = hints.substr(0, hints.size() - 1);
+  last = last.substr(last.rfind('\n') + 1);
+  std::size_t cure = last.rfind("Abhilfe: ");
+  if (cure == std::string::npos) return "";
+  std::string command = last.substr(cure + 9, last.rfind(" [") - cure - 9);
+  bool typed = false;
+  for (const char* tool : {"unix2dos ", "dos2unix ", "mac2unix ", "iconv ", "printf ", "chmod "}) {
+    typed = typed || command.rfind(tool, 0) == 0;
+  }
+  if (!typed) return "";
+  for (const char* words : {", ", " und dann "}) command = command.substr(0, command.find(words));
+  return command;
+}
+
+std::string KindOf(const std::string& hints) {
+  std::size_t open = hints.rfind(" [");
+  return hints.substr(open + 1, hints.rfind(']') - open);
+}
+
+// ASCII text as a spreadsheet's "Unicode-Text" saves it: UTF-16 with its
+// byte-order mark, little-endian.
+std::string Utf16(std::string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) {
+    bytes.push_back(c);
+    bytes.push_back('\0');
+  }
+  return bytes;
+}
+
+const std::string kCp850Export =
+    Rows({kHeader, "1001\tM\x81ller\tGr\x81ne Br\x81" "cken\t300\t5,00\t91\t3", "1002\tB\x84r\tK\x84se\t200\t6,00\t92\t3"});
+const std::string kCp1252Export =
+    Rows({kHeader, "1001\tM\xFCller\tGr\xFCne Br\xFC" "cken\t300\t5,00\t91\t3", "1002\tB\xE4r\tK\xE4se\t200\t6,00\t92\t3"});
+
+const CureCase kCases[] = {
+    {"Cp850ExportIsRecodedBesideTheOriginal",
+     {{"liste.txt", "bestand.txt\r\n"}, {"bestand.txt", kCp850Export}},
+     "tomedesk: bestand.txt Zeile 2: \u201EGr\\x81ne Br\\x81cken\u201C hat Bytes \u00FCber 127, die kein UTF-8 sind: "
+     "die Datei ist in Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
+     "UTF-8-Webseite falsch. Abhilfe: iconv -f CP850 -t UTF-8 bestand.txt > bestand-utf8.txt und dann "
+     "bestand-utf8.txt in liste.txt eintragen, oder beim Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C "
+     "w\u00E4hlen. [kein-utf8]\n",
+     "iconv -f CP850 -t UTF-8 bestand.txt > bestand-utf8.txt",
+     "bestand-utf8.txt\r\n",
+     {{"bestand.txt", kCp850Export}},
+     "1001 Gr\u00FCne Br\u00FCcken"},
+    {"Windows1252ExportIsRecodedBesideTheOriginal",
+     {{"liste.txt", "bestand.txt\r\n"}, {"bestand.txt", kCp1252Export}},
+     "tomedesk: bestand.txt Zeile 2: \u201EGr\\xFCne Br\\xFCcken\u201C hat Bytes \u00FCber 127, die kein UTF-8 sind: "
+     "die Datei ist als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
+     "UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 bestand.txt > bestand-utf8.txt und dann "
+     "bestand-utf8.txt in liste.txt eintragen, oder beim Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C "
+     "w\u00E4hlen. [kein-utf8]\n",
+     "iconv -f WINDOWS-1252 -t UTF-8 bestand.txt > bestand-utf8.txt",
+     "bestand-utf8.txt\r\n",
+     {{"bestand.txt", kCp1252Export}},
+     "1001 Gr\u00FCne Br\u00FCcken"},
+    {"AUtf8ExportWithOneStrayByteGetsItsRowsNamedAndNoRecoding",
+     {{"liste.txt", "bestand.txt\r\n"},
+      {"bestand.txt", Rows({kHeader, "1001\tM\xC3\xBCller\tG\xC3\xA4rten und W\xC3\xA4lder\t300\t5,00\t91\t3",
+                            "1002\tB\xC3\xA4r\tK\xE4se\t200\t6,00\t92\t3",
+                            "1003\tS\xC3\xB6hne\t\xC3\x9C" "ber Br\xC3\xBC" "cken\t200\t6,00\t93\t3"})}},
+     "tomedesk: bestand.txt: Zeile 3 hat in Titel oder Autor Bytes, die kein UTF-8 sind (etwa \u201EK\\xE4se\u201C), "
+     "w\u00E4hrend die \u00FCbrige Datei UTF-8 ist; diese Zeichen erscheinen im Terminal und auf einer "
+     "UTF-8-Webseite falsch. Abhilfe: die Zeichen in dieser Zeile in der Tabelle neu eintippen und erneut "
+     "exportieren. [kein-utf8]\n",
+     "", "", {}, ""},
+    {"TheCommandNamesTheExportAsItStandsOnDisk",
+     {{"liste.txt", "BESTAND.TXT\r\n"}, {"bestand.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n")}},
+     "tomedesk: BESTAND.TXT hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, und "
+     "kein Buch wird gelistet. Abhilfe: unix2dos -F bestand.txt [zeilenenden]\n",
+     "unix2dos -F bestand.txt", "", {}, "1001 Eins"},
+    {"ARowEndedByLineFeedAloneIsToldWithTheOrderNumberItGives",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t1"}) + "1002\tCd\tZwei\t200\t6,00\t92\t1\n" +
+                    Rows({"1003\tEf\tDrei\t200\t6,00\t93\t1"})}},
+     "tomedesk: e.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und l\u00E4uft in die "
+     "n\u00E4chste hinein, deren Bestell-Nr. dann etwa 11003 lautet. Abhilfe: unix2dos -F e.txt [zeilenenden]\n",
+     "unix2dos -F e.txt", "", {}, "1002 Zwei"},
+    {"CrCrLfRowsAreToldAsListedTwice",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Rows({kHeader}) + "1001\tAb\tEins\t300\t5,00\t91\t3\r\r\n" + Rows({"1002\tCd\tZwei\t200\t6,00\t92\t3"})}},
+     "tomedesk: e.txt Zeile 2 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal gelistet und "
+     "gez\u00E4hlt. Abhilfe: dos2unix -F e.txt && unix2dos -F e.txt [zeilenenden]\n",
+     "dos2unix -F e.txt && unix2dos -F e.txt", "", {}, "1001 Eins"},
+    {"AnLfExportWithOneCrLfRowGetsTheLineEndHintAlone",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n") + Rows({"1002\tCd\tZwei\t200\t6,00\t92\t3"}) +
+                    Rows({"1003\tEf\tDrei\t200\t6,00\t93\t3"}, "\n")}},
+     "tomedesk: e.txt Zeilen 1, 2, 4 enden mit LF ohne CR: eine solche Zeile wird nicht gelistet und l\u00E4uft in "
+     "die n\u00E4chste hinein, deren Bestell-Nr. dann etwa 31002 lautet. Abhilfe: unix2dos -F e.txt [zeilenenden]\n",
+     "unix2dos -F e.txt", "", {}, "1003 Drei"},
+    {"ACrOnlyExportThatEndsTheRunGetsItsLineEndHint",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3", "1002\tCd\tZwei\t200\t6,00\t92\t3",
+                      "1003\tEf\tDrei\t200\t6,00\t93\t3", "1004\tGh\tVier\t200\t6,00\t94\t3",
+                      "1005\tIj\tFuenf\t200\t6,00\t95\t3", "1006\tKl\tSechs\t200\t6,00\t96\t3",
+                      "1007\tMn\tSieben\t200\t6,00\t97\t3", "1008\tOp\tAcht\t200\t6,00\t98\t3"},
+                     "\r")}},
+     "tomedesk: e.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt leer, und die "
+     "Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F e.txt && unix2dos -F e.txt "
+     "[zeilenenden]\n"
+     "tomedesk: e.txt Zeile 1, Spalte 51: Fehler 9 beim Z\u00E4hlen: die Zeile hat mehr als 50 Spalten, mehr als "
+     "das Programm kennt; pr\u00FCfen Sie, ob Felder Tabs enthalten oder Zeilen ineinanderlaufen. [fehler]\n",
+     "", "", {}, ""},
+    {"AUtf16ExportIsNamedAndRecodedBesideTheOriginal",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Utf16("Bestell-Nr\tAutor\tTitel\tGewicht in g\n1\tAb\tEins\t300\n")}},
+     "tomedesk: e.txt ist als UTF-16 gespeichert (\u201EUnicode-Text\u201C), das tomedesk nicht liest: jedes zweite "
+     "Byte ist 0, und keine Spalte wird erkannt. Abhilfe: iconv -f UTF-16 -t UTF-8 e.txt > e-utf8.txt && "
+     "unix2dos -F e-utf8.txt, und dann e-utf8.txt statt e.txt in liste.txt eintragen; oder beim Speichern den "
+     "Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen. [utf-16]\n",
+     "iconv -f UTF-16 -t UTF-8 e.txt > e-utf8.txt && unix2dos -F e-utf8.txt", "e-utf8.txt\r\n", {}, "1 Eins"},
+    {"AHeaderNameWithATrailingBlankIsToldSo",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Rows({"Bestell-Nr\tAutor \tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.",
+                      "1001\tAb\tEins\t300\t5,00\t91\t3"})}},
+     "tomedesk: e.txt Zeile 1: die Spalte \u201EAutor \u201C hat Leerzeichen vor oder nach dem Namen und wird darum "
+     "nicht erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle l\u00F6schen und erneut exportieren. "
+     "[leerzeichen-im-namen]\n",
+     "", "", {}, ""},
+    {"ALetterDAfterDigitsIsToldAsAnExponent",
+     {{"liste.txt", "e.txt\r\n"}, {"e.txt", Rows({kHeader, "1001\tD\t350\tRoman\t\t\t"})}},
+     "tomedesk: e.txt Zeile 2: Fehler 6 beim Rechnen: der Anfang der Zeile, ohne Tabs gelesen, \u201E1001D3500\u201C "
+     "liegt au\u00DFerhalb des Bereichs, den das Programm rechnen kann (\u00DCberlauf), denn ein D oder E nach "
+     "Ziffern gilt als Exponent: \u201E1001D3500\u201C hei\u00DFt 1001 mal 10 hoch 3500; berichtigen Sie den Wert. "
+     "[fehler]\n",
+     "", "", {}, ""},
+    {"AnExportThatLinksToNothingIsToldAsThatAndKept",
+     {{"liste.txt", "e.txt\r\n"}, {"@link e.txt", "/nicht/eingehaengt/bestand.txt"}},
+     "tomedesk: liste.txt Zeile 1: \u201Ee.txt\u201C ist ein symbolischer Link auf "
+     "\u201E/nicht/eingehaengt/bestand.txt\u201C, das es nicht gibt (etwa auf einem Datentr\u00E4ger, der nicht "
+     "eingeh\u00E4ngt ist); er wird \u00FCbergangen und nicht gel\u00F6scht. H\u00E4ngen Sie den Datentr\u00E4ger ein "
+     "oder berichtigen Sie den Link. [fehlender-export]\n",
+     "", "", {}, ""},
+    {"ANameOf4096BytesIsLongerThanTheSystemTakes",
+     {{"liste.txt", std::string(4096, 'a') + "\r\n"}},
+     "tomedesk: liste.txt Zeile 1: \u201E" + std::string(4096, 'a') +
+         "\u201C: Fehler 64 beim \u00D6ffnen: der Name ist 4096 Bytes lang, mehr als die 4.095, die das System "
+         "nimmt; k\u00FCrzen Sie ihn. [fehler]\n",
+     "", "", {}, ""},
+};
+
+class CureTest : public testing::TestWithParam<CureCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Slips, CureTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CureCase>& info) { return info.param.name; });
+
+void Lay(const fs::path& dir, const CureCase& c) {
+  if (c.files.count("tomedesk.inp") == 0) WriteFile(dir / "tomedesk.inp", kSettings);
+  for (const auto& [name, bytes] : c.files) {
+    if (name.rfind("@link ", 0) == 0) {
+      fs::create_symlink(bytes, dir / name.substr(6));
+    } else {
+      WriteFile(dir / name, bytes);
+    }
+  }
+}
+
+TEST_P(CureTest, TellsTheTruthAndItsCureMendsAndHarmsNothing) {
+  const CureCase& c = GetParam();
+  TempDir dir;
+  Lay(dir.Path, c);
+  e2e::RunResult run = RunIn(dir.Path);
+  EXPECT_EQ(run.Errors, Replaced(c.hints, "@", dir.Path.string()));
+  EXPECT_EQ(ProposedCommand(run.Errors), c.command);
+  if (c.command.empty()) return;
+  // The seller pastes the command into a shell in the folder.
+  std::string shell = "cd '" + dir.Path.string() + "' && " + c.command;
+  ASSERT_EQ(std::system(shell.c_str()), 0) << c.command;
+  if (!c.list_after.empty()) WriteFile(dir.Path / "liste.txt", c.list_after);
+  e2e::RunResult again = RunIn(dir.Path);
+  EXPECT_EQ(again.Errors.find(KindOf(c.hints)), std::string::npos) << again.Errors;
+  EXPECT_NE(again.Console.find(c.listed_after), std::string::npos) << again.Console;
+  for (const auto& [name, bytes] : c.kept) EXPECT_EQ(ReadFile(dir.Path / name), bytes) << name;
+}
+
+// The export's own cure acts through a link on the file it points to, and
+// the link stays.
+TEST(CureLinkTest, ALineEndCureFollowsTheExportsLink) {
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", kSettings);
+  WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
+  WriteFile(dir.Path / "daten/bestand.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n"));
+  fs::create_symlink("daten/bestand.txt", dir.Path / "e.txt");
+  e2e::RunResult run = RunIn(dir.Path);
+  ASSERT_EQ(ProposedCommand(run.Errors), "unix2dos -F e.txt");
+  std::string shell = "cd '" + dir.Path.string() + "' && unix2dos -q -F e.txt";
+  ASSERT_EQ(std::system(shell.c_str()), 0);
+  EXPECT_TRUE(fs::is_symlink(dir.Path / "e.txt"));
+  EXPECT_EQ(ReadFile(dir.Path / "daten/bestand.txt"), Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}));
+  EXPECT_EQ(RunIn(dir.Path).Errors, "");
+}
+
+// Ten skipped exports are named, and the count of the rest stands where
+// the first of them does: before the hint about a later line.
+TEST(CureOrderTest, TheCountOfFurtherLinesStandsAtTheFirstItCounts) {
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", kSettings);
+  std::string list;
+  for (int line = 1; line <= 12; ++line) list += "fehlt" + std::to_string(line) + ".txt\r\n";
+  WriteFile(dir.Path / "liste.txt", list + "e.txt\r\n");
+  WriteFile(dir.Path / "e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n"));
+  std::string errors = RunIn(dir.Path).Errors;
+  std::size_t count = errors.find("liste.txt nennt 2 weitere Exportdateien");
+  std::size_t later = errors.find("tomedesk: e.txt hat LF-Zeilenenden");
+  ASSERT_NE(count, std::string::npos) << errors;
+  EXPECT_LT(count, later) << errors;
+  EXPECT_LT(errors.find("Zeile 10: \u201Efehlt10.txt\u201C"), count) << errors;
+}
+
+// A name beginning with "~/" is not the home folder to the program.
+TEST(CureNameTest, ATildeIsToldAsNoHomeFolder) {
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", "datei=~/buecher/liste.txt\r\n");
+  const char* home = std::getenv("HOME");
+  std::string kept = home != nullptr ? home : "";
+  ::setenv("HOME", "/home/verkauf", 1);
+  e2e::RunResult run = RunIn(dir.Path);
+  ::setenv("HOME", kept.c_str(), 1);
+  EXPECT_EQ(run.Errors,
+            "tomedesk: ~/buecher/liste.txt: Fehler 76 beim \u00D6ffnen: der Ordner ~/buecher von "
+            "~/buecher/liste.txt fehlt: ~ ist hier nicht Ihr Home-Ordner, denn tomedesk nimmt Namen, wie sie "
+            "stehen; schreiben Sie den Pfad aus, etwa /home/verkauf/buecher/liste.txt. [fehler]\n");
+}
+
+// The run's folder was deleted under the shell and made anew: the shell
+// is still in the deleted one.
+TEST(CureNameTest, AFolderDeletedUnderTheShellIsToldAsThat) {
+  TempDir dir;
+  fs::path folder = dir.Path / "buecher";
+  WriteFile(folder / "tomedesk.inp", kSettings);
+  std::string shell = "cd '" + folder.string() + "' && rm -r '" + folder.string() + "' && mkdir '" +
+                      folder.string() + "' && exec '" + TOMEDESK_BINARY + "' >/dev/null 2>'" +
+                      (dir.Path / "hints").string() + "'";
+  std::system(shell.c_str());
+  std::string errors = ReadFile(dir.Path / "hints");
+  EXPECT_NE(errors.find("der Ordner, in dem tomedesk gestartet wurde, ist gel\u00F6scht"), std::string::npos)
+      << errors;
+  EXPECT_EQ(errors.find("w\u00E4hrend des Laufs"), std::string::npos) << errors;
+}
+
+}  // namespace
