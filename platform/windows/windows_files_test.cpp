@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,6 +180,68 @@ TEST_F(WindowsFilesTest, NamesLongerThanTheSystemsLimitWork) {
   EXPECT_EQ(ReadTextLine(t, 1, kSite), "lang");
   CloseChannel(t, 1, kSite);
   DeleteFile(t, name, NameKind::kListed, kSite);
+}
+
+// A check's table: every operation as the run's, and the folder as it was.
+TEST_F(WindowsFilesTest, ATableThatOnlyLooksChangesNothingAndFindsTheFolderAsTheRunWould) {
+  WriteFile(dir_.Path / "alt.txt", "alte Zeilen");
+  WriteFile(dir_.Path / "leer.txt", "");
+  ChannelTable& t = *table_;
+  t.Looking.On = true;
+  OpenTextOutput(t, 2, Name("neu.htm"), NameKind::kFixed, kSite);
+  WriteTextLine(t, 2, "Zeile", kSite);
+  CloseChannel(t, 2, kSite);
+  OpenTextOutput(t, 2, Name("alt.txt"), NameKind::kListed, kSite);
+  WriteTextLine(t, 2, "neu", kSite);
+  CloseChannel(t, 2, kSite);
+  // What the run would have created reads as empty and is the same file by any case of its name.
+  OpenRandom(t, 1, Name("daten.bin"), NameKind::kFixed, kSite);
+  EXPECT_EQ(FileLength(t, 1, kSite), 0);
+  EXPECT_TRUE(OpensImaginedFile(t, 1));
+  WriteBytesAt(t, 1, 1, "abc", kSite);
+  EXPECT_EQ(NumberOf(FailureOf([&] { DeleteFile(t, Name("DATEN.bin"), NameKind::kListed, kSite); })),
+            kFailAlreadyOpen);
+  CloseChannel(t, 1, kSite);
+  DeleteFile(t, Name("leer.txt"), NameKind::kListed, kSite);
+  EXPECT_EQ(NumberOf(FailureOf([&] { DeleteFile(t, Name("LEER.txt"), NameKind::kListed, kSite); })),
+            kFailFileNotFound);
+  OpenRandom(t, 1, Name("LEER.txt"), NameKind::kListed, kSite);  // made anew, as the run's would be
+  EXPECT_TRUE(OpensImaginedFile(t, 1));
+  CloseChannel(t, 1, kSite);
+  DeleteFile(t, Name("daten.bin"), NameKind::kListed, kSite);
+  EXPECT_FALSE(OpensImaginedFile(t, 1));
+  EXPECT_EQ(NumberOf(FailureOf([&] { OpenTextOutput(t, 2, Name("fehlt\\neu.txt"), NameKind::kListed, kSite); })),
+            kFailPathNotFound);
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path)) {
+    files[entry.path().filename().string()] = ReadFile(entry.path());
+  }
+  EXPECT_EQ(files, (std::map<std::string, std::string>{{"alt.txt", "alte Zeilen"}, {"leer.txt", ""}}));
+}
+
+TEST_F(WindowsFilesTest, ATableThatOnlyLooksForeseesReadOnlyAndHeldFiles) {
+  WriteFile(dir_.Path / "alt.txt", "Bestand");
+  WriteFile(dir_.Path / "export.txt", "Autor\tTitel\r\n");
+  ASSERT_TRUE(::SetFileAttributesW((dir_.Path / "alt.txt").wstring().c_str(), FILE_ATTRIBUTE_READONLY));
+  ChannelTable& t = *table_;
+  t.Looking.On = true;
+  EXPECT_EQ(NumberOf(FailureOf([&] { DeleteFile(t, Name("alt.txt"), NameKind::kListed, kSite); })), kFailAccess);
+  EXPECT_EQ(NumberOf(FailureOf([&] { OpenTextOutput(t, 2, Name("alt.txt"), NameKind::kListed, kSite); })),
+            kFailAccess);
+  OpenRandom(t, 1, Name("alt.txt"), NameKind::kListed, kSite);  // for reading alone, as the run's
+  EXPECT_EQ(NumberOf(FailureOf([&] { WriteBytesAt(t, 1, 1, "x", kSite); })), kFailDeviceIo);
+  CloseChannel(t, 1, kSite);
+  HANDLE held = ::CreateFileW((dir_.Path / "export.txt").wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(NumberOf(FailureOf([&] { OpenRandom(t, 1, Name("export.txt"), NameKind::kListed, kSite); })),
+            kFailAlreadyOpen);
+  EXPECT_EQ(NumberOf(FailureOf([&] { DeleteFile(t, Name("export.txt"), NameKind::kListed, kSite); })),
+            kFailAlreadyOpen);
+  ::CloseHandle(held);
+  EXPECT_EQ(ReadFile(dir_.Path / "alt.txt"), "Bestand");
+  EXPECT_EQ(ReadFile(dir_.Path / "export.txt"), "Autor\tTitel\r\n");
+  ::SetFileAttributesW((dir_.Path / "alt.txt").wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(WindowsFilesTest, ASecondLockOfTheFolderIsRefusedUntilTheFirstGoes) {
