@@ -168,7 +168,11 @@ void EndRow(RunState& state) {
   NoteRowEnd(state.Notes.Export);
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
-  state.Check.UploadedRows += WriteUploadRow(state.Channels, loop, state.Row);
+  UploadFate fate = WriteUploadRow(state.Channels, loop, state.Row);
+  state.Check.UploadedRows += fate == UploadFate::kWritten && loop.RowNumber != 1;
+  NoteUploadFate(state.Notes.Export, loop.RowNumber, fate == UploadFate::kWritten,
+                 fate == UploadFate::kLeftOutForPriceHeading, loop.LineText, state.Row.Weight,
+                 state.Row.UploadWeightText);
   ClearRow(loop, state.Row);
 }
 

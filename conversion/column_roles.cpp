@@ -38,6 +38,9 @@ void DataField(RunState& state) {
   std::size_t column = ColumnIndex(state.Loop.FieldNumber, kSiteDataColumnIndex, kSiteDataColumnLimit);
   ColumnRole role = state.Columns.Roles[column];
   if (role == ColumnRole::kNone) return;
-  if (IsBlank(state.Loop.FieldText) && !HandlesBlankField(role, state.Columns.Names[column])) return;
+  if (IsBlank(state.Loop.FieldText) && !HandlesBlankField(role, state.Columns.Names[column])) {
+    NoteBlankFieldKept(state.Notes.Export, role);
+    return;
+  }
   HandleColumnField(state, role);
 }

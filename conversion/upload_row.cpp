@@ -10,17 +10,18 @@ namespace {
 // must not get, wherever it stands in the export.
 constexpr std::string_view kPriceHeading = "Ihr Preis in Euro";
 
-bool KeepsRow(const ByteLoopState& loop, const RowSlots& row) {
-  if (loop.RowSold) return false;
-  if (row.Author.empty() && loop.RowNumber != 1) return false;
-  return !Contains(loop.LineText, kPriceHeading);
+UploadFate FateOf(const ByteLoopState& loop, const RowSlots& row) {
+  if (loop.RowSold) return UploadFate::kLeftOut;
+  if (row.Author.empty() && loop.RowNumber != 1) return UploadFate::kLeftOut;
+  return Contains(loop.LineText, kPriceHeading) ? UploadFate::kLeftOutForPriceHeading : UploadFate::kWritten;
 }
 
 }  // namespace
 
-bool WriteUploadRow(ChannelTable& channels, ByteLoopState& loop, const RowSlots& row) {
-  if (!KeepsRow(loop, row)) return false;
+UploadFate WriteUploadRow(ChannelTable& channels, ByteLoopState& loop, const RowSlots& row) {
+  UploadFate fate = FateOf(loop, row);
+  if (fate != UploadFate::kWritten) return fate;
   WriteBytesAt(channels, kUploadChannel, loop.OutputPosition + 1, loop.LineText, kSiteWriteUploadByte);
   loop.OutputPosition += static_cast<std::int64_t>(loop.LineText.size());
-  return loop.RowNumber != 1;
+  return fate;
 }

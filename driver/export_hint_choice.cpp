@@ -76,8 +76,8 @@ bool Blanked(const ExportNotes& n, ColumnRole role) {
 void EmptyIdHint(const ExportScene& s) {
   const ExportNotes& n = s.Notes;
   const NotedRows& rows = n.EmptyIds;
-  if (!n.HasBookId && Blanked(n, ColumnRole::kBookId)) return;
-  if (!n.HasBookId) return s.Add(1, HintId::kNoIdColumn, {Number("anzahl", rows.Count)});
+  // Without the column the hint on the header's missing columns tells it.
+  if (!n.HasBookId) return;
   std::vector<std::string> books;
   for (std::size_t i = 0; i < n.EmptyIdOrderNumbers.size(); ++i) {
     HintValues values = {Shown("nr", n.EmptyIdOrderNumbers[i])};
@@ -87,6 +87,70 @@ void EmptyIdHint(const ExportScene& s) {
   }
   s.Add(rows.First.front(), HintId::kEmptyId,
         {Number("anzahl", rows.Count), Piece("buecher", ListOf(books, rows.Count, s.Style))});
+}
+
+// "gemeint ist wohl „Bestellnummer“; " for a header name that likely
+// means the column of role, or nothing.
+std::string LikelyMeant(const ExportNotes& n, ColumnRole role, const HintStyle& style) {
+  for (std::size_t i = 0; i < n.LikelyRoles.size(); ++i) {
+    if (n.LikelyRoles[i] == role) return RenderText(HintId::kLikelyMeant, {Quoted("name", n.LikelyNames[i])}, style);
+  }
+  return "";
+}
+
+// Every column a book needs that the header lacks, in one hint: each with
+// what its lack does and the header name that likely means it. A column
+// named with blanks around it has a hint of its own. True when the price
+// column is among them, which tells of the header row in the upload file.
+bool MissingColumnsHint(const ExportScene& s) {
+  const ExportNotes& n = s.Notes;
+  if (n.DataRows <= 0) return false;
+  std::vector<std::string> parts;
+  bool price_told = false;
+  auto add = [&](bool has, ColumnRole role, HintId id, HintValues values) {
+    if (has || Blanked(n, role)) return false;
+    values.push_back(Piece("wohl", LikelyMeant(n, role, s.Style)));
+    parts.push_back(RenderText(id, values, s.Style));
+    return true;
+  };
+  add(n.HasOrderNumber, ColumnRole::kOrderNumber, HintId::kMissingOrderNumber, RowsOf(n.WithoutOrderNumber, s.Style));
+  add(n.HasWeight, ColumnRole::kWeight, HintId::kMissingWeight, RowsOf(n.WithoutWeight, s.Style));
+  add(n.HasAuthor, ColumnRole::kAuthor, HintId::kMissingAuthor, {Number("anzahl", n.DataRows)});
+  price_told = add(n.HasPrice, ColumnRole::kPrice, HintId::kMissingPrice, {Number("kopf", n.HeaderUploaded ? 1 : 0)});
+  add(n.HasBookId, ColumnRole::kBookId, HintId::kMissingId, {Number("anzahl", n.EmptyIds.Count)});
+  add(n.HasCategory, ColumnRole::kCategory, HintId::kMissingCategory, {Number("anzahl", n.CountedRows)});
+  if (parts.empty()) return false;
+  std::string list;
+  for (const std::string& part : parts) list += (list.empty() ? "" : ", ") + part;
+  s.Add(1, HintId::kMissingColumns,
+        {Number("anzahl", static_cast<std::int64_t>(parts.size())), Piece("spalten", list)});
+  return price_told;
+}
+
+// The header row in the upload file, and names that the program compares
+// in exactly one letter case.
+void HeaderNameHints(const ExportScene& s, bool price_told) {
+  const ExportNotes& n = s.Notes;
+  if (n.HeaderUploaded && !n.PriceName.empty()) {
+    s.Add(1, HintId::kHeaderUploaded, {Quoted("name", n.PriceName)});
+  } else if (n.HeaderUploaded && !n.HasPrice && !price_told && !Blanked(n, ColumnRole::kPrice)) {
+    s.Add(1, HintId::kHeaderUploadedNoPrice, {});
+  }
+  if (n.KeptBlankIds.Count > 0) {
+    HintValues values = RowsOf(n.KeptBlankIds, s.Style);
+    values.push_back(Quoted("name", n.IdName));
+    s.Add(1, HintId::kIdNameCase, values);
+  }
+  if (n.KeptBlankWeights.Count > 0) {
+    HintValues values = RowsOf(n.KeptBlankWeights, s.Style);
+    values.push_back(Quoted("name", n.WeightName));
+    std::string move;
+    if (!n.CarrierAfterWeight.empty()) {
+      move = RenderText(HintId::kMoveWeightColumn, {Quoted("traeger", n.CarrierAfterWeight)}, s.Style);
+    }
+    values.push_back(Piece("umstellen", move));
+    s.Add(1, HintId::kWeightNameCase, values);
+  }
 }
 
 // The hints that follow from the header's columns, when it has any.
@@ -102,17 +166,22 @@ void ColumnHints(const ExportScene& s) {
           {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
            Piece("namen", QuotedList(n.BlankedRoleNames))});
   }
-  if (!n.HasOrderNumber && n.WithoutOrderNumber.Count > 0 && !Blanked(n, ColumnRole::kOrderNumber)) {
-    s.Add(1, HintId::kNoOrderNumberColumn, RowsOf(n.WithoutOrderNumber, s.Style));
-  }
-  if (!n.HasAuthor && n.DataRows > 0 && !Blanked(n, ColumnRole::kAuthor)) s.Add(1, HintId::kNoAuthorColumn, {Number("anzahl", n.DataRows)});
-  if (!n.HasCategory && n.CountedRows > 0 && !Blanked(n, ColumnRole::kCategory)) s.Add(1, HintId::kNoCategoryColumn, {Number("anzahl", n.CountedRows)});
+  bool price_told = MissingColumnsHint(s);
+  HeaderNameHints(s, price_told);
   if (n.HasOrderNumber && n.WithoutOrderNumber.Count > 0) {
     s.Add(n.WithoutOrderNumber.First.front(), HintId::kEmptyOrderNumber, RowsOf(n.WithoutOrderNumber, s.Style));
   }
-  if (n.WithoutWeight.Count > 0) {
-    s.Add(n.WithoutWeight.First.front(), n.HasWeight ? HintId::kNoWeight : HintId::kNoWeightNoColumn,
-          RowsOf(n.WithoutWeight, s.Style));
+  if (n.WithoutWeight.Count > 0 && n.HasWeight) {
+    s.Add(n.WithoutWeight.First.front(), HintId::kNoWeight, RowsOf(n.WithoutWeight, s.Style));
+  }
+  if (n.ZeroWeights.Count > 0) {
+    HintValues values = RowsOf(n.ZeroWeights, s.Style);
+    values.push_back(Quoted("name", n.WeightName.empty() ? "Gewicht in g" : n.WeightName));
+    values.push_back(Quoted("traeger", n.CarrierAfterWeight));
+    s.Add(n.ZeroWeights.First.front(), HintId::kWeightBeforeCarrier, values);
+  }
+  if (n.PriceHeadingRows.Count > 0) {
+    s.Add(n.PriceHeadingRows.First.front(), HintId::kRowsWithPriceHeading, RowsOf(n.PriceHeadingRows, s.Style));
   }
   if (n.EmptyIds.Count > 0) EmptyIdHint(s);
 }

@@ -238,11 +238,6 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "vor oder nach dem Namen und {anzahl:{lauf:wird|würde}|{lauf:werden|würden}} darum nicht "
              "erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle löschen und erneut "
              "exportieren."},
-    {.Id = HintId::kNoOrderNumberColumn, .Kind = "fehlende-spalte",
-     .Text = "{datei}: die Kopfzeile hat keine Spalte „Bestell-Nr“, darum {lauf:wird|würde} keine "
-             "ihrer Zeilen gelistet ({anzahl:Zeile|Zeilen} {zeilen} {anzahl:hat|haben} Titel oder "
-             "Autor, aber keine Bestellnummer). Abhilfe: die Spalte der Bestellnummern „Bestell-Nr“ "
-             "nennen."},
     {.Id = HintId::kEmptyOrderNumber, .Kind = "leere-bestell-nr",
      .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
              "gelistet, weil ihre Bestell-Nr leer ist: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: jedem "
@@ -252,27 +247,6 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "gelistet, weil sie kein Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit "
              "einer Zahl beginnt: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: das Gewicht in Gramm in "
              "die Spalte „Gewicht in g“ eintragen."},
-    {.Id = HintId::kNoWeightNoColumn, .Kind = "kein-gewicht",
-     .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
-             "gelistet, weil sie kein Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit "
-             "einer Zahl beginnt: {anzahl:Zeile|Zeilen} {zeilen}; die Kopfzeile hat keine Spalte "
-             "„Gewicht in g“. Abhilfe: das Gewicht in Gramm in die Spalte „Gewicht in g“ eintragen."},
-    {.Id = HintId::kNoAuthorColumn, .Kind = "fehlende-spalte",
-     .Text = "{datei}: die Kopfzeile hat keine Spalte „Autor“, darum {lauf:kommt|käme} {anzahl:ihre "
-             "Datenzeile nicht|keine ihrer {anzahl} Datenzeilen} in die Ausgabedatei (hochgeladen "
-             "werden nur Zeilen mit Autor). Abhilfe: eine Spalte „Autor“ anlegen und füllen."},
-    {.Id = HintId::kNoCategoryColumn, .Kind = "fehlende-spalte",
-     .Text = "{datei}: die Kopfzeile hat keine Spalte „Sparten-Nr.“, darum "
-             "{anzahl:{lauf:fehlt|fehlte} 1 gezähltes Buch|{lauf:fehlen|fehlten} {anzahl} gezählte "
-             "Bücher} in der Statistik unter „Anzahl Buecher“ bei „Alle Buecher“ (dort zählen die "
-             "Felder dieser Spalte). Abhilfe: eine Spalte „Sparten-Nr.“ mit der Sparte jedes Buchs "
-             "anlegen."},
-    {.Id = HintId::kNoIdColumn, .Kind = "fehlende-spalte",
-     .Text = "{datei}: die Kopfzeile hat keine Spalte „ID“, darum {lauf:hat|hätte} {anzahl:das "
-             "gelistete Buch keinen|keines der {anzahl} gelisteten Bücher einen} Bestell-Link; "
-             "bookindx.htm {lauf:zeigt|zeigte} dann nur die Bestell-Nr ohne Link, booklink.lin einen "
-             "Hinweis statt des Links. Abhilfe: eine Spalte „ID“ mit den Buch-IDs des Marktplatzes "
-             "anlegen."},
     {.Id = HintId::kEmptyId, .Kind = "leere-id",
      .Text = "{datei}: {anzahl} {anzahl:gelistetes Buch hat|gelistete Bücher haben} eine leere ID und "
              "darum keinen Bestell-Link: Bestell-Nr. {buecher}; bookindx.htm {lauf:zeigt|zeigte} dann "
@@ -584,6 +558,77 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "der Arbeitsspeicher reichte nicht; beenden Sie andere Programme und starten Sie erneut"},
     {.Id = HintId::kMeansOther,
      .Text = "der Lauf endete mit Fehler {nummer} bei {name}"},
+    // What reaches the upload file from the header's column names.
+    {.Id = HintId::kHeaderUploaded, .Kind = "kopfzeile-hochgeladen",
+     .Text = "{datei} Zeile 1: die Kopfzeile {lauf:kommt|käme} als erste Zeile in die Ausgabedatei, denn "
+             "die Preisspalte heißt {name}, und nur eine Zeile mit „Ihr Preis in Euro“ in genau dieser "
+             "Schreibung bleibt draußen. Abhilfe: die Spalte in der Kopfzeile der Tabelle „Ihr Preis in "
+             "Euro“ nennen und erneut exportieren."},
+    {.Id = HintId::kHeaderUploadedNoPrice, .Kind = "kopfzeile-hochgeladen",
+     .Text = "{datei} Zeile 1: die Kopfzeile {lauf:kommt|käme} als erste Zeile in die Ausgabedatei, denn "
+             "sie hat keine Spalte „Ihr Preis in Euro“, und nur eine Zeile mit diesem Namen in genau "
+             "dieser Schreibung bleibt draußen. Abhilfe: die Preisspalte in der Kopfzeile der Tabelle "
+             "„Ihr Preis in Euro“ nennen und erneut exportieren."},
+    {.Id = HintId::kRowsWithPriceHeading, .Kind = "preisname-in-zeile",
+     .Text = "{datei}: {anzahl:Zeile {zeilen} enthält|Zeilen {zeilen} enthalten} den Text „Ihr Preis in "
+             "Euro“ und {anzahl:{lauf:kommt|käme}|{lauf:kommen|kämen}} darum nicht in die Ausgabedatei, "
+             "denn eine Zeile mit ihm gilt als Kopfzeile. Abhilfe: den Text in der Tabelle anders "
+             "schreiben (etwa „ihr Preis in Euro“ mit kleinem i) und erneut exportieren."},
+    {.Id = HintId::kIdNameCase, .Kind = "gross-kleinschreibung",
+     .Text = "{datei} Zeile 1: die Spalte {name} zählt als „ID“, doch nur „ID“ in genau dieser Schreibung "
+             "nimmt auch ein leeres Feld aus der Zeile; so {lauf:behält|behielte} {anzahl:Zeile "
+             "{zeilen}|jede der Zeilen {zeilen}} in der Ausgabedatei ein leeres Feld und damit ein Feld "
+             "mehr als die übrigen Zeilen. Abhilfe: die Spalte in der Kopfzeile der Tabelle „ID“ nennen "
+             "und erneut exportieren."},
+    {.Id = HintId::kWeightNameCase, .Kind = "gross-kleinschreibung",
+     .Text = "{datei} Zeile 1: die Spalte {name} zählt als „Gewicht in g“, doch nur „Gewicht in g“ in "
+             "genau dieser Schreibung nimmt in ein leeres Feld das Gewicht aus „Zustand“ oder „Format“; "
+             "so {lauf:bleibt|bliebe} das Gewicht {anzahl:in Zeile {zeilen}|in den Zeilen {zeilen}} in "
+             "der Ausgabedatei leer, und booklink.lin {lauf:nennt|nennte} keins. Abhilfe: die Spalte in "
+             "der Kopfzeile der Tabelle „Gewicht in g“ nennen{umstellen} und erneut exportieren."},
+    {.Id = HintId::kMoveWeightColumn,
+     .Text = " (und hinter die Spalte {traeger} stellen)"},
+    {.Id = HintId::kWeightBeforeCarrier, .Kind = "gewicht-vor-zustand",
+     .Text = "{datei}: die Spalte {name} steht vor der Spalte {traeger}, darum {lauf:kommt|käme} das "
+             "Gewicht aus {traeger} nicht in sie, und {anzahl:Zeile {zeilen} {lauf:wird|würde}|Zeilen "
+             "{zeilen} {lauf:werden|würden}} mit Gewicht 0 hochgeladen (booklink.lin: „Gewicht: 0 g“). "
+             "Abhilfe: in der Tabelle die Spalte {name} hinter die Spalte {traeger} stellen (oder das "
+             "Gewicht in sie eintragen) und erneut exportieren."},
+    {.Id = HintId::kMissingColumns, .Kind = "fehlende-spalte",
+     .Text = "{datei} Zeile 1: der Kopfzeile {anzahl:fehlt die Spalte|fehlen die Spalten} {spalten}. "
+             "Abhilfe: in der Kopfzeile der Tabelle {anzahl:die Spalte|jede dieser Spalten} genau so "
+             "nennen (oder anlegen und füllen) und erneut exportieren."},
+    {.Id = HintId::kLikelyMeant,
+     .Text = "gemeint ist wohl {name}; "},
+    {.Id = HintId::kMissingOrderNumber,
+     .Text = "„Bestell-Nr“ ({wohl}ohne sie {lauf:wird|würde} keine Zeile gelistet{anzahl:|; Zeile {zeilen} "
+             "hat Titel oder Autor, aber keine Bestellnummer|; Zeilen {zeilen} haben Titel oder Autor, "
+             "aber keine Bestellnummer})"},
+    {.Id = HintId::kMissingWeight,
+     .Text = "„Gewicht in g“ ({wohl}ohne sie {lauf:bekommt|bekäme} die Ausgabedatei kein Gewicht{anzahl:|, "
+             "und Zeile {zeilen} {lauf:wird|würde} nicht gelistet, weil sie kein Gewicht über 0 hat und "
+             "die Zeile davor nicht mit einer Zahl beginnt|, und Zeilen {zeilen} {lauf:werden|würden} "
+             "nicht gelistet, weil sie kein Gewicht über 0 haben und die Zeile davor nicht mit einer "
+             "Zahl beginnt})"},
+    {.Id = HintId::kMissingAuthor,
+     .Text = "„Autor“ ({wohl}ohne sie {lauf:kommt|käme} {anzahl:ihre Datenzeile nicht|keine ihrer {anzahl} "
+             "Datenzeilen} in die Ausgabedatei, denn hochgeladen werden nur Zeilen mit Autor)"},
+    {.Id = HintId::kMissingPrice,
+     .Text = "„Ihr Preis in Euro“ ({wohl}ohne sie {lauf:hat|hätte} kein Buch einen Preis auf den Seiten, "
+             "und die Statistik {lauf:zählt|zählte} „Summe Euro“ 0.00{kopf:, und die Kopfzeile {lauf:kommt|käme} in die "
+             "Ausgabedatei, denn nur eine Zeile mit „Ihr Preis in Euro“ in genau dieser Schreibung "
+             "bleibt draußen|})"},
+    {.Id = HintId::kMissingId,
+     .Text = "„ID“ ({wohl}ohne sie {lauf:hat|hätte} {anzahl:kein gelistetes Buch einen|das gelistete Buch "
+             "keinen|keines der {anzahl} gelisteten Bücher einen} Bestell-Link; bookindx.htm "
+             "{lauf:zeigt|zeigte} dann nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt "
+             "des Links)"},
+    {.Id = HintId::kMissingCategory,
+     .Text = "„Sparten-Nr.“ ({wohl}ohne sie {anzahl:{lauf:zählt|zählte} die Statistik unter „Anzahl "
+             "Buecher“ bei „Alle Buecher“ kein Buch|{lauf:fehlt|fehlte} 1 gezähltes Buch in der "
+             "Statistik unter „Anzahl Buecher“ bei „Alle Buecher“|{lauf:fehlen|fehlten} {anzahl} "
+             "gezählte Bücher in der Statistik unter „Anzahl Buecher“ bei „Alle Buecher“}, denn dort "
+             "zählen die Felder dieser Spalte)"},
 });
 
 // The table is indexed by the id: each entry stands at its own place.

@@ -17,14 +17,14 @@ HintValues EveryPlace() {
     values.push_back(Name(place, "x.txt"));
   }
   for (std::string_view place : {"befehl", "neu"}) values.push_back(Command(place, "x.txt"));
-  for (std::string_view place : {"zeile", "weitere", "anzahl", "zeilenzahl", "bytes", "spalte", "nummer"}) {
+  for (std::string_view place : {"zeile", "weitere", "anzahl", "zeilenzahl", "bytes", "spalte", "nummer", "kopf"}) {
     values.push_back(Number(place, 2));
   }
   for (std::string_view place : {"zeilen", "nummern", "buecher", "preise", "namen", "wo", "vorgang", "bedeutung",
-                                 "was", "zeichen"}) {
+                                 "was", "zeichen", "wohl", "spalten", "umstellen"}) {
     values.push_back(Piece(place, "P"));
   }
-  for (std::string_view place : {"feld", "schluessel", "trenner", "zahl"}) values.push_back(Quoted(place, "q"));
+  for (std::string_view place : {"feld", "schluessel", "trenner", "zahl", "traeger"}) values.push_back(Quoted(place, "q"));
   for (std::string_view place : {"nr", "spaltenname", "mantisse", "exponent"}) values.push_back(Shown(place, "s"));
   values.push_back(QuotedLine("zeilentext", "a=b", 3));
   return values;

@@ -1,5 +1,6 @@
 #include "state/run_notes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "text/byte_text.h"
@@ -20,6 +21,7 @@ void NoteRole(ExportNotes& notes, ColumnRole role) {
     case ColumnRole::kAuthor: notes.HasAuthor = true; break;
     case ColumnRole::kCategory: notes.HasCategory = true; break;
     case ColumnRole::kBookId: notes.HasBookId = true; break;
+    case ColumnRole::kPrice: notes.HasPrice = true; break;
     case ColumnRole::kCondition:
     case ColumnRole::kFormat: notes.HasConditionOrFormat = true; break;
     default: break;
@@ -39,6 +41,67 @@ bool SplitNamesARole(std::string_view header, char separator) {
     if (end == std::string_view::npos) return false;
     header.remove_prefix(end + 1);
   }
+}
+
+// The words a header name is made of: its letters and digits, lower-cased.
+std::vector<std::string> LowerWords(std::string_view name) {
+  std::vector<std::string> words(1);
+  for (char byte : name) {
+    bool letter = (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9');
+    if (byte >= 'A' && byte <= 'Z') {
+      byte = static_cast<char>(byte - 'A' + 'a');
+      letter = true;
+    }
+    if (letter) {
+      words.back().push_back(byte);
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+// The column a name that names none likely means, by the words a seller
+// writes for it: "Bestellnummer", "Gewicht", "Preis", "Buch-ID", "Sparte".
+ColumnRole LikelyRole(std::string_view name) {
+  std::vector<std::string> words = LowerWords(name);
+  auto has = [&](std::string_view part, bool whole) {
+    for (const std::string& word : words) {
+      if (whole ? word == part : word.find(part) != std::string::npos) return true;
+    }
+    return false;
+  };
+  if (has("sparte", false)) return ColumnRole::kCategory;
+  if (has("gewicht", false)) return ColumnRole::kWeight;
+  if (has("preis", false)) return ColumnRole::kPrice;
+  if (has("autor", false) || has("verfasser", false)) return ColumnRole::kAuthor;
+  if (has("id", true)) return ColumnRole::kBookId;
+  if (has("bestell", false) || has("nummer", false) || has("nr", true)) return ColumnRole::kOrderNumber;
+  return ColumnRole::kNone;
+}
+
+// A header name with blanks around it, or in quotation marks, that names
+// a role: its own hint tells of it.
+bool ToldOtherwise(const std::string& name) {
+  if (TrimBlanks(name) != name && RoleOfColumn(TrimBlanks(name)) != ColumnRole::kNone) return true;
+  return IsQuoted(name) && RoleOfColumn(std::string_view(name).substr(1, name.size() - 2)) != ColumnRole::kNone;
+}
+
+void NoteExactName(std::string& noted, const std::string& name, std::string_view exact) {
+  if (noted.empty() && name != exact) noted = Noted(name);
+}
+
+// The price heading stands as a whole field: a header row repeated
+// further down, which the marketplace must not get.
+bool HeadingIsAField(std::string_view line, std::string_view heading) {
+  for (std::size_t at = line.find(heading); at != std::string_view::npos; at = line.find(heading, at + 1)) {
+    bool starts = at == 0 || line[at - 1] == '\t';
+    std::size_t end = at + heading.size();
+    bool ends = end == line.size() || line[end] == '\t' || line[end] == '\r' || line[end] == '\n';
+    if (starts && ends) return true;
+  }
+  return false;
 }
 
 // The German letters of code page 850 and of Windows-1252 (Ä Ö Ü ß ä ö ü).
@@ -126,13 +189,46 @@ void NoteUnusualLineEnd(LineEndNotes& ends, unsigned char previous, unsigned cha
   }
 }
 
+namespace {
+
+// The names that a run compares exactly, the names that likely mean a
+// column the header lacks, and a weight carrier after the weight column.
+void NoteColumnName(ExportNotes& notes, const std::string& name, ColumnRole role, std::int64_t& weight_column,
+                    std::int64_t column) {
+  switch (role) {
+    case ColumnRole::kPrice: return NoteExactName(notes.PriceName, name, "Ihr Preis in Euro");
+    case ColumnRole::kBookId: return NoteExactName(notes.IdName, name, "ID");
+    case ColumnRole::kWeight:
+      if (weight_column == 0) weight_column = column;
+      return NoteExactName(notes.WeightName, name, "Gewicht in g");
+    case ColumnRole::kCondition:
+    case ColumnRole::kFormat:
+      if (weight_column > 0 && notes.CarrierAfterWeight.empty()) notes.CarrierAfterWeight = Noted(name);
+      return;
+    case ColumnRole::kNone: {
+      if (ToldOtherwise(name)) return;
+      ColumnRole likely = LikelyRole(name);
+      if (likely == ColumnRole::kNone) return;
+      if (std::find(notes.LikelyRoles.begin(), notes.LikelyRoles.end(), likely) != notes.LikelyRoles.end()) return;
+      notes.LikelyRoles.push_back(likely);
+      notes.LikelyNames.push_back(Noted(name));
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace
+
 void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t fields) {
+  std::int64_t weight_column = 0;
   notes.HeaderSeen = true;
   notes.HeaderFields = fields;
   for (std::int64_t column = 1; column < kColumnSlots && column <= fields; ++column) {
     const std::string& name = columns.Names[static_cast<std::size_t>(column)];
     ColumnRole role = columns.Roles[static_cast<std::size_t>(column)];
     NoteRole(notes, role);
+    NoteColumnName(notes, name, role, weight_column, column);
     if (role == ColumnRole::kNone && TrimBlanks(name) != name && RoleOfColumn(TrimBlanks(name)) != ColumnRole::kNone) {
       notes.BlankedRoleNames.push_back(Noted(name));
       notes.BlankedRoles.push_back(RoleOfColumn(TrimBlanks(name)));
@@ -142,6 +238,7 @@ void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t 
     std::string_view inner = std::string_view(name).substr(1, name.size() - 2);
     if (RoleOfColumn(inner) != ColumnRole::kNone) notes.QuotedRoleNames.push_back(Noted(name));
   }
+  notes.WatchRows = !notes.IdName.empty() || !notes.WeightName.empty() || !notes.CarrierAfterWeight.empty();
   if (fields == 1) {
     for (char separator : {';', ','}) {
       if (SplitNamesARole(columns.Names[1], separator)) {
@@ -150,6 +247,23 @@ void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t 
       }
     }
   }
+}
+
+void NoteUploadFateSlow(ExportNotes& notes, float row_number, bool written, bool holds_price_heading,
+                        std::string_view line, std::string_view weight, std::string_view upload_weight) {
+  auto row = static_cast<std::int64_t>(row_number);
+  bool kept_blank_id = std::exchange(notes.RowKeptBlankId, false);
+  bool kept_blank_weight = std::exchange(notes.RowKeptBlankWeight, false);
+  if (row == 1) {
+    notes.HeaderUploaded = written;
+    return;
+  }
+  if (holds_price_heading && !HeadingIsAField(line, "Ihr Preis in Euro")) NoteRowOnce(notes.PriceHeadingRows, row);
+  if (!written) return;
+  if (kept_blank_id && !notes.IdName.empty()) NoteRowOnce(notes.KeptBlankIds, row);
+  bool weight_written = HasNonBlank(weight);
+  if (kept_blank_weight && weight_written && !notes.WeightName.empty()) NoteRowOnce(notes.KeptBlankWeights, row);
+  if (upload_weight == "0" && weight_written && !notes.CarrierAfterWeight.empty()) NoteRowOnce(notes.ZeroWeights, row);
 }
 
 void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_number) {

@@ -131,6 +131,23 @@ struct ExportNotes {
 
   // The row being read had a price without a comma; taken by the book step.
   bool RowPriceWithoutComma = false;
+
+  // Columns and rows whose header names differ from what the program
+  // compares exactly, and where that changes the upload file.
+  bool HasPrice = false;
+  // Header names that name no column but likely mean one, by the role they
+  // would name.
+  std::vector<std::string> LikelyNames;
+  std::vector<ColumnRole> LikelyRoles;
+  std::string PriceName, IdName, WeightName;  // set when the name is not the exact one
+  std::string CarrierAfterWeight;  // "Zustand" or "Format" after the weight column, as named
+  bool WatchRows = false;          // a row end may give one of the rows below
+  bool HeaderUploaded = false;
+  NotedRows PriceHeadingRows;      // data rows left out for holding "Ihr Preis in Euro"
+  NotedRows KeptBlankIds;          // rows that keep a blank ID field
+  NotedRows KeptBlankWeights;      // rows whose weight field stays blank though a weight was written
+  NotedRows ZeroWeights;           // rows uploaded with 0 though a weight was written after
+  bool RowKeptBlankId = false, RowKeptBlankWeight = false;
 };
 
 // A counted book whose price had no comma and so counts as 9999.99.
@@ -258,6 +275,24 @@ void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_
                     const std::string& author, bool without_book_id, bool without_user_id);
 // A row has ended at its LF.
 inline void NoteRowEnd(ExportNotes& notes) { notes.RowPriceWithoutComma = false; }
+
+// A blank field of a role column that stays as read.
+inline void NoteBlankFieldKept(ExportNotes& notes, ColumnRole role) {
+  if (role == ColumnRole::kBookId) notes.RowKeptBlankId = true;
+  if (role == ColumnRole::kWeight) notes.RowKeptBlankWeight = true;
+}
+
+// The row that has ended (row_number counts the header as 1) went to the
+// upload file or not, and held "Ihr Preis in Euro" or not; weight is the
+// row's weight slot, upload_weight what the weight column got.
+void NoteUploadFateSlow(ExportNotes& notes, float row_number, bool written, bool holds_price_heading,
+                        std::string_view line, std::string_view weight, std::string_view upload_weight);
+inline void NoteUploadFate(ExportNotes& notes, float row_number, bool written, bool holds_price_heading,
+                           std::string_view line, std::string_view weight, std::string_view upload_weight) {
+  if (row_number == 1 || holds_price_heading || notes.WatchRows) {
+    NoteUploadFateSlow(notes, row_number, written, holds_price_heading, line, weight, upload_weight);
+  }
+}
 
 // Every byte of the export is read: the rows an LF ended, and a last row
 // that no LF ended (its number, whether it ends with CR, whether it holds

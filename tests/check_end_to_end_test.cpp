@@ -99,6 +99,9 @@ std::string Foreseen(std::string hints) {
       {"darum kommt", "darum k\u00E4me"},
       {"darum fehlt 1", "darum fehlte 1"},
       {"darum fehlen", "darum fehlten"},
+      {"Kopfzeile kommt als", "Kopfzeile k\u00E4me als"},
+      {"ohne sie fehlt 1", "ohne sie fehlte 1"},
+      {"ohne sie fehlen", "ohne sie fehlten"},
   };
   for (const auto& [did, would] : kTenses) hints = test_files::Replaced(hints, did, would);
   return hints;

@@ -46,31 +46,32 @@ struct CureCase {
   std::string list_after;                     // the list once the hint's new name is in it, "" to keep it
   std::map<std::string, std::string> kept;    // files the cure must leave as they were
   std::string listed_after;                   // a book line the second run must print
+  std::string settings_after = "";            // tomedesk.inp once the new name is in it, "" to keep it
 };
 
 void PrintTo(const CureCase& c, std::ostream* out) { *out << c.name; }
 
-// The command a cure of the last hint begins with, up to the words that
-// follow it; "" for a cure in words alone.
-std::string ProposedCommand(const std::string& hints) {
-  std::string last = hints.substr(0, hints.size() - 1);
-  last = last.substr(last.rfind('\n') + 1);
-  std::size_t cure = last.rfind("Abhilfe: ");
-  if (cure == std::string::npos) return "";
-  std::string command = last.substr(cure + 9, last.rfind(" [") - cure - 9);
-  bool typed = false;
-  for (const char* tool : {"unix2dos ", "dos2unix ", "mac2unix ", "iconv ", "printf ", "chmod "}) {
-    typed = typed || command.rfind(tool, 0) == 0;
+// The first hint whose cure is a command, and the command up to the words
+// that follow it; "" for hints whose cures are words alone.
+std::pair<std::string, std::string> ProposedCommand(const std::string& hints) {
+  for (std::size_t start = 0, end; (end = hints.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string hint = hints.substr(start, end - start);
+    std::size_t cure = hint.rfind("Abhilfe: ");
+    if (cure == std::string::npos) continue;
+    std::string command = hint.substr(cure + 9, hint.rfind(" [") - cure - 9);
+    bool typed = false;
+    for (const char* tool : {"unix2dos ", "dos2unix ", "mac2unix ", "iconv ", "printf ", "chmod ", "mv "}) {
+      typed = typed || command.rfind(tool, 0) == 0;
+    }
+    if (!typed) continue;
+    for (const char* words : {", ", " und dann "}) command = command.substr(0, command.find(words));
+    return {hint, command};
   }
-  if (!typed) return "";
-  for (const char* words : {", ", " und dann "}) command = command.substr(0, command.find(words));
-  return command;
+  return {"", ""};
 }
 
-std::string KindOf(const std::string& hints) {
-  std::size_t open = hints.rfind(" [");
-  return hints.substr(open + 1, hints.rfind(']') - open);
-}
+// A hint's kind: "[zeilenenden]".
+std::string KindOf(const std::string& hint) { return hint.substr(hint.rfind(" [") + 1); }
 
 // ASCII text as a spreadsheet's "Unicode-Text" saves it: UTF-16 with its
 // byte-order mark, little-endian.
@@ -158,7 +159,7 @@ const CureCase kCases[] = {
      "[zeilenenden]\n"
      "tomedesk: e.txt Zeile 1, Spalte 51: Fehler 9 beim Z\u00E4hlen: die Zeile hat mehr als 50 Spalten, mehr als "
      "das Programm kennt; pr\u00FCfen Sie, ob Felder Tabs enthalten oder Zeilen ineinanderlaufen. [fehler]\n",
-     "", "", {}, ""},
+     "mac2unix -F e.txt && unix2dos -F e.txt", "", {}, "1008 Acht"},
     {"AUtf16ExportIsNamedAndRecodedBesideTheOriginal",
      {{"liste.txt", "e.txt\r\n"},
       {"e.txt", Utf16("Bestell-Nr\tAutor\tTitel\tGewicht in g\n1\tAb\tEins\t300\n")}},
@@ -195,6 +196,30 @@ const CureCase kCases[] = {
          "\u201C: Fehler 64 beim \u00D6ffnen: der Name ist 4096 Bytes lang, mehr als die 4.095, die das System "
          "nimmt; k\u00FCrzen Sie ihn. [fehler]\n",
      "", "", {}, ""},
+    {"AnExportThatIsALinkLoopIsToldAsThat",
+     {{"liste.txt", "e.txt\r\n"}, {"@link e.txt", "e.txt"}},
+     "tomedesk: liste.txt Zeile 1: \u201Ee.txt\u201C: Fehler 75 beim \u00D6ffnen: e.txt ist ein symbolischer Link, der "
+     "im Kreis auf sich selbst zeigt; ersetzen Sie ihn durch die Datei oder durch einen Link auf sie. [fehler]\n",
+     "", "", {}, ""},
+    {"AUtf16SettingsFileIsRecodedAndTheOriginalKept",
+     {{"tomedesk.inp", Utf16(kSettings)}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kTwoBooks}},
+     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert (\u201EUnicode-Text\u201C), das tomedesk nicht liest: jedes "
+     "zweite Byte ist 0, und keine Zeile wirkt. Abhilfe: mv tomedesk.inp tomedesk-utf16.inp && iconv -f UTF-16 -t "
+     "UTF-8 tomedesk-utf16.inp > tomedesk.inp && unix2dos -F tomedesk.inp [utf-16]\n"
+     "tomedesk: tomedesk.inp: Fehler 52 beim \u00D6ffnen: tomedesk.inp hat keine Zeile datei= (oder ihr Wert ist "
+     "leer) und nennt so keine Listendatei; tragen Sie dort datei= mit dem Namen Ihrer Listendatei ein, etwa "
+     "datei=liste.txt. [fehler]\n",
+     "mv tomedesk.inp tomedesk-utf16.inp && iconv -f UTF-16 -t UTF-8 tomedesk-utf16.inp > tomedesk.inp && unix2dos "
+     "-F tomedesk.inp",
+     "", {{"tomedesk-utf16.inp", Utf16(kSettings)}}, "1001 Eins"},
+    {"AUtf16ListIsRecodedBesideTheOriginal",
+     {{"liste.txt", Utf16("e.txt\r\n")}, {"e.txt", kTwoBooks}},
+     "tomedesk: liste.txt ist als UTF-16 gespeichert (\u201EUnicode-Text\u201C), das tomedesk nicht liest: jedes "
+     "zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: iconv -f UTF-16 -t UTF-8 liste.txt > "
+     "liste-utf8.txt && unix2dos -F liste-utf8.txt, und dann datei=liste-utf8.txt in tomedesk.inp eintragen. "
+     "[utf-16]\n",
+     "iconv -f UTF-16 -t UTF-8 liste.txt > liste-utf8.txt && unix2dos -F liste-utf8.txt", "",
+     {{"liste.txt", Utf16("e.txt\r\n")}}, "1001 Eins", "datei=liste-utf8.txt\r\nuser=77\r\n"},
 };
 
 class CureTest : public testing::TestWithParam<CureCase> {};
@@ -219,14 +244,16 @@ TEST_P(CureTest, TellsTheTruthAndItsCureMendsAndHarmsNothing) {
   Lay(dir.Path, c);
   e2e::RunResult run = RunIn(dir.Path);
   EXPECT_EQ(run.Errors, Replaced(c.hints, "@", dir.Path.string()));
-  EXPECT_EQ(ProposedCommand(run.Errors), c.command);
+  auto [hint, command] = ProposedCommand(run.Errors);
+  EXPECT_EQ(command, c.command);
   if (c.command.empty()) return;
   // The seller pastes the command into a shell in the folder.
   std::string shell = "cd '" + dir.Path.string() + "' && " + c.command;
   ASSERT_EQ(std::system(shell.c_str()), 0) << c.command;
   if (!c.list_after.empty()) WriteFile(dir.Path / "liste.txt", c.list_after);
+  if (!c.settings_after.empty()) WriteFile(dir.Path / "tomedesk.inp", c.settings_after);
   e2e::RunResult again = RunIn(dir.Path);
-  EXPECT_EQ(again.Errors.find(KindOf(c.hints)), std::string::npos) << again.Errors;
+  EXPECT_EQ(again.Errors.find(KindOf(hint)), std::string::npos) << again.Errors;
   EXPECT_NE(again.Console.find(c.listed_after), std::string::npos) << again.Console;
   for (const auto& [name, bytes] : c.kept) EXPECT_EQ(ReadFile(dir.Path / name), bytes) << name;
 }
@@ -240,7 +267,7 @@ TEST(CureLinkTest, ALineEndCureFollowsTheExportsLink) {
   WriteFile(dir.Path / "daten/bestand.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n"));
   fs::create_symlink("daten/bestand.txt", dir.Path / "e.txt");
   e2e::RunResult run = RunIn(dir.Path);
-  ASSERT_EQ(ProposedCommand(run.Errors), "unix2dos -F e.txt");
+  ASSERT_EQ(ProposedCommand(run.Errors).second, "unix2dos -F e.txt");
   std::string shell = "cd '" + dir.Path.string() + "' && unix2dos -q -F e.txt";
   ASSERT_EQ(std::system(shell.c_str()), 0);
   EXPECT_TRUE(fs::is_symlink(dir.Path / "e.txt"));

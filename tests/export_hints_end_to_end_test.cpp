@@ -91,32 +91,35 @@ INSTANTIATE_TEST_SUITE_P(
                        kSettings,
                        "Bestell-Nr\tAutor\tTitel\tIhr Preis in Euro\tID\tSparten-Nr.\r\nA1\t"
                        "Ab\tEins\t5,00\t91\t1\r\nA2\tCd\tZwei\t6,00\t92\t1\r\n",
-                       "tomedesk: e.txt: 2 Zeilen werden nicht gelistet, weil sie kein Gewicht "
-                       "\u00FCber 0 haben und die Zeile davor nicht mit einer Zahl beginnt: "
-                       "Zeilen 2, 3; die Kopfzeile hat keine Spalte \u201EGewicht in g\u201C. "
-                       "Abhilfe: das Gewicht in Gramm in die Spalte \u201EGewicht in g\u201C "
-                       "eintragen. [kein-gewicht]\n",
+                       "tomedesk: e.txt Zeile 1: der Kopfzeile fehlt die Spalte \u201EGewicht in "
+                       "g\u201C (ohne sie bekommt die Ausgabedatei kein Gewicht, und Zeilen 2, 3 werden "
+                       "nicht gelistet, weil sie kein Gewicht \u00FCber 0 haben und die Zeile davor "
+                       "nicht mit einer Zahl beginnt). Abhilfe: in der Kopfzeile der Tabelle die Spalte "
+                       "genau so nennen (oder anlegen und f\u00FCllen) und erneut exportieren. "
+                       "[fehlende-spalte]\n",
                        "A1\tAb\tEins\t5,00\t1\r\nA2\tCd\tZwei\t6,00\t1\r\n",
                        ""},
         ExportHintCase{"NoCategoryColumn",
                        kSettings,
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n"
                        "1\tAb\tEins\t300\t5,00\t91\r\n",
-                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201ESparten-Nr.\u201C, "
-                       "darum fehlt 1 gez\u00E4hltes Buch in der Statistik unter \u201EAnzahl "
-                       "Buecher\u201C bei \u201EAlle Buecher\u201C (dort z\u00E4hlen die "
-                       "Felder dieser Spalte). Abhilfe: eine Spalte \u201ESparten-Nr.\u201C "
-                       "mit der Sparte jedes Buchs anlegen. [fehlende-spalte]\n",
+                       "tomedesk: e.txt Zeile 1: der Kopfzeile fehlt die Spalte \u201ESparten-Nr.\u201C "
+                       "(ohne sie fehlt 1 gez\u00E4hltes Buch in der Statistik unter \u201EAnzahl "
+                       "Buecher\u201C bei \u201EAlle Buecher\u201C, denn dort z\u00E4hlen die Felder "
+                       "dieser Spalte). Abhilfe: in der Kopfzeile der Tabelle die Spalte genau so "
+                       "nennen (oder anlegen und f\u00FCllen) und erneut exportieren. "
+                       "[fehlende-spalte]\n",
                        "1\tAb\tEins\t360\t5,00\t\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"OrderNumberColumnNamedOtherwise",
                        kSettings,
                        "Nummer\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1\r\n",
-                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EBestell-Nr\u201C, "
-                       "darum wird keine ihrer Zeilen gelistet (Zeilen 2, 3 haben Titel oder "
-                       "Autor, aber keine Bestellnummer). Abhilfe: die Spalte der Bestellnummern "
-                       "\u201EBestell-Nr\u201C nennen. [fehlende-spalte]\n",
+                       "tomedesk: e.txt Zeile 1: der Kopfzeile fehlt die Spalte \u201EBestell-Nr\u201C "
+                       "(gemeint ist wohl \u201ENummer\u201C; ohne sie wird keine Zeile gelistet; "
+                       "Zeilen 2, 3 haben Titel oder Autor, aber keine Bestellnummer). Abhilfe: in der "
+                       "Kopfzeile der Tabelle die Spalte genau so nennen (oder anlegen und f\u00FCllen) "
+                       "und erneut exportieren. [fehlende-spalte]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
                        ""},
         ExportHintCase{"EmptyOrderNumber",
@@ -155,12 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bestell-Nr\t\"Autor\"\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n1\t"
                        "Ab\tEins\t300\t1\t91\r\n",
                        "tomedesk: e.txt Zeile 1: die Spalte \u201E\"Autor\"\u201C steht in "
-                       "Anf\u00FChrungszeichen und wird darum nicht erkannt. Abhilfe: die "
-                       "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator "
-                       "und leerem Texttrenner. [texttrenner]\ntomedesk: e.txt: die Kopfzeile hat keine "
-                       "Spalte \u201EAutor\u201C, darum kommt ihre Datenzeile nicht in die "
-                       "Ausgabedatei (hochgeladen werden nur Zeilen mit Autor). Abhilfe: "
-                       "eine Spalte \u201EAutor\u201C anlegen und f\u00FCllen. [fehlende-spalte]\n",
+                       "Anf\u00FChrungszeichen und wird darum nicht erkannt. Abhilfe: die Tabelle "
+                       "erneut als Text exportieren, mit dem Feldtrenner Tabulator und leerem "
+                       "Texttrenner. [texttrenner]\ntomedesk: e.txt Zeile 1: der Kopfzeile fehlen die "
+                       "Spalten \u201EAutor\u201C (ohne sie kommt ihre Datenzeile nicht in die "
+                       "Ausgabedatei, denn hochgeladen werden nur Zeilen mit Autor), \u201EIhr Preis in "
+                       "Euro\u201C (ohne sie hat kein Buch einen Preis auf den Seiten, und die "
+                       "Statistik z\u00E4hlt \u201ESumme Euro\u201C 0.00, und die Kopfzeile kommt in "
+                       "die Ausgabedatei, denn nur eine Zeile mit \u201EIhr Preis in Euro\u201C in "
+                       "genau dieser Schreibung bleibt drau\u00DFen). Abhilfe: in der Kopfzeile der "
+                       "Tabelle jede dieser Spalten genau so nennen (oder anlegen und f\u00FCllen) und "
+                       "erneut exportieren. [fehlende-spalte]\n",
                        "Bestell-Nr\t\"Autor\"\tTitel\tGewicht in g\tSparten-Nr.\t\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"NoKnownColumnName",
@@ -189,10 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                        kSettings,
                        "Bestell-Nr\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
                        "1\tEins\t300\t5,00\t91\t1\r\n",
-                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EAutor\u201C, "
-                       "darum kommt ihre Datenzeile nicht in die Ausgabedatei (hochgeladen "
-                       "werden nur Zeilen mit Autor). Abhilfe: eine Spalte \u201EAutor\u201C "
-                       "anlegen und f\u00FCllen. [fehlende-spalte]\n",
+                       "tomedesk: e.txt Zeile 1: der Kopfzeile fehlt die Spalte \u201EAutor\u201C (ohne "
+                       "sie kommt ihre Datenzeile nicht in die Ausgabedatei, denn hochgeladen werden "
+                       "nur Zeilen mit Autor). Abhilfe: in der Kopfzeile der Tabelle die Spalte genau "
+                       "so nennen (oder anlegen und f\u00FCllen) und erneut exportieren. "
+                       "[fehlende-spalte]\n",
                        "",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"LastRowWithoutCrLf",
@@ -238,11 +247,15 @@ INSTANTIATE_TEST_SUITE_P(
                        kSettings,
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\r\n1\tAb\tEins\t"
                        "300\t1\r\n",
-                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201EID\u201C, darum "
-                       "hat das gelistete Buch keinen Bestell-Link; bookindx.htm zeigt dann "
-                       "nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des "
-                       "Links. Abhilfe: eine Spalte \u201EID\u201C mit den Buch-IDs des Marktplatzes "
-                       "anlegen. [fehlende-spalte]\n",
+                       "tomedesk: e.txt Zeile 1: der Kopfzeile fehlen die Spalten \u201EIhr Preis in "
+                       "Euro\u201C (ohne sie hat kein Buch einen Preis auf den Seiten, und die "
+                       "Statistik z\u00E4hlt \u201ESumme Euro\u201C 0.00, und die Kopfzeile kommt in "
+                       "die Ausgabedatei, denn nur eine Zeile mit \u201EIhr Preis in Euro\u201C in "
+                       "genau dieser Schreibung bleibt drau\u00DFen), \u201EID\u201C (ohne sie hat das "
+                       "gelistete Buch keinen Bestell-Link; bookindx.htm zeigt dann nur die Bestell-Nr "
+                       "ohne Link, booklink.lin einen Hinweis statt des Links). Abhilfe: in der "
+                       "Kopfzeile der Tabelle jede dieser Spalten genau so nennen (oder anlegen und "
+                       "f\u00FCllen) und erneut exportieren. [fehlende-spalte]\n",
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\r\n1\tAb\tEins\t"
                        "360\t1\r\n",
                        "   1. 1 Eins\r\n"},
@@ -270,28 +283,27 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n"
                        "1\tAb\t\"Ein \"\"A\"\"\"\t300\t5,00\t91\r\n2\tCd\tG\xE4rten\t300\t"
                        "5,00\t\r\n3\tEf\tDrei\t300\t5,00\t93",
-                       "tomedesk: e.txt: die Kopfzeile hat keine Spalte \u201ESparten-Nr.\u201C, "
-                       "darum fehlen 2 gez\u00E4hlte B\u00FCcher in der Statistik unter \u201EAnzahl "
-                       "Buecher\u201C bei \u201EAlle Buecher\u201C (dort z\u00E4hlen die "
-                       "Felder dieser Spalte). Abhilfe: eine Spalte \u201ESparten-Nr.\u201C "
-                       "mit der Sparte jedes Buchs anlegen. [fehlende-spalte]\ntomedesk: e.txt: 1 Feld steht "
-                       "in Anf\u00FChrungszeichen, etwa \u201E\"Ein \"\"A\"\"\"\u201C (Zeile "
-                       "2); die Anf\u00FChrungszeichen kommen so, wie sie stehen, in die "
-                       "Ausgabedatei und die Seiten. Abhilfe: die Tabelle mit leerem Texttrenner "
-                       "exportieren. [texttrenner]\ntomedesk: e.txt: 1 gelistetes Buch hat eine leere ID "
-                       "und darum keinen Bestell-Link: Bestell-Nr. 2 (Zeile 3); bookindx.htm "
-                       "zeigt dann nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis "
-                       "statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die Spalte "
-                       "\u201EID\u201C eintragen. [leere-id]\ntomedesk: e.txt Zeile 3: \u201EG\\xE4rten\u201C "
-                       "hat Bytes \u00FCber 127, die kein UTF-8 sind: die Datei ist als "
-                       "Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im "
-                       "Terminal und auf einer UTF-8-Webseite falsch. Abhilfe: iconv -f "
-                       "WINDOWS-1252 -t UTF-8 e.txt > e-utf8.txt und dann e-utf8.txt in "
-                       "liste.txt eintragen, oder beim Speichern den Zeichensatz "
-                       "\u201EUnicode (UTF-8)\u201C w\u00E4hlen. [kein-utf8]\ntomedesk: e.txt Zeile 4: die "
-                       "letzte Zeile endet ohne "
-                       "CR LF und wird darum weder gelistet noch in die Ausgabedatei geschrieben. "
-                       "Abhilfe: printf '\\r\\n' >> e.txt [letzte-zeile]\n",
+                       "tomedesk: e.txt Zeile 1: der Kopfzeile fehlt die Spalte \u201ESparten-Nr.\u201C "
+                       "(ohne sie fehlen 2 gez\u00E4hlte B\u00FCcher in der Statistik unter "
+                       "\u201EAnzahl Buecher\u201C bei \u201EAlle Buecher\u201C, denn dort z\u00E4hlen "
+                       "die Felder dieser Spalte). Abhilfe: in der Kopfzeile der Tabelle die Spalte "
+                       "genau so nennen (oder anlegen und f\u00FCllen) und erneut exportieren. "
+                       "[fehlende-spalte]\ntomedesk: e.txt: 1 Feld steht in Anf\u00FChrungszeichen, "
+                       "etwa \u201E\"Ein \"\"A\"\"\"\u201C (Zeile 2); die Anf\u00FChrungszeichen kommen "
+                       "so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die Tabelle "
+                       "mit leerem Texttrenner exportieren. [texttrenner]\ntomedesk: e.txt: 1 "
+                       "gelistetes Buch hat eine leere ID und darum keinen Bestell-Link: Bestell-Nr. 2 "
+                       "(Zeile 3); bookindx.htm zeigt dann nur die Bestell-Nr ohne Link, booklink.lin "
+                       "einen Hinweis statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die "
+                       "Spalte \u201EID\u201C eintragen. [leere-id]\ntomedesk: e.txt Zeile 3: "
+                       "\u201EG\\xE4rten\u201C hat Bytes \u00FCber 127, die kein UTF-8 sind: die Datei "
+                       "ist als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im "
+                       "Terminal und auf einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t "
+                       "UTF-8 e.txt > e-utf8.txt und dann e-utf8.txt in liste.txt eintragen, oder beim "
+                       "Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen. "
+                       "[kein-utf8]\ntomedesk: e.txt Zeile 4: die letzte Zeile endet ohne CR LF und "
+                       "wird darum weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: printf "
+                       "'\\r\\n' >> e.txt [letzte-zeile]\n",
                        "1\tAb\t\"Ein \"\"A\"\"\"\t360\t5,00\t\n2\tCd\tG\xE4rten\t360\t5,00\t"
                        "\n",
                        "   1. 1 \"Ein \"\"A\"\"\"\r\n   2. 2 G\xE4rten\r\n"},

@@ -30,7 +30,8 @@ void WriteRunWithoutCategories(const std::filesystem::path& dir) {
 // A category column whose one field is empty: no category is listed, and
 // there is nothing to hint at.
 void WriteRunWithoutHints(const std::filesystem::path& dir) {
-  WriteRun(dir, "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n4711\tA\tT\t100\t\t91\r\n");
+  WriteRun(dir, "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tSparten-Nr.\tID\r\n"
+                "4711\tA\tT\t100\t5,00\t\t91\r\n");
 }
 
 // The list is a folder: a failure report, which ends its last line, and

@@ -97,7 +97,8 @@ TEST(TerminalTest, ALastLineWithoutItsEndGetsOne) {
   };
   const Case cases[] = {
       {"an empty category field",
-       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n4711\tA\tT\t100\t\t91\r\n", "\r\nSparten \r\n"},
+       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tSparten-Nr.\tID\r\n4711\tA\tT\t100\t5,00\t\t91\r\n",
+       "\r\nSparten \r\n"},
       {"no category column", "Bestell-Nr\tAutor\tTitel\tGewicht in g\tID\r\n4711\tA\tT\t100\t9\r\n",
        "\r\nSparten \r\ntomedesk: "},
   };
