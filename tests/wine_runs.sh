@@ -46,8 +46,10 @@ echo "wine_runs: the end-to-end tests, each run by both builds"
 # Linux only: the terminal and its signals, the fault counter, file-size
 # and memory limits, /dev/full, FIFOs, devices and symbolic links in the
 # folder, the lock taken by flock, names whose bytes are no UTF-8 (the
-# Windows build takes them as Windows-1252), and hints that name the folder
-# as Linux names it (Windows names it Z:\tmp\...).
+# Windows build takes them as Windows-1252), names longer than Linux takes
+# (Windows takes them with the long-name prefix), and hints that name the
+# folder as Linux names it (Windows names it Z:\tmp\...). Where a hint has a
+# Windows form, the comparison lets the two differ (tests/end_to_end.cpp).
 linux_only='Terminal*:SlowConsole*:FaultInjection*:ExitStatusTest.IsOneForAWriteThatTheWriterThreadMet'
 linux_only="$linux_only:RunDriverTest.IndexPageOnAFullDiskFailsAtItsFirstWrite"
 linux_only="$linux_only:FolderRunTest.ARunThatFindsTheLockTakenChangesNothing"
@@ -59,6 +61,10 @@ linux_only="$linux_only:Reports/FailureHintTest.*/FullDisk:Runs/RunHintTest.*/Se
 linux_only="$linux_only:Runs/RunHintTest.*/SettingsADevice:Runs/RunHintTest.*/ListLeftEmptyInItsFolder"
 linux_only="$linux_only:Runs/RunHintTest.*/NamesShownSafelyAndWhole"
 linux_only="$linux_only:Slips/HintTest.*/SettingsMissing:Slips/HintTest.*/ListMissing"
+linux_only="$linux_only:CheckLockTest.AFolderThatAnotherRunHoldsEndsTheCheck"
+linux_only="$linux_only:Slips/CureTest.*/AnExportThatLinksToNothingIsToldAsThatAndKept"
+linux_only="$linux_only:Slips/CureTest.*/AnExportThatIsALinkLoopIsToldAsThat"
+linux_only="$linux_only:Slips/CureTest.*/ANameOf4096BytesIsLongerThanTheSystemTakes"
 TOMEDESK_WINE_PROGRAM="$windows/tomedesk.exe" "$linux/tomedesk_tests" --gtest_brief=1 \
   --gtest_filter="-$linux_only"
 
