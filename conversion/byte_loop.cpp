@@ -169,8 +169,11 @@ void EndRow(RunState& state) {
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
   UploadFate fate = WriteUploadRow(state.Channels, loop, state.Row);
-  state.Check.UploadedRows += fate == UploadFate::kWritten && loop.RowNumber != 1;
-  NoteUploadFate(state.Notes.Export, loop.RowNumber, fate == UploadFate::kWritten,
+  bool uploaded = fate == UploadFate::kWritten;
+  state.Check.UploadedRows += uploaded && loop.RowNumber != 1;
+  NoteRowWritten(state.Notes.Export, static_cast<std::int64_t>(loop.RowNumber), uploaded, state.Row.Weight,
+                 state.Row.UploadWeightText);
+  NoteUploadFate(state.Notes.Export, loop.RowNumber, uploaded,
                  fate == UploadFate::kLeftOutForPriceHeading, loop.LineText, state.Row.Weight,
                  state.Row.UploadWeightText);
   ClearRow(loop, state.Row);

@@ -43,6 +43,16 @@ float ReadStored(std::string_view text, Site read_site, Site store_site) {
   return Store32(ReadNumber(text, read_site), store_site);
 }
 
+// The field as it goes to the upload file: a code 1 to 4, or what else
+// the seller wrote; and grams that lost a digit with their "g".
+void ConditionField(ExportNotes& notes, std::string& field, RowSlots& row) {
+  char lost = HandleCondition(field, row);
+  if (lost != 0) NoteGramsCut(notes, row.Weight + lost + 'g', row.Weight);
+  if (!IsConditionCode(field) && HasNonBlank(field) && !IsConditionCode(TrimBlanks(field))) {
+    NoteOddCondition(notes, field);
+  }
+}
+
 }  // namespace
 
 void HandleColumnField(RunState& state, ColumnRole role) {
@@ -50,11 +60,11 @@ void HandleColumnField(RunState& state, ColumnRole role) {
   RowSlots& row = state.Row;
   switch (role) {
     case ColumnRole::kNone: return;
-    case ColumnRole::kCondition: return HandleCondition(field, row);
+    case ColumnRole::kCondition: return ConditionField(state.Notes.Export, field, row);
     case ColumnRole::kFormat: return HandleFormat(field, row, state.Totals);
     case ColumnRole::kCategory: return HandleCategory(field, state.Categories, state.Totals);
     case ColumnRole::kPrice:
-      if (!HandlePrice(field, row)) NotePriceWithoutComma(state.Notes.Export);
+      if (!HandlePrice(field, row)) NotePriceWithoutComma(state.Notes.Export, field);
       return;
     case ColumnRole::kOrderNumber: return HandleOrderNumber(field, row);
     case ColumnRole::kWeight: return HandleWeight(field, row);
@@ -70,9 +80,9 @@ void HandleColumnField(RunState& state, ColumnRole role) {
   }
 }
 
-void HandleCondition(std::string& field, RowSlots& row) {
+char HandleCondition(std::string& field, RowSlots& row) {
   EraseLeadingBlanks(field);
-  if (!Contains(field, " - ")) return;
+  if (!Contains(field, " - ")) return 0;
   std::size_t space = field.find(' ');
   row.Weight.assign(field, space + 1);
   field.resize(space);
@@ -82,10 +92,11 @@ void HandleCondition(std::string& field, RowSlots& row) {
   EraseLeadingBlanks(weight);
   EraseLeading(weight, '-');
   EraseLeadingBlanks(weight);
-  if (!weight.empty() && weight.back() == 'g') {
-    if (weight.size() < 2) Fail(kFailIllegalCall, kOpCutText, kSiteConditionWeightCut);
-    weight.resize(weight.size() - 2);
-  }
+  if (weight.empty() || weight.back() != 'g') return 0;
+  if (weight.size() < 2) Fail(kFailIllegalCall, kOpCutText, kSiteConditionWeightCut);
+  char before = weight[weight.size() - 2];
+  weight.resize(weight.size() - 2);
+  return before >= '0' && before <= '9' ? before : 0;
 }
 
 void HandleFormat(std::string& field, RowSlots& row, RunTotals& totals) {

@@ -16,8 +16,9 @@ void HandleColumnField(RunState& state, ColumnRole role);
 // "zustand": "2 - 350 g" -> field "2", RowCondition "2", RowWeight "350";
 // "2 - 350g" -> RowWeight "35" (a trailing "g" takes the byte before it
 // along). Without " - " only the leading blanks go. A weight text that is
-// the lone letter "g" cannot lose two bytes: failure 5.
-void HandleCondition(std::string& field, RowSlots& row);
+// the lone letter "g" cannot lose two bytes: failure 5. Returns the digit
+// that a "g" without a blank before it took along ('0' of "2 - 350g"), or 0.
+char HandleCondition(std::string& field, RowSlots& row);
 
 // "format": "120x190x20" -> "120x190x20 mm (BxHxT)", RowVolume 456000,
 // added to VolumeAll. A weight behind " mm (BxHxT) - Gewicht: " moves to

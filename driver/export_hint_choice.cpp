@@ -24,6 +24,13 @@ HintValues RowsOf(const NotedRows& rows, const HintStyle& style, std::string_vie
   return {Number(count_place, rows.Count), Piece("zeilen", RowListOf(rows.First, rows.Count, style))};
 }
 
+// The rows left out of the listing that reach the upload file all the same.
+HintValues WithUploaded(HintValues values, const NotedRows& uploaded, const HintStyle& style) {
+  values.push_back(Number("hochzahl", uploaded.Count));
+  values.push_back(Piece("hochzeilen", RowListOf(uploaded.First, uploaded.Count, style)));
+  return values;
+}
+
 std::string QuotedList(const std::vector<std::string>& names) {
   std::string list;
   for (const std::string& name : names) {
@@ -113,8 +120,10 @@ bool MissingColumnsHint(const ExportScene& s) {
     parts.push_back(RenderText(id, values, s.Style));
     return true;
   };
-  add(n.HasOrderNumber, ColumnRole::kOrderNumber, HintId::kMissingOrderNumber, RowsOf(n.WithoutOrderNumber, s.Style));
-  add(n.HasWeight, ColumnRole::kWeight, HintId::kMissingWeight, RowsOf(n.WithoutWeight, s.Style));
+  add(n.HasOrderNumber, ColumnRole::kOrderNumber, HintId::kMissingOrderNumber,
+      WithUploaded(RowsOf(n.WithoutOrderNumber, s.Style), n.UploadedWithoutOrderNumber, s.Style));
+  add(n.HasWeight, ColumnRole::kWeight, HintId::kMissingWeight,
+      WithUploaded(RowsOf(n.WithoutWeight, s.Style), n.UploadedWithoutWeight, s.Style));
   add(n.HasAuthor, ColumnRole::kAuthor, HintId::kMissingAuthor, {Number("anzahl", n.DataRows)});
   price_told = add(n.HasPrice, ColumnRole::kPrice, HintId::kMissingPrice, {Number("kopf", n.HeaderUploaded ? 1 : 0)});
   add(n.HasBookId, ColumnRole::kBookId, HintId::kMissingId, {Number("anzahl", n.EmptyIds.Count)});
@@ -169,10 +178,12 @@ void ColumnHints(const ExportScene& s) {
   bool price_told = MissingColumnsHint(s);
   HeaderNameHints(s, price_told);
   if (n.HasOrderNumber && n.WithoutOrderNumber.Count > 0) {
-    s.Add(n.WithoutOrderNumber.First.front(), HintId::kEmptyOrderNumber, RowsOf(n.WithoutOrderNumber, s.Style));
+    s.Add(n.WithoutOrderNumber.First.front(), HintId::kEmptyOrderNumber,
+          WithUploaded(RowsOf(n.WithoutOrderNumber, s.Style), n.UploadedWithoutOrderNumber, s.Style));
   }
   if (n.WithoutWeight.Count > 0 && n.HasWeight) {
-    s.Add(n.WithoutWeight.First.front(), HintId::kNoWeight, RowsOf(n.WithoutWeight, s.Style));
+    s.Add(n.WithoutWeight.First.front(), HintId::kNoWeight,
+          WithUploaded(RowsOf(n.WithoutWeight, s.Style), n.UploadedWithoutWeight, s.Style));
   }
   if (n.ZeroWeights.Count > 0) {
     HintValues values = RowsOf(n.ZeroWeights, s.Style);
@@ -207,6 +218,38 @@ void EncodingHint(const ExportScene& s, const std::string& list_name) {
          Name("neuname", converted), Name("liste", list_name)});
 }
 
+// A field's slip, told at its first row with an example of the field.
+void FieldHint(const ExportScene& s, HintId id, const NotedRows& rows, HintValues values) {
+  HintValues all = RowsOf(rows, s.Style);
+  all.push_back(Number("zeile", rows.First.front()));
+  all.insert(all.end(), values.begin(), values.end());
+  s.Add(rows.First.front(), id, all);
+}
+
+// What reaches the upload file or the pages other than the seller likely
+// meant, field by field.
+void FieldHints(const ExportScene& s) {
+  const ExportNotes& n = s.Notes;
+  // Grams of a weight column before the condition never reach it.
+  if (n.GramsCut.Count > 0 && n.FirstWeightColumn > n.FirstConditionColumn) {
+    std::string grams = n.FirstGramsText.substr(0, n.FirstGramsText.size() - 1);
+    FieldHint(s, HintId::kGramsWithoutBlank, n.GramsCut,
+              {Quoted("text", n.FirstGramsText), Shown("gewicht", n.FirstGramsUpload), Shown("rest", n.FirstGramsLeft),
+               Shown("gramm", grams), Quoted("richtig", grams + " g")});
+  }
+  if (n.OddConditions.Count > 0) {
+    FieldHint(s, HintId::kConditionNotCode, n.OddConditions, {Quoted("feld", n.FirstOddCondition)});
+  }
+  if (n.ListedZeroWeights.Count > 0) {
+    s.Add(n.ListedZeroWeights.First.front(), HintId::kListedWeightZero, RowsOf(n.ListedZeroWeights, s.Style));
+  }
+  if (n.SoldLike.Count > 0) FieldHint(s, HintId::kSoldWithMore, n.SoldLike, {Quoted("feld", n.FirstSoldLike)});
+  if (n.MarkupTexts.Count > 0) {
+    FieldHint(s, n.MarkupInAlt ? HintId::kMarkupInAlt : HintId::kMarkupInTexts, n.MarkupTexts,
+              {Quoted("feld", n.FirstMarkupText)});
+  }
+}
+
 void ContentHints(const ExportScene& s, const std::string& list_name) {
   const ExportNotes& n = s.Notes;
   // Without a header row that an LF ended the line-end hint says more.
@@ -224,6 +267,7 @@ void ContentHints(const ExportScene& s, const std::string& list_name) {
            Piece("zeilen", RowListOf(n.QuotedFieldRows.First, n.QuotedFieldRows.Count, s.Style))});
   }
   if (n.Encoding.Rows.Count > 0) EncodingHint(s, list_name);
+  if (n.HeaderSeen) FieldHints(s);
   if (n.UnendedRow > 0) {
     s.Add(n.UnendedRow, n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr : HintId::kUnendedRow,
           {Number("zeile", n.UnendedRow)});

@@ -146,10 +146,14 @@ void ChooseListHints(const RunNotes& notes, const HintSurroundings& around, cons
 
 void ChooseRunEndExportHints(const RunNotes& notes, const HintStyle& style, std::vector<PlacedHint>& out) {
   // The prices of every export in one hint, at the first of them.
+  // Points and no comma anywhere: the sheet was saved under an English locale.
   if (notes.PricesWithoutComma > 0) {
-    out.push_back(Placed(HintFile::kExport, notes.FirstPrices.front().ListLine, 1, HintId::kPricesWithoutComma,
+    bool english = notes.PricesWithPoint > 0 && notes.CommaPrices == 0;
+    out.push_back(Placed(HintFile::kExport, notes.FirstPrices.front().ListLine, 1,
+                         english ? HintId::kPricesWithPoint : HintId::kPricesWithoutComma,
                          {Number("anzahl", notes.PricesWithoutComma),
-                          Piece("preise", ListOf(PriceItems(notes, style), notes.PricesWithoutComma, style))},
+                          Piece("preise", ListOf(PriceItems(notes, style), notes.PricesWithoutComma, style)),
+                          Number("punkte", notes.PricesWithPoint), Quoted("beispiel", notes.FirstPointPrice)},
                          style, 1));
   }
 }

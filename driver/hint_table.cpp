@@ -240,13 +240,27 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "exportieren."},
     {.Id = HintId::kEmptyOrderNumber, .Kind = "leere-bestell-nr",
      .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
-             "gelistet, weil ihre Bestell-Nr leer ist: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: jedem "
-             "Buch eine Bestellnummer geben."},
+             "gelistet, weil ihre Bestell-Nr leer ist: {anzahl:Zeile|Zeilen} {zeilen}"
+             "{hochzahl:|; Zeile {hochzeilen} {lauf:kommt|käme} aber trotzdem in die Ausgabedatei, "
+             "mit leerer Bestell-Nr|; "
+             "die Zeilen {hochzeilen} {lauf:kommen|kämen} aber trotzdem in die Ausgabedatei, mit leerer "
+             "Bestell-Nr}"
+             "{hochzahl:|, denn hochgeladen wird jede nicht verkaufte Zeile mit Autor|, denn "
+             "hochgeladen wird jede nicht verkaufte Zeile mit Autor}. Abhilfe: jedem "
+             "Buch eine Bestellnummer geben"
+             "{hochzahl:|; eine Zeile, die kein Buch zum Verkauf ist, ohne Autor lassen oder löschen|; "
+             "eine Zeile, die kein Buch zum Verkauf ist, ohne Autor lassen oder löschen}."},
     {.Id = HintId::kNoWeight, .Kind = "kein-gewicht",
      .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
              "gelistet, weil sie kein Gewicht über 0 {anzahl:hat|haben} und die Zeile davor nicht mit "
-             "einer Zahl beginnt: {anzahl:Zeile|Zeilen} {zeilen}. Abhilfe: das Gewicht in Gramm in "
-             "die Spalte „Gewicht in g“ eintragen."},
+             "einer Zahl beginnt: {anzahl:Zeile|Zeilen} {zeilen}"
+             "{hochzahl:|; Zeile {hochzeilen} {lauf:kommt|käme} aber trotzdem in die Ausgabedatei|; "
+             "die Zeilen {hochzeilen} {lauf:kommen|kämen} aber trotzdem in die Ausgabedatei}"
+             "{hochzahl:|, denn hochgeladen wird jede nicht verkaufte Zeile mit Autor|, denn "
+             "hochgeladen wird jede nicht verkaufte Zeile mit Autor}. Abhilfe: das Gewicht in Gramm in "
+             "die Spalte „Gewicht in g“ eintragen"
+             "{hochzahl:|; eine Zeile, die kein Buch zum Verkauf ist, ohne Autor lassen oder löschen|; "
+             "eine Zeile, die kein Buch zum Verkauf ist, ohne Autor lassen oder löschen}."},
     {.Id = HintId::kEmptyId, .Kind = "leere-id",
      .Text = "{datei}: {anzahl} {anzahl:gelistetes Buch hat|gelistete Bücher haben} eine leere ID und "
              "darum keinen Bestell-Link: Bestell-Nr. {buecher}; bookindx.htm {lauf:zeigt|zeigte} dann "
@@ -351,7 +365,11 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kPricesWithoutComma, .Kind = "preis-ohne-komma",
      .Text = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
              "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
-             "{preise}; schreiben Sie Preise mit Dezimalkomma (12,50 statt 12.50 oder 12)."},
+             "{preise}. Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: "
+             "die Spalte „Ihr Preis in Euro“ als Zahl mit zwei Nachkommastellen formatieren (in "
+             "LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2; in Excel: "
+             "Zellen formatieren, Zahl, Dezimalstellen 2), die Preise mit Komma eintippen und beim "
+             "Speichern „Zelleninhalt wie angezeigt speichern“ angekreuzt lassen."},
     {.Id = HintId::kFailure, .Kind = "fehler",
      .Text = "{wo}: Fehler {nummer} {vorgang}: {bedeutung}."},
     {.Id = HintId::kFailureNowhere, .Kind = "fehler",
@@ -603,13 +621,17 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kMissingOrderNumber,
      .Text = "„Bestell-Nr“ ({wohl}ohne sie {lauf:wird|würde} keine Zeile gelistet{anzahl:|; Zeile {zeilen} "
              "hat Titel oder Autor, aber keine Bestellnummer|; Zeilen {zeilen} haben Titel oder Autor, "
-             "aber keine Bestellnummer})"},
+             "aber keine Bestellnummer}"
+             "{hochzahl:|; Zeile {hochzeilen} {lauf:kommt|käme} aber trotzdem in die Ausgabedatei|; "
+             "die Zeilen {hochzeilen} {lauf:kommen|kämen} aber trotzdem in die Ausgabedatei})"},
     {.Id = HintId::kMissingWeight,
      .Text = "„Gewicht in g“ ({wohl}ohne sie {lauf:bekommt|bekäme} die Ausgabedatei kein Gewicht{anzahl:|, "
              "und Zeile {zeilen} {lauf:wird|würde} nicht gelistet, weil sie kein Gewicht über 0 hat und "
              "die Zeile davor nicht mit einer Zahl beginnt|, und Zeilen {zeilen} {lauf:werden|würden} "
              "nicht gelistet, weil sie kein Gewicht über 0 haben und die Zeile davor nicht mit einer "
-             "Zahl beginnt})"},
+             "Zahl beginnt}"
+             "{hochzahl:|; Zeile {hochzeilen} {lauf:kommt|käme} aber trotzdem in die Ausgabedatei|; "
+             "die Zeilen {hochzeilen} {lauf:kommen|kämen} aber trotzdem in die Ausgabedatei})"},
     {.Id = HintId::kMissingAuthor,
      .Text = "„Autor“ ({wohl}ohne sie {lauf:kommt|käme} {anzahl:ihre Datenzeile nicht|keine ihrer {anzahl} "
              "Datenzeilen} in die Ausgabedatei, denn hochgeladen werden nur Zeilen mit Autor)"},
@@ -629,6 +651,67 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "Statistik unter „Anzahl Buecher“ bei „Alle Buecher“|{lauf:fehlen|fehlten} {anzahl} "
              "gezählte Bücher in der Statistik unter „Anzahl Buecher“ bei „Alle Buecher“}, denn dort "
              "zählen die Felder dieser Spalte)"},
+    // The fields that reach the upload file or the pages other than a
+    // seller likely meant.
+    {.Id = HintId::kPricesWithPoint, .Kind = "preis-ohne-komma",
+     .Text = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
+             "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+             "{preise}. Kein Preis hat ein Komma, aber {punkte:einer hat|{punkte} haben} einen "
+             "Dezimalpunkt (etwa {beispiel}): die Tabelle wurde unter einer englischen "
+             "Spracheinstellung gespeichert. Abhilfe: in LibreOffice Calc die Spalte „Ihr Preis in "
+             "Euro“ unter Format, Zellen, Zahlen als Kategorie Zahl mit Nachkommastellen 2 und der "
+             "Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, Optionen, "
+             "Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
+             "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zelleninhalt wie "
+             "angezeigt speichern“ angekreuzt lassen.",
+     .Windows = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
+                "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+                "{preise}. Kein Preis hat ein Komma, aber {punkte:einer hat|{punkte} haben} einen "
+                "Dezimalpunkt (etwa {beispiel}): die Tabelle wurde unter einer englischen "
+                "Spracheinstellung gespeichert. Abhilfe: in den Windows-Einstellungen unter Zeit und "
+                "Sprache, Region das regionale Format „Deutsch (Deutschland)“ wählen (oder in Excel "
+                "unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ "
+                "abwählen und als Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr "
+                "Preis in Euro“ als Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) "
+                "und neu speichern; in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Zahl, "
+                "Nachkommastellen 2, Sprache „Deutsch (Deutschland)“."},
+    {.Id = HintId::kGramsWithoutBlank, .Kind = "gramm-ohne-leerzeichen",
+     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ die Gramm ohne "
+             "Leerzeichen vor dem g, etwa {text}{anzahl:| (Zeile {zeile})}: mit dem g {lauf:fällt|fiele} auch "
+             "die letzte Ziffer weg, darum {lauf:bekommt|bekäme} die Ausgabedatei dort das Gewicht "
+             "{gewicht} (1,2 × {rest} g) statt 1,2 × {gramm} g. Abhilfe: ein Leerzeichen vor das g "
+             "setzen ({richtig})."},
+    {.Id = HintId::kListedWeightZero, .Kind = "gewicht-0",
+     .Text = "{datei}: {anzahl:1 gelistetes Buch hat|{anzahl} gelistete Bücher haben} kein Gewicht "
+             "über 0 ({anzahl:Zeile|Zeilen} {zeilen}) und {anzahl:{lauf:kommt|käme}|{lauf:kommen|kämen}} "
+             "mit dem Gewicht 0 in die Ausgabedatei; booklink.lin {lauf:zeigt|zeigte} dort „Gewicht: "
+             "0 g“. Gelistet {anzahl:{lauf:wird|würde} es|{lauf:werden|würden} sie}, weil die Zeile "
+             "davor mit einer Zahl beginnt. Abhilfe: das Gewicht in Gramm in die Spalte „Gewicht in "
+             "g“ eintragen."},
+    {.Id = HintId::kSoldWithMore, .Kind = "verkauft-mit-zusatz",
+     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} ein Feld, das mit "
+             "„verkauft“ beginnt, aber mehr enthält, etwa {feld}{anzahl:| (Zeile {zeile})}; als verkauft gilt "
+             "nur ein Feld, in dem allein „verkauft“ steht, darum {anzahl:{lauf:wird|würde} das "
+             "Buch|{lauf:werden|würden} diese Bücher} gelistet und in die Ausgabedatei geschrieben. "
+             "Abhilfe: in ein Feld des verkauften Buchs nur „verkauft“ schreiben (ein Datum in eine "
+             "eigene Spalte)."},
+    {.Id = HintId::kMarkupInTexts, .Kind = "html-zeichen",
+     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in Titel oder Autor ein < "
+             "oder &, etwa {feld}{anzahl:| (Zeile {zeile})}: bookindx.htm und booklink.lin "
+             "{lauf:nehmen|nähmen} diese Zeichen als HTML, der Text dahinter kann fehlen oder anders "
+             "erscheinen. Abhilfe: in der Tabelle „und“ statt & schreiben und kein < verwenden."},
+    {.Id = HintId::kMarkupInAlt, .Kind = "html-zeichen",
+     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in Titel oder Autor ein "
+             "Anführungszeichen \", ein < oder ein &, etwa {feld}{anzahl:| (Zeile {zeile})}: in booklink.lin "
+             "{lauf:endet|endete} das alt=\"…\" des Vorschaubilds am ersten Anführungszeichen, und "
+             "< und & {lauf:nehmen|nähmen} bookindx.htm und booklink.lin als HTML. Abhilfe: in der "
+             "Tabelle „…“ statt \"…\" schreiben, „und“ statt & und kein <."},
+    {.Id = HintId::kConditionNotCode, .Kind = "zustand-kein-code",
+     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ keinen Code 1 "
+             "bis 4, etwa {feld}{anzahl:| (Zeile {zeile})}, und {anzahl:{lauf:kommt|käme}|{lauf:kommen|kämen}} "
+             "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den "
+             "Zustand als Code schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 "
+             "Abgenutzt), ein Gewicht dahinter als „2 - 350 g“."},
 });
 
 // The table is indexed by the id: each entry stands at its own place.

@@ -150,6 +150,15 @@ enum class HintId {
   kMissingPrice,
   kMissingId,
   kMissingCategory,
+  // The fields that reach the upload file or the pages other than a
+  // seller likely meant.
+  kPricesWithPoint,
+  kGramsWithoutBlank,
+  kListedWeightZero,
+  kSoldWithMore,
+  kMarkupInTexts,
+  kMarkupInAlt,
+  kConditionNotCode,
 };
 
 struct HintEntry {

@@ -27,6 +27,10 @@ HintValues EveryPlace() {
   for (std::string_view place : {"feld", "schluessel", "trenner", "zahl", "traeger"}) values.push_back(Quoted(place, "q"));
   for (std::string_view place : {"nr", "spaltenname", "mantisse", "exponent"}) values.push_back(Shown(place, "s"));
   values.push_back(QuotedLine("zeilentext", "a=b", 3));
+  for (std::string_view place : {"punkte", "hochzahl"}) values.push_back(Number(place, 2));
+  values.push_back(Piece("hochzeilen", "P"));
+  for (std::string_view place : {"text", "richtig"}) values.push_back(Quoted(place, "q"));
+  for (std::string_view place : {"gewicht", "rest", "gramm"}) values.push_back(Shown(place, "s"));
   return values;
 }
 

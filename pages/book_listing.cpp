@@ -27,6 +27,39 @@ bool IsCountedRow(const ByteLoopState& loop, const RowSlots& row, double& weight
 // is row 1).
 std::int64_t SheetRow(const ByteLoopState& loop) { return static_cast<std::int64_t>(loop.RowNumber) + 1; }
 
+constexpr std::string_view kSoldMark = "verkauft";
+
+// "verkauft" in any letter case at the start of a field that holds more
+// than the mark, a word of its own ("verkauft am 12.3.", not "verkaufte"):
+// a mark the sold test does not take.
+bool LooksSold(std::string_view field) {
+  if (field.size() <= kSoldMark.size()) return false;
+  if (field[0] == ' ') field = TrimLeadingBlanks(field);
+  if (field.size() <= kSoldMark.size() || (field[0] | 0x20) != 'v') return false;
+  if (!EqualsLower(field.substr(0, kSoldMark.size()), kSoldMark)) return false;
+  auto next = static_cast<unsigned char>(field[kSoldMark.size()]);
+  bool letter = (next | 0x20) >= 'a' && (next | 0x20) <= 'z';
+  return !letter && next < 0x80 && HasNonBlank(field.substr(kSoldMark.size()));
+}
+
+// The first field of the row's texts that looks like a sold mark, or null.
+const std::string* SoldLikeField(const RowSlots& row) {
+  for (const std::string* field : {&row.ShortInfo, &row.Condition, &row.Title, &row.Author, &row.Publisher,
+                                   &row.Place, &row.Year, &row.Binding, &row.Pages, &row.Format, &row.Price,
+                                   &row.BookId, &row.Weight}) {
+    if (LooksSold(*field)) return field;
+  }
+  return nullptr;
+}
+
+// A listed book whose row the upload file gets other than the seller
+// likely meant: with the weight 0, or unsold though a field says sold.
+void NoteListedSlips(const ByteLoopState& loop, const RowSlots& row, double weight, ExportNotes& notes) {
+  if (row.Author.empty()) return;
+  if (weight <= 0 && row.UploadWeightText == "0") NoteZeroWeight(notes, SheetRow(loop));
+  if (const std::string* field = SoldLikeField(row)) NoteSoldLike(notes, SheetRow(loop), *field);
+}
+
 // An unsold data row that the test passed over.
 void NoteRowPassedOver(const ByteLoopState& loop, const RowSlots& row, ExportNotes& notes) {
   if (!loop.RowEndSeen || loop.RowNumber == 0 || loop.RowSold) return;
@@ -51,7 +84,9 @@ bool ListBook(RunState& state) {
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
   NoteListedBook(state.Notes, SheetRow(state.Loop), state.Row.OrderNumber, state.Row.Title,
-                 state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty());
+                 state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty(),
+                 !state.Settings.SmallPictureBase.empty());
+  NoteListedSlips(state.Loop, state.Row, weight, state.Notes.Export);
   WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
   WriteIndexEntry(state.Channels, state.Settings, state.Row);
   return true;

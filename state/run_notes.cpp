@@ -112,12 +112,20 @@ bool IsCp1252Letter(unsigned char byte) {
   return byte == 0xC4 || byte == 0xD6 || byte == 0xDC || byte == 0xDF || byte == 0xE4 || byte == 0xF6 || byte == 0xFC;
 }
 
-// Counts what the bytes above 127 of a text are; true when some are no UTF-8.
-bool NoteEncoding(EncodingNotes& notes, std::string_view text) {
+// What the pages take as HTML in a title or an author.
+constexpr unsigned kQuoteMark = 1, kMarkup = 2;
+unsigned MarkupOf(unsigned char byte) {
+  return (byte == '"' ? kQuoteMark : 0) | (byte == '<' || byte == '&' ? kMarkup : 0);
+}
+
+// Counts what the bytes above 127 of a text are; true when some are no
+// UTF-8. The same look at each byte gathers the HTML characters.
+bool NoteEncoding(EncodingNotes& notes, std::string_view text, unsigned& markup) {
   bool foreign = false;
   for (std::size_t at = 0; at < text.size();) {
     auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x80) {
+      markup |= MarkupOf(byte);
       ++at;
       continue;
     }
@@ -229,6 +237,8 @@ void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t 
     ColumnRole role = columns.Roles[static_cast<std::size_t>(column)];
     NoteRole(notes, role);
     NoteColumnName(notes, name, role, weight_column, column);
+    if (role == ColumnRole::kCondition && notes.FirstConditionColumn == 0) notes.FirstConditionColumn = column;
+    if (role == ColumnRole::kWeight && notes.FirstWeightColumn == 0) notes.FirstWeightColumn = column;
     if (role == ColumnRole::kNone && TrimBlanks(name) != name && RoleOfColumn(TrimBlanks(name)) != ColumnRole::kNone) {
       notes.BlankedRoleNames.push_back(Noted(name));
       notes.BlankedRoles.push_back(RoleOfColumn(TrimBlanks(name)));
@@ -263,7 +273,16 @@ void NoteUploadFateSlow(ExportNotes& notes, float row_number, bool written, bool
   if (kept_blank_id && !notes.IdName.empty()) NoteRowOnce(notes.KeptBlankIds, row);
   bool weight_written = HasNonBlank(weight);
   if (kept_blank_weight && weight_written && !notes.WeightName.empty()) NoteRowOnce(notes.KeptBlankWeights, row);
-  if (upload_weight == "0" && weight_written && !notes.CarrierAfterWeight.empty()) NoteRowOnce(notes.ZeroWeights, row);
+  if (upload_weight == "0" && weight_written && !notes.CarrierAfterWeight.empty()) {
+    NoteRowOnce(notes.ZeroWeights, row);
+    // The column order tells of this row's weight 0: one fact, one hint.
+    NotedRows& listed = notes.ListedZeroWeights;
+    if (listed.Last == row) {
+      if (static_cast<std::int64_t>(listed.First.size()) == listed.Count) listed.First.pop_back();
+      --listed.Count;
+      listed.Last = 0;
+    }
+  }
 }
 
 void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_number) {
@@ -300,16 +319,70 @@ void NoteCountedRow(RunNotes& notes, const std::string& order_number) {
     notes.FirstPrices.push_back({exported.Name, Noted(order_number), exported.ListLine});
   }
   ++notes.PricesWithoutComma;
+  ++exported.PricesWithoutComma;
+  if (!exported.RowPriceHasPoint) return;
+  exported.RowPriceHasPoint = false;
+  if (notes.PricesWithPoint++ == 0) notes.FirstPointPrice = exported.RowPointPrice;
+}
+
+void NotePointPrice(ExportNotes& notes, std::string_view field) {
+  notes.RowPriceHasPoint = true;
+  notes.RowPointPrice = Noted(field);
+}
+
+void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view left) {
+  notes.RowGramsCut = true;
+  notes.RowGramsText = Noted(written);
+  notes.RowGramsLeft = Noted(left);
+}
+
+void NoteOddCondition(ExportNotes& notes, std::string_view condition) {
+  notes.RowOddCondition = true;
+  notes.RowOddConditionText = Noted(condition);
+}
+
+void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
+                         const std::string& upload_weight) {
+  if (uploaded) {
+    if (notes.WithoutOrderNumber.Last == row) NoteRowOnce(notes.UploadedWithoutOrderNumber, row);
+    if (notes.WithoutWeight.Last == row) NoteRowOnce(notes.UploadedWithoutWeight, row);
+    // The weight column took the grams left only where its own field was
+    // empty and it stands after the condition.
+    if (notes.RowGramsCut && weight == notes.RowGramsLeft && !upload_weight.empty() &&
+        NoteRowOnce(notes.GramsCut, row) && notes.GramsCut.Count == 1) {
+      notes.FirstGramsText = notes.RowGramsText;
+      notes.FirstGramsLeft = notes.RowGramsLeft;
+      notes.FirstGramsUpload = Noted(upload_weight);
+    }
+    if (notes.RowOddCondition && NoteRowOnce(notes.OddConditions, row) && notes.OddConditions.Count == 1) {
+      notes.FirstOddCondition = notes.RowOddConditionText;
+    }
+  }
+  notes.RowGramsCut = false;
+  notes.RowOddCondition = false;
+}
+
+void NoteZeroWeight(ExportNotes& notes, std::int64_t row) { NoteRowOnce(notes.ListedZeroWeights, row); }
+
+void NoteSoldLike(ExportNotes& notes, std::int64_t row, std::string_view field) {
+  if (NoteRowOnce(notes.SoldLike, row) && notes.SoldLike.Count == 1) notes.FirstSoldLike = Noted(field);
 }
 
 void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
-                    const std::string& author, bool without_book_id, bool without_user_id) {
+                    const std::string& author, bool without_book_id, bool without_user_id, bool texts_in_alt) {
   ExportNotes& exported = notes.Export;
   ++exported.ListedBooks;
-  bool foreign = NoteEncoding(exported.Encoding, title);
-  foreign = NoteEncoding(exported.Encoding, author) || foreign;
+  unsigned title_markup = 0, author_markup = 0;
+  bool foreign = NoteEncoding(exported.Encoding, title, title_markup);
+  foreign = NoteEncoding(exported.Encoding, author, author_markup) || foreign;
   if (foreign && NoteRowOnce(exported.Encoding.Rows, row) && exported.Encoding.Rows.Count == 1) {
     exported.Encoding.FirstField = Noted(IsUtf8(title) ? author : title);
+  }
+  // A quotation mark breaks nothing but the picture table's alt="...".
+  unsigned telling = texts_in_alt ? (kQuoteMark | kMarkup) : kMarkup;
+  if (((title_markup | author_markup) & telling) != 0 && NoteRowOnce(exported.MarkupTexts, row)) {
+    if (exported.MarkupTexts.Count == 1) exported.FirstMarkupText = Noted((title_markup & telling) != 0 ? title : author);
+    exported.MarkupInAlt = exported.MarkupInAlt || (texts_in_alt && ((title_markup | author_markup) & kQuoteMark) != 0);
   }
   notes.ListedWithoutUserId += without_user_id;
   if (!without_book_id) return;
@@ -322,6 +395,7 @@ void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::in
                    bool last_row_has_carriage_return, bool last_row_has_content) {
   ExportNotes& exported = notes.Export;
   if (exported.HeaderSeen) exported.DataRows = rows_ended - 1;
+  if (exported.HasPrice) notes.CommaPrices += exported.CountedRows - exported.PricesWithoutComma;
   const LineEndNotes& ends = exported.LineEnds;
   // Without CR or without LF the line-end hint tells more; a last row that
   // ended is no slip.

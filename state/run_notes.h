@@ -148,6 +148,40 @@ struct ExportNotes {
   NotedRows KeptBlankWeights;      // rows whose weight field stays blank though a weight was written
   NotedRows ZeroWeights;           // rows uploaded with 0 though a weight was written after
   bool RowKeptBlankId = false, RowKeptBlankWeight = false;
+  // Field slips that reach the upload file or the pages as they stand.
+  // Rows left out of the listing that the upload file gets all the same.
+  NotedRows UploadedWithoutOrderNumber, UploadedWithoutWeight;
+  // Prices: whether the header names the price column; this export's
+  // counted rows whose price had no comma; the row being read had one
+  // with a decimal point (its text kept).
+  std::int64_t PricesWithoutComma = 0;
+  bool RowPriceHasPoint = false;
+  std::string RowPointPrice;
+  // The first columns of the condition and of the weight (0 while none).
+  std::int64_t FirstConditionColumn = 0, FirstWeightColumn = 0;
+  // The row being read: its "Zustand" gave grams written without the blank
+  // before "g", which lost their last digit (the text after " - " and the
+  // weight left); uploaded rows whose weight came from there.
+  bool RowGramsCut = false;
+  std::string RowGramsText, RowGramsLeft;
+  NotedRows GramsCut;
+  std::string FirstGramsText, FirstGramsLeft, FirstGramsUpload;
+  // The row being read: its condition is no code 1 to 4; uploaded rows
+  // with one.
+  bool RowOddCondition = false;
+  std::string RowOddConditionText;
+  NotedRows OddConditions;
+  std::string FirstOddCondition;
+  // Listed and uploaded books with the weight 0.
+  NotedRows ListedZeroWeights;
+  // Listed books with a field that begins with "verkauft" but is more.
+  NotedRows SoldLike;
+  std::string FirstSoldLike;
+  // Listed books whose title or author the pages take as HTML: a "<" or
+  // "&", or a quotation mark where the picture table quotes them in alt.
+  NotedRows MarkupTexts;
+  std::string FirstMarkupText;
+  bool MarkupInAlt = false;
 };
 
 // A counted book whose price had no comma and so counts as 9999.99.
@@ -208,6 +242,10 @@ struct RunNotes {
   // Prices: the counted rows whose price field had no comma.
   std::int64_t PricesWithoutComma = 0;
   std::vector<NotedPrice> FirstPrices;
+  // Of the counted rows: prices with a comma (in exports with a price
+  // column), and prices without one that have a decimal point.
+  std::int64_t CommaPrices = 0, PricesWithPoint = 0;
+  std::string FirstPointPrice;
 
   // The hints of the exports converted to their end.
   std::vector<PlacedHint> ExportHints;
@@ -264,7 +302,20 @@ inline void NoteField(ExportNotes& notes, std::string_view field, float row_numb
 }
 
 // The row's price field has no comma.
-inline void NotePriceWithoutComma(ExportNotes& notes) { notes.RowPriceWithoutComma = true; }
+void NotePointPrice(ExportNotes& notes, std::string_view field);
+inline void NotePriceWithoutComma(ExportNotes& notes, std::string_view field = {}) {
+  notes.RowPriceWithoutComma = true;
+  if (field.find('.') != std::string_view::npos) NotePointPrice(notes, field);
+}
+
+// The "Zustand" field gave grams written without the blank before "g"
+// (written, as it stood after " - "), which left the weight left; and a
+// condition that is no code 1 to 4, as it reaches the upload file.
+void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view left);
+void NoteOddCondition(ExportNotes& notes, std::string_view condition);
+inline bool IsConditionCode(std::string_view field) {
+  return field.size() == 1 && field[0] >= '1' && field[0] <= '4';
+}
 
 // The book step at a row's CR: a row it did not count (unsold, with a
 // title, an author or an order number), or a counted one, and a listed
@@ -272,9 +323,25 @@ inline void NotePriceWithoutComma(ExportNotes& notes) { notes.RowPriceWithoutCom
 void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& order_number, bool names_a_book);
 void NoteCountedRow(RunNotes& notes, const std::string& order_number);
 void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
-                    const std::string& author, bool without_book_id, bool without_user_id);
+                    const std::string& author, bool without_book_id, bool without_user_id,
+                    bool texts_in_alt = false);
+// A listed book that the upload file gets with the weight 0, and one with
+// a field that begins with "verkauft" but is more (that field).
+void NoteZeroWeight(ExportNotes& notes, std::int64_t row);
+void NoteSoldLike(ExportNotes& notes, std::int64_t row, std::string_view field);
 // A row has ended at its LF.
 inline void NoteRowEnd(ExportNotes& notes) { notes.RowPriceWithoutComma = false; }
+// A row has gone to the upload file or not (row as a spreadsheet numbers
+// it; the weight it read and the one the upload file got).
+void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
+                         const std::string& upload_weight);
+inline void NoteRowWritten(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
+                           const std::string& upload_weight) {
+  if (notes.RowGramsCut || notes.RowOddCondition ||
+      (uploaded && (notes.WithoutOrderNumber.Last == row || notes.WithoutWeight.Last == row))) {
+    NoteRowWrittenSlips(notes, row, uploaded, weight, upload_weight);
+  }
+}
 
 // A blank field of a role column that stays as read.
 inline void NoteBlankFieldKept(ExportNotes& notes, ColumnRole role) {

@@ -102,6 +102,8 @@ std::string Foreseen(std::string hints) {
       {"Kopfzeile kommt als", "Kopfzeile k\u00E4me als"},
       {"ohne sie fehlt 1", "ohne sie fehlte 1"},
       {"ohne sie fehlen", "ohne sie fehlten"},
+      {"kommt aber trotzdem", "k\u00E4me aber trotzdem"},
+      {"kommen aber trotzdem", "k\u00E4men aber trotzdem"},
   };
   for (const auto& [did, would] : kTenses) hints = test_files::Replaced(hints, did, would);
   return hints;

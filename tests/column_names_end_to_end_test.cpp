@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t6,00\t92\t1\r\n",
                        "tomedesk: e.txt Zeile 1: der Kopfzeile fehlen die Spalten \u201EBestell-Nr\u201C "
                        "(gemeint ist wohl \u201EBestellnummer\u201C; ohne sie wird keine Zeile gelistet; "
-                       "Zeilen 2, 3 haben Titel oder Autor, aber keine Bestellnummer), \u201EGewicht in "
+                       "Zeilen 2, 3 haben Titel oder Autor, aber keine Bestellnummer; die Zeilen 2, 3 kommen aber "
+                       "trotzdem in die Ausgabedatei), \u201EGewicht in "
                        "g\u201C (gemeint ist wohl \u201EGewicht\u201C; ohne sie bekommt die Ausgabedatei "
                        "kein Gewicht), \u201EIhr Preis in Euro\u201C (gemeint ist wohl \u201EPreis\u201C; "
                        "ohne sie hat kein Buch einen Preis auf den Seiten, und die Statistik z\u00E4hlt "

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "tomedesk: e.txt Zeile 1: der Kopfzeile fehlt die Spalte \u201EGewicht in "
                        "g\u201C (ohne sie bekommt die Ausgabedatei kein Gewicht, und Zeilen 2, 3 werden "
                        "nicht gelistet, weil sie kein Gewicht \u00FCber 0 haben und die Zeile davor "
-                       "nicht mit einer Zahl beginnt). Abhilfe: in der Kopfzeile der Tabelle die Spalte "
+                       "nicht mit einer Zahl beginnt; die Zeilen 2, 3 kommen aber trotzdem in die "
+                       "Ausgabedatei). Abhilfe: in der Kopfzeile der Tabelle die Spalte "
                        "genau so nennen (oder anlegen und f\u00FCllen) und erneut exportieren. "
                        "[fehlende-spalte]\n",
                        "A1\tAb\tEins\t5,00\t1\r\nA2\tCd\tZwei\t6,00\t1\r\n",
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t300\t5,00\t92\t1\r\n",
                        "tomedesk: e.txt Zeile 1: der Kopfzeile fehlt die Spalte \u201EBestell-Nr\u201C "
                        "(gemeint ist wohl \u201ENummer\u201C; ohne sie wird keine Zeile gelistet; "
-                       "Zeilen 2, 3 haben Titel oder Autor, aber keine Bestellnummer). Abhilfe: in der "
+                       "Zeilen 2, 3 haben Titel oder Autor, aber keine Bestellnummer; die Zeilen 2, 3 "
+                       "kommen aber trotzdem in die Ausgabedatei). Abhilfe: in der "
                        "Kopfzeile der Tabelle die Spalte genau so nennen (oder anlegen und f\u00FCllen) "
                        "und erneut exportieren. [fehlende-spalte]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n2\tCd\tZwei\t360\t5,00\t1\r\n",
@@ -127,8 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
                        "1\tAb\tEins\t300\t5,00\t91\t1\r\n\tCd\tZwei\t300\t5,00\t92\t1\r\n"
                        "\t\t\t\t\t\t\r\n",
-                       "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr "
-                       "leer ist: Zeile 3. Abhilfe: jedem Buch eine Bestellnummer geben. [leere-bestell-nr]\n",
+                       "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr leer ist: Zeile "
+                       "3; Zeile 3 kommt aber trotzdem in die Ausgabedatei, mit leerer Bestell-Nr, denn "
+                       "hochgeladen wird jede nicht verkaufte Zeile mit Autor. Abhilfe: jedem Buch eine "
+                       "Bestellnummer geben; eine Zeile, die kein Buch zum Verkauf ist, ohne Autor lassen "
+                       "oder l\u00F6schen. [leere-bestell-nr]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n\tCd\tZwei\t360\t5,00\t1\r\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"HeaderInQuotationMarks",

@@ -257,9 +257,17 @@ INSTANTIATE_TEST_SUITE_P(
             {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", PriceRows(7, "12.50")}},
             0,
             kCompleted,
-            "tomedesk: 7 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in booklink.lin: "
-            "Bestell-Nr. 1 (e.txt), 2 (e.txt), 3 (e.txt), 4 (e.txt), 5 (e.txt) und 2 weitere; schreiben Sie "
-            "Preise mit Dezimalkomma (12,50 statt 12.50 oder 12). [preis-ohne-komma]\n"},
+            "tomedesk: 7 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
+            "booklink.lin: Bestell-Nr. 1 (e.txt), 2 (e.txt), 3 (e.txt), 4 (e.txt), 5 (e.txt) und "
+            "2 weitere. Kein Preis hat ein Komma, aber 7 haben einen Dezimalpunkt (etwa "
+            "\u201E12.50\u201C): die Tabelle wurde unter einer englischen Spracheinstellung "
+            "gespeichert. Abhilfe: in LibreOffice Calc die Spalte \u201EIhr Preis in Euro\u201C "
+            "unter Format, Zellen, Zahlen als Kategorie Zahl mit Nachkommastellen 2 und der "
+            "Sprache \u201EDeutsch (Deutschland)\u201C formatieren (oder unter Extras, Optionen, "
+            "Spracheinstellungen, Sprachen das Gebietsschema \u201EDeutsch (Deutschland)\u201C "
+            "w\u00E4hlen und die Spalte mit zwei Nachkommastellen formatieren) und beim Speichern "
+            "\u201EZelleninhalt wie angezeigt speichern\u201C angekreuzt lassen. "
+            "[preis-ohne-komma]\n"},
         // A row that is not counted (no order number) shows its price
         // nowhere; the hint is about the order number.
         HintCase{"PriceOfARowThatIsNotCounted",
@@ -268,8 +276,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"e.txt", kHeader + "\tAb\tT\t300\t12.50\t91\t\r\n"}},
                  0,
                  kCompleted,
-                 "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr leer ist: Zeile 2. Abhilfe: "
-                 "jedem Buch eine Bestellnummer geben. [leere-bestell-nr]\n"}),
+                 "tomedesk: e.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr leer ist: Zeile "
+                 "2; Zeile 2 kommt aber trotzdem in die Ausgabedatei, mit leerer Bestell-Nr, denn "
+                 "hochgeladen wird jede nicht verkaufte Zeile mit Autor. Abhilfe: jedem Buch eine "
+                 "Bestellnummer geben; eine Zeile, die kein Buch zum Verkauf ist, ohne Autor lassen "
+                 "oder l\u00F6schen. [leere-bestell-nr]\n"}),
     [](const testing::TestParamInfo<HintCase>& info) { return info.param.name; });
 
 class QuestionTest : public testing::TestWithParam<std::string> {};
