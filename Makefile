@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: demo test package plain-release bench fuzz fuzz-build fuzz-check clean
+.PHONY: demo test package plain-release bench fuzz fuzz-build fuzz-check clean win-build win-test win-package
 
 # Builds the program as it ships (a Release build optimised by the profile of
 # a training run, cmake/profiled_build.cmake) and runs it on a fresh copy of
@@ -26,6 +26,7 @@ test:
 	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMEDESK_WERROR=ON
 	cmake --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	$(MAKE) --no-print-directory win-test
 	cmake -DBUILD=$(BUILD)/release -DJOBS=$(JOBS) -DTARGETS="tomedesk;generate_export" -P cmake/profiled_build.cmake
 	sh tests/release_matches_tested.sh $(BUILD)/test/tomedesk $(BUILD)/release/tomedesk $(BUILD)/release/generate_export
 	$(MAKE) --no-print-directory package
@@ -51,6 +52,25 @@ package:
 	  -D CPACK_OUTPUT_FILE_PREFIX=$(abspath $(BUILD))
 	@echo "The package is" $(BUILD)/tomedesk_*.deb
 
+# The Windows build: tomedesk.exe and its tests cross-built with MinGW-w64
+# (cmake/mingw-w64.cmake), statically; win-test runs them under Wine in a
+# prefix of its own beside the Linux build of make test (tests/wine_runs.sh).
+WIN = $(BUILD)/win
+win-build:
+	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTOMEDESK_WERROR=ON -DTOMEDESK_TESTS=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$(abspath $(WIN))/wine;WINEDEBUG=-all;wine"
+	cmake --build $(WIN) -j $(JOBS)
+
+win-test: win-build
+	sh tests/wine_runs.sh $(BUILD)/test $(WIN)
+
+# The Windows package: $(BUILD)/win/tomedesk-<version>-win64.zip with
+# tomedesk.exe (stripped), the license, the guide for sellers, the format
+# documents and the demo folder with its own tomedesk.exe
+# (cmake/win_package.cmake says what it holds).
+win-package: win-build
+	cmake -DBUILD=$(abspath $(WIN)) -DSOURCE=$(CURDIR) -P cmake/win_package.cmake
+
 # The build a distribution runs: a plain Release configure with its own
 # flags (those of dpkg-buildflags, as its CXXFLAGS and LDFLAGS would give
 # them, and warnings of its own on top, which must stay warnings), then the
@@ -70,11 +90,13 @@ plain-release:
 	test -f $(PLAIN)/staged/usr/share/doc/tomedesk/copyright
 
 # Speed and memory of the program as it ships against the copy limit and a mawk
-# script (bench/run_bench.sh), then the time of one run over 2,000 to 16,000
-# small exports in one folder (bench/many_exports.sh); not part of the tests.
+# script (bench/run_bench.sh), then the time and memory of one run over 2,000
+# to 100,000 small exports in one folder (bench/many_exports.sh), and the Windows build
+# under Wine beside the Linux build (bench/wine_bench.sh); not part of the tests.
 bench:
 	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/run_bench.sh
 	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/many_exports.sh 2000 4000 8000 16000 100000
+	BUILD=$(BUILD) JOBS=$(JOBS) bash bench/wine_bench.sh
 
 # The fuzz targets (fuzz/) with libFuzzer when clang++ has it; without it
 # only their replay programs are built. `make fuzz` fuzzes each target for

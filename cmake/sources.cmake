@@ -25,11 +25,7 @@ set(TOMEDESK_CORE_SOURCES
   platform/fault_hook.cpp
   platform/file_names.cpp
   platform/files.cpp
-  platform/folder_listing.cpp
-  platform/folder_lock.cpp
-  platform/key_wait.cpp
   platform/output_buffer.cpp
-  platform/standard_streams.cpp
   platform/terminal_view.cpp
   state/column_table.cpp
   state/run_notes.cpp
@@ -40,3 +36,25 @@ set(TOMEDESK_CORE_SOURCES
   text/number_text.cpp
   text/numeric_model.cpp
   text/read_number.cpp)
+
+# The system calls: the part of the system the build is for.
+if(WIN32)
+  list(APPEND TOMEDESK_CORE_SOURCES
+    platform/windows/console_system.cpp
+    platform/windows/file_opening.cpp
+    platform/windows/folder_lock.cpp
+    platform/windows/key_wait.cpp
+    platform/windows/output_system.cpp
+    platform/windows/standard_streams.cpp
+    platform/windows/wide_names.cpp)
+else()
+  list(APPEND TOMEDESK_CORE_SOURCES
+    platform/linux/console_system.cpp
+    platform/linux/file_names.cpp
+    platform/linux/file_opening.cpp
+    platform/linux/folder_listing.cpp
+    platform/linux/folder_lock.cpp
+    platform/linux/key_wait.cpp
+    platform/linux/output_system.cpp
+    platform/linux/standard_streams.cpp)
+endif()

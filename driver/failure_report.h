@@ -23,7 +23,8 @@ void ReportFailure(ConsoleState& console, ChannelTable& channels, const RunFailu
 // the foreground (MayWaitForKey), the report goes on with its prompt, then
 // waits for a key and ends the prompt's line. The caller prints the hints
 // in between, so that a signal at the wait or a window closed there loses
-// none.
+// none. A double-clicked program (platform/console.h) also ends its normal
+// run and its "Stop!" with them.
 void PromptForKey(ConsoleState& console);
 void AwaitKey(ConsoleState& console);
 

@@ -96,7 +96,7 @@ TEST(HintTextTest, SelectsChooseByCountAndByTense) {
 // A file whose name cannot be typed gets the sentence without the command;
 // a name the shell would split is quoted.
 TEST(HintTextTest, CommandsQuoteTheNameOrGiveWayToWords) {
-  HintStyle run;
+  HintStyle run{SystemKind::kLinux};  // a Windows cure names no command
   EXPECT_EQ(RenderText(HintId::kUnendedRow, {Name("datei", "a b.txt"), Command("befehl", "a b.txt"), Number("zeile", 3)}, run),
             "a b.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch in die "
             "Ausgabedatei geschrieben. Abhilfe: printf '\\r\\n' >> 'a b.txt'");

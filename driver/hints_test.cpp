@@ -143,8 +143,9 @@ TEST(ChooseHintsTest, CommandsQuoteNamesTheShellWouldSplit) {
   hints.SettingsRead = true;
   NoteExportStart(hints, "Lager Herbst\\bestand's.txt", 27, 1, "");
   hints.Export.LineEnds.LineFeeds = 2;
-  ASSERT_EQ(ChooseHints(hints, kDaten).size(), 1u);
-  EXPECT_NE(ChooseHints(hints, kDaten)[0].find("unix2dos -F 'Lager Herbst/bestand'\\''s.txt' [zeilenenden]"),
+  const HintStyle linux_style{SystemKind::kLinux};  // a Windows cure names no command
+  ASSERT_EQ(ChooseHints(hints, kDaten, linux_style).size(), 1u);
+  EXPECT_NE(ChooseHints(hints, kDaten, linux_style)[0].find("unix2dos -F 'Lager Herbst/bestand'\\''s.txt' [zeilenenden]"),
             std::string::npos);
 }
 

@@ -124,8 +124,8 @@ bool PrintRunHints(RunState& state) {
 }  // namespace
 
 bool EndRun(RunState& state) {
-  // A check waits for no key.
-  bool waits = state.Notes.Failure && !state.Mode.Checking && MayWaitForKey();
+  // A check waits for no key; a double-clicked program waits at every end.
+  bool waits = !state.Mode.Checking && (state.Notes.Failure ? MayWaitForKey() : WaitsAtEveryEnd());
   if (waits) PromptForKey(state.Console);
   bool hinted = PrintRunHints(state);
   if (waits) AwaitKey(state.Console);

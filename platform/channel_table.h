@@ -11,6 +11,7 @@
 #include "platform/folder_listing.h"
 #include "platform/folder_lock.h"
 #include "platform/output_buffer.h"
+#include "platform/system_files.h"
 
 // The platform's table of open files. The program names a channel by its
 // number, from 0 to kChannelCount - 1; what a channel holds is the
@@ -23,10 +24,12 @@ enum class ChannelMode { kClosed, kRandom, kTextInput, kTextOutput };
 // Out the bytes not yet written (random and text output).
 struct Channel {
   ChannelMode Mode = ChannelMode::kClosed;
-  int Descriptor = -1;
+  SystemFile Descriptor = kNoFile;
   bool Writable = false;         // a random channel that fell back to reading alone is not
   bool Regular = true;           // devices and pipes are written through, unbuffered
-  std::uint64_t Device = 0;      // with Inode: "the same file", whatever the name's case
+  // With Inode: "the same file", whatever the name's case (on Windows the
+  // volume serial number and the file index).
+  std::uint64_t Device = 0;
   std::uint64_t Inode = 0;
   std::unique_ptr<unsigned char[]> Buffer;
   std::int64_t BufferStart = 0;  // file offset (from 0) of Buffer[0]

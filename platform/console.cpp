@@ -1,12 +1,10 @@
 #include "platform/console.h"
 
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/console_system.h"
+#include "platform/system_files.h"
 #include "platform/terminal_view.h"
 
 namespace {
@@ -45,25 +43,21 @@ void BreakBefore(ConsoleState& console, std::size_t size) {
 }  // namespace
 
 void StartConsole(ConsoleState& console) {
-  ::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
-  ::signal(SIGXFSZ, SIG_IGN);  // so does a file-size limit (EFBIG), which would kill the run
-  console.Terminal = ::isatty(STDOUT_FILENO) == 1;
-  console.Out.Attach(STDOUT_FILENO, -1, !console.Terminal);
+  console.Terminal = PrepareStandardOutput();
+  console.Out.Attach(StandardOutputFile(), -1, !console.Terminal);
   console.Column = 0;
   console.Broken = false;
 }
 
 void StartSilentConsole(ConsoleState& console) {
-  ::signal(SIGPIPE, SIG_IGN);
-  ::signal(SIGXFSZ, SIG_IGN);
+  PrepareStandardOutput();
   console.Terminal = false;
   console.Column = 0;
   console.Broken = true;
 }
 
 void ClearConsole(ConsoleState& console) {
-  // The one control sequence the program sends, so it passes untranslated.
-  if (console.Terminal && !console.Broken) Check(console, console.Out.Append("\x1b[H\x1b[2J"));
+  if (console.Terminal && !console.Broken) Check(console, ClearTerminal(console.Out));
   console.Column = 0;
 }
 
@@ -127,24 +121,11 @@ void EndConsole(ConsoleState& console) {
 
 namespace {
 
-int WriteNow(int fd, std::string_view text) {
-  return WriteAll(fd, reinterpret_cast<const unsigned char*>(text.data()), text.size(), -1);
+int WriteNow(SystemFile file, std::string_view text) {
+  return WriteAll(file, reinterpret_cast<const unsigned char*>(text.data()), text.size(), -1);
 }
 
 }  // namespace
 
-int WriteStandardOutput(std::string_view text) { return WriteNow(STDOUT_FILENO, text); }
-int WriteStandardError(std::string_view text) { return WriteNow(STDERR_FILENO, text); }
-
-bool StandardStreamsAreTerminals() {
-  return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
-}
-
-bool StandardErrorIsStandardOutput() {
-  struct stat out, error;
-  if (::fstat(STDOUT_FILENO, &out) == 0 && ::fstat(STDERR_FILENO, &error) == 0 && out.st_dev == error.st_dev &&
-      out.st_ino == error.st_ino) {
-    return true;
-  }
-  return ::isatty(STDOUT_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
-}
+int WriteStandardOutput(std::string_view text) { return WriteNow(StandardOutputFile(), text); }
+int WriteStandardError(std::string_view text) { return WriteNow(StandardErrorFile(), text); }

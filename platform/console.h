@@ -84,5 +84,10 @@ bool MayWaitForKey();
 // action does; Ctrl-Z restores them before the program stops, and `fg`
 // sets the wait's modes again (platform/key_wait.cpp).
 void WaitForKey();
+// True when the program was started by a double click (Windows: standard
+// input and output are its console, and it is the only process of that
+// console window): it waits for a key at every end, so that the window
+// does not close before the seller has read it. Never on Linux.
+bool WaitsAtEveryEnd();
 
 #endif  // TOMEDESK_PLATFORM_CONSOLE_H_

@@ -29,8 +29,13 @@ int ErrorByName(const std::string& name) {
   if (name == "EPERM") return EPERM;
   if (name == "ENOENT") return ENOENT;
   if (name == "EMFILE") return EMFILE;
+#ifdef EDQUOT  // not among the C library's numbers on Windows
   if (name == "EDQUOT") return EDQUOT;
+#endif
   if (name == "ENAMETOOLONG") return ENAMETOOLONG;
+  if (name == "EBADF") return EBADF;
+  if (name == "EINVAL") return EINVAL;
+  if (name == "ENOLCK") return ENOLCK;
   return std::atoi(name.c_str());
 }
 
@@ -79,7 +84,9 @@ int CountSystemCall(SystemCall call) {
   ++counts[static_cast<int>(call)];
   sequence.push_back(call);
   if (plan.FailAt <= 0 || plan.Error == 0) return 0;
-  if (calls == plan.FailAt || (plan.Persistent && calls > plan.FailAt)) return plan.Error;
+  if (calls == plan.FailAt || (plan.Persistent && calls > plan.FailAt)) {
+    return plan.Error == kFaultShortRead ? plan.Error : SystemErrorOf(plan.Error);
+  }
   return 0;
 }
 

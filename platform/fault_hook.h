@@ -37,6 +37,9 @@ void LoadFaultPlanFromEnvironment();
 void PrintSystemCallCounts();
 // Counts one call; returns the error to inject, or 0.
 int CountSystemCall(SystemCall call);
+// The system's error for an injected errno (each system's part: on Linux
+// the number itself, on Windows the system error it stands for).
+int SystemErrorOf(int injected_errno);
 // Counts one allocation of an output buffer (platform/output_buffer.h);
 // true from the one that TOMEDESK_FAULT_BUFFER=n names on (the first is 1,
 // the console's): memory has run out, and every such allocation is refused.

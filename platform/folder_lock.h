@@ -1,6 +1,7 @@
 #ifndef TOMEDESK_PLATFORM_FOLDER_LOCK_H_
 #define TOMEDESK_PLATFORM_FOLDER_LOCK_H_
 
+#include "platform/system_files.h"
 #include "text/failure.h"
 
 struct ChannelTable;
@@ -14,7 +15,7 @@ struct ChannelTable;
 // through a descriptor of its own; it goes with the channel table at the
 // end of the run.
 struct FolderLock {
-  int Descriptor = -1;
+  SystemFile Descriptor = kNoFile;  // the folder (Linux) or the named mutex (Windows)
   FolderLock() = default;
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -1,20 +1,11 @@
 #include "platform/output_buffer.h"
 
-#include <errno.h>
-#include <poll.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <cstring>
-#include <mutex>
 #include <new>
-#include <system_error>
-#include <thread>
 
-#include "platform/system_calls.h"
+#include "platform/output_writer.h"
+#include "platform/write_call.h"
 
 struct OutputTicket {
   WriteCall Call;
@@ -23,17 +14,6 @@ struct OutputTicket {
 };
 
 namespace {
-
-// The one writer thread of the process and its queue of hand-overs, oldest
-// first. It is never stopped: it waits for work while the process lives, so
-// that no buffer outlives it, whatever the order in which objects go.
-struct OutputWriter {
-  std::mutex Lock;
-  std::condition_variable Queued, Written;
-  std::deque<OutputTicket*> Queue;
-  bool Started = false;
-  bool Inline = false;  // no thread could be started: each write is done at once
-};
 
 OutputWriter& TheWriter() {
   static OutputWriter& writer = *new OutputWriter;
@@ -46,6 +26,8 @@ int MakeWrite(const WriteCall& call) {
   if (call.Injected > 0) return call.Injected;
   return WriteAll(call.Descriptor, call.Bytes, call.Size, call.Offset);
 }
+
+}  // namespace
 
 void RunWriter(OutputWriter& writer) {
   std::unique_lock lock(writer.Lock);
@@ -62,21 +44,13 @@ void RunWriter(OutputWriter& writer) {
   }
 }
 
+namespace {
+
 // Under the writer's lock.
 void StartWriter(OutputWriter& writer) {
   if (writer.Started) return;
   writer.Started = true;
-  // The thread takes no signal: every handler runs in the run's thread,
-  // which the key wait's handlers count on.
-  sigset_t all, previous;
-  sigfillset(&all);
-  ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-  try {
-    std::thread(RunWriter, std::ref(writer)).detach();
-  } catch (const std::system_error&) {
-    writer.Inline = true;
-  }
-  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  writer.Inline = !StartWriterThread(writer);
 }
 
 int AwaitWritten(OutputTicket& ticket) {
@@ -95,6 +69,11 @@ void AwaitEveryHandOver() {
 }
 
 }  // namespace
+
+OutputBuffer::OutputBuffer(Use use)
+    : counted_(use == Use::kFile),
+      whole_pieces_(use == Use::kConsole),
+      descriptor_(use == Use::kConsole ? StandardOutputFile() : kNoFile) {}
 
 void OutputTicketWait::operator()(OutputTicket* ticket) const {
   AwaitWritten(*ticket);
@@ -161,7 +140,7 @@ std::unique_ptr<unsigned char[]> OutputBuffer::NewSpare() const {
   }
 }
 
-void OutputBuffer::Attach(int fd, std::int64_t start, bool behind) {
+void OutputBuffer::Attach(SystemFile fd, std::int64_t start, bool behind) {
   sink_ = false;
   descriptor_ = fd;
   start_ = start;
@@ -173,12 +152,12 @@ void OutputBuffer::Attach(int fd, std::int64_t start, bool behind) {
 }
 
 void OutputBuffer::AttachSink() {
-  Attach(-1, 0, false);
+  Attach(kNoFile, 0, false);
   sink_ = true;
 }
 
 void OutputBuffer::Detach() {
-  descriptor_ = -1;
+  descriptor_ = kNoFile;
   fill_ = 0;
 }
 
@@ -248,21 +227,4 @@ int OutputBuffer::WriteThrough(std::int64_t offset, std::string_view bytes) {
   int error = MakeWrite(Ask(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), offset));
   if (error == 0) start_ = offset + static_cast<std::int64_t>(bytes.size());
   return error;
-}
-
-int WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset) {
-  while (size > 0) {
-    ssize_t n = Uninterrupted([&] { return offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset); });
-    if (n < 0) {
-      if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
-      struct pollfd ready = {fd, POLLOUT, 0};
-      if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return errno;
-      continue;
-    }
-    if (n == 0) return ENOSPC;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-    if (offset >= 0) offset += n;
-  }
-  return 0;
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/system_files.h"
+
 // The bytes on their way to one descriptor: an output channel's file or the
 // console. They gather in a buffer that is handed to the system when it is
 // full, flushed or closed. A buffer attached to write behind the run hands
@@ -27,7 +29,7 @@ constexpr std::size_t kOutputBufferSize = 256 * 1024;
 // console write ends where a piece does.
 constexpr std::size_t kWholePieceRoom = 64 * 1024;
 
-struct WriteCall;     // platform/system_calls.h
+struct WriteCall;     // platform/write_call.h
 struct OutputTicket;  // a hand-over to the writer thread, and the thread's answer
 struct OutputTicketWait {
   void operator()(OutputTicket* ticket) const;  // waits for the bytes handed over
@@ -37,16 +39,15 @@ class OutputBuffer {
  public:
   // A file's buffer, attached when its file is opened: its writes are
   // counted by a test build's fault counter. The console's: standard output
-  // (descriptor 1) from the start, not counted (a refused console write
+  //  from the start, not counted (a refused console write
   // cannot be reported), and its pieces stay whole.
   enum class Use { kFile, kConsole };
-  explicit OutputBuffer(Use use = Use::kFile)
-      : counted_(use == Use::kFile), whole_pieces_(use == Use::kConsole), descriptor_(use == Use::kConsole ? 1 : -1) {}
+  explicit OutputBuffer(Use use = Use::kFile);
 
   // Makes the buffer write to fd from offset start on (below 0: at the
   // descriptor's own position), its full buffers behind the run or at once,
   // with nothing pending. Nothing may be handed over.
-  void Attach(int fd, std::int64_t start, bool behind);
+  void Attach(SystemFile fd, std::int64_t start, bool behind);
   // Makes the buffer a sink, for a check that writes no file: it takes
   // bytes as a file's buffer does, and whatever it would write is dropped,
   // without a system call.
@@ -105,7 +106,7 @@ class OutputBuffer {
   const bool counted_;
   const bool whole_pieces_;
   bool sink_ = false;
-  int descriptor_ = -1;
+  SystemFile descriptor_ = kNoFile;
   std::int64_t start_ = -1;  // file offset of bytes_[0]; below 0 the descriptor's own position
   bool behind_ = false;      // full buffers go to the writer thread
   std::unique_ptr<unsigned char[]> bytes_;
@@ -119,6 +120,6 @@ class OutputBuffer {
 // position for offset < 0. A write that the system cannot take at once
 // (EAGAIN on a non-blocking descriptor) waits until it can and is retried.
 // Not counted: the answer to --help and the hints go this way.
-int WriteAll(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset);
+int WriteAll(SystemFile fd, const unsigned char* bytes, std::size_t size, std::int64_t offset);
 
 #endif  // TOMEDESK_PLATFORM_OUTPUT_BUFFER_H_

@@ -6,10 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <stdexcept>
+
+#include "driver/hint_table.h"
 
 extern char** environ;
 
@@ -25,9 +32,22 @@ std::string ReadAllFrom(int fd) {
   return out;
 }
 
+// The Windows build under Wine (TOMEDESK_WINE_PROGRAM, tests/wine_runs.sh),
+// or none.
+const char* WineProgram() { return std::getenv("TOMEDESK_WINE_PROGRAM"); }
+
+// How many runs were compared, told when the tests end.
+struct WineRunCount {
+  int Runs = 0;
+  ~WineRunCount() {
+    if (Runs > 0) std::fprintf(stderr, "runs compared with the Windows build under Wine: %d\n", Runs);
+  }
+} wine_runs;
+
 // log: a file that takes standard output and standard error both, or -1.
 RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
-              const std::vector<std::string>& args, const ResourceLimit* limit, int log = -1) {
+              const std::vector<std::string>& args, const ResourceLimit* limit, int log = -1,
+              bool under_wine = false) {
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
@@ -57,11 +77,16 @@ RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& 
     for (const std::string& e : extra_env) faulty = faulty || e.rfind("TOMEDESK_FAULT", 0) == 0;
     const char* program = faulty ? TOMEDESK_FAULT_BINARY : TOMEDESK_BINARY;
     std::vector<std::string> arg_storage = {program};
+    if (under_wine) arg_storage = {"wine", WineProgram()};
     arg_storage.insert(arg_storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : arg_storage) argv.push_back(a.data());
     argv.push_back(nullptr);
-    ::execve(program, argv.data(), env.data());
+    if (under_wine) {
+      ::execvpe("wine", argv.data(), env.data());
+    } else {
+      ::execve(program, argv.data(), env.data());
+    }
     ::_exit(127);
   }
   ::close(out_pipe[1]);
@@ -80,12 +105,86 @@ RunResult Run(const std::filesystem::path& dir, const std::vector<std::string>& 
   return result;
 }
 
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The kind a hint ends with, in brackets; "" for a line without one.
+std::string KindOf(const std::string& line) {
+  if (!line.ends_with(']')) return "";
+  std::size_t open = line.rfind('[');
+  return open == std::string::npos ? "" : line.substr(open + 1, line.size() - open - 2);
+}
+
+// The kinds of the hints that have a Windows form of their own.
+const std::set<std::string>& KindsWithWindowsForms() {
+  static const std::set<std::string> kinds = [] {
+    std::set<std::string> found;
+    for (const HintEntry& entry : AllHintEntries()) {
+      if (!entry.Windows.empty()) found.emplace(entry.Kind.empty() ? kFailureKind : entry.Kind);
+    }
+    return found;
+  }();
+  return kinds;
+}
+
+// The Windows build gives the Linux build's hints, one for one and in the
+// same order; a hint may differ only where its entry has a Windows form,
+// or where it names a folder, which Windows names by its drive (Z:\tmp\...).
+void ExpectHintsAlike(const std::string& on_linux, const std::string& on_windows) {
+  std::vector<std::string> linux_lines = LinesOf(on_linux), windows_lines = LinesOf(on_windows);
+  ASSERT_EQ(windows_lines.size(), linux_lines.size()) << "the hints under Wine:\n" << on_windows << "\non Linux:\n"
+                                                      << on_linux;
+  for (std::size_t i = 0; i < linux_lines.size(); ++i) {
+    const std::string& linux_line = linux_lines[i];
+    const std::string& windows_line = windows_lines[i];
+    if (windows_line == linux_line) continue;
+    std::string kind = KindOf(linux_line);
+    bool may_differ = KindsWithWindowsForms().contains(kind) || windows_line.find(":\\") != std::string::npos;
+    EXPECT_TRUE(KindOf(windows_line) == kind && may_differ) << "a hint under Wine:\n" << windows_line
+                                                            << "\non Linux:\n" << linux_line;
+  }
+}
+
 }  // namespace
 
+// Under Wine, the Linux build runs first on a copy of the folder; the
+// Windows build's standard output, exit status and every file it leaves
+// must be the Linux build's, byte for byte, its hints the Linux build's
+// but where they may differ, and its run is the result.
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env,
                 const std::vector<std::string>& args) {
-  return Run(dir, extra_env, args, nullptr);
+  bool faulty = false;
+  for (const std::string& e : extra_env) faulty = faulty || e.rfind("TOMEDESK_FAULT", 0) == 0;
+  if (WineProgram() == nullptr || faulty) return Run(dir, extra_env, args, nullptr);
+  std::filesystem::path linux_dir = dir.string() + "-linux";
+  std::filesystem::remove_all(linux_dir);
+  std::filesystem::copy(dir, linux_dir,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+  RunResult on_linux = Run(linux_dir, extra_env, args, nullptr);
+  std::filesystem::remove_all(linux_dir);
+  RunResult on_windows = Run(dir, extra_env, args, nullptr, -1, true);
+  ++wine_runs.Runs;
+  EXPECT_EQ(on_windows.ExitCode, on_linux.ExitCode) << "exit status under Wine";
+  EXPECT_EQ(on_windows.Console, on_linux.Console) << "standard output under Wine";
+  EXPECT_EQ(on_windows.Files, on_linux.Files) << "the files under Wine";
+  ExpectHintsAlike(on_linux.Errors, on_windows.Errors);
+  // The tests read the hints in the forms of the Linux build, which names
+  // the folder of the copy.
+  on_windows.Errors = on_linux.Errors;
+  for (std::size_t at = 0; (at = on_windows.Errors.find(linux_dir.string(), at)) != std::string::npos;) {
+    on_windows.Errors.replace(at, linux_dir.string().size(), dir.string());
+    at += dir.string().size();
+  }
+  return on_windows;
 }
+
+bool ComparesUnderWine() { return WineProgram() != nullptr; }
+
+RunResult RunUnderWine(const std::filesystem::path& dir) { return Run(dir, {}, {}, nullptr, -1, true); }
 
 RunResult RunUnderLimit(const std::filesystem::path& dir, ResourceLimit limit,
                         const std::vector<std::string>& extra_env) {

@@ -35,6 +35,12 @@ struct RunResult {
 RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>& extra_env = {},
                 const std::vector<std::string>& args = {});
 
+// True when the runs of RunIn are compared with the Windows build's under
+// Wine (tests/wine_runs.sh).
+bool ComparesUnderWine();
+// Runs the Windows build alone under Wine, as RunIn runs the Linux build:
+// for what a name means on Windows only.
+RunResult RunUnderWine(const std::filesystem::path& dir);
 // RunIn with standard output and standard error on one file, as
 // `tomedesk > log 2>&1` starts it: Console holds what the file holds, and
 // Errors stays empty.

@@ -41,7 +41,7 @@ for layer in $layers; do
     done
   done
 done
-system_headers='unistd\.h|fcntl\.h|sys/.*|termios\.h|poll\.h|dirent\.h|signal\.h|csignal|errno\.h|pty\.h'
+system_headers='unistd\.h|fcntl\.h|sys/.*|termios\.h|poll\.h|dirent\.h|signal\.h|csignal|errno\.h|pty\.h|windows\.h|io\.h|conio\.h'
 for layer in $layers; do
   [ "$layer" = platform ] && continue
   for file in $(find "$layer" -name '*.h' -o -name '*.cpp' | sort); do

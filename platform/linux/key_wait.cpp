@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "platform/console.h"
-#include "platform/system_calls.h"
+#include "platform/linux/system_calls.h"
 
 namespace {
 

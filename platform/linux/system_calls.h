@@ -1,5 +1,5 @@
-#ifndef TOMEDESK_PLATFORM_SYSTEM_CALLS_H_
-#define TOMEDESK_PLATFORM_SYSTEM_CALLS_H_
+#ifndef TOMEDESK_PLATFORM_LINUX_SYSTEM_CALLS_H_
+#define TOMEDESK_PLATFORM_LINUX_SYSTEM_CALLS_H_
 
 #include <errno.h>
 #include <fcntl.h>
@@ -11,8 +11,9 @@
 #include <cstdint>
 
 #include "platform/fault_hook.h"
+#include "platform/write_call.h"
 
-// The system calls of the file channels. Each is the call itself, made
+// The system calls of the file channels on Linux. Each is the call itself, made
 // again while a signal interrupts it (EINTR); a test build counts it once
 // first and may refuse it with an injected error (errno set, -1 returned)
 // or, for a read, meet the end of the file (0 bytes).
@@ -78,22 +79,4 @@ inline int SystemFlock(int fd, int operation) {
   return Uninterrupted([&] { return ::flock(fd, operation); });
 }
 
-// A write or pwrite (offset below 0: at the descriptor's own position) as
-// the run asks for it. It is counted here, at once and in the run's thread,
-// so that a run numbers its system calls the same way whatever the timing
-// of the writer thread, which may make it later (MakeWrite,
-// platform/output_buffer.cpp). A refused write is reported as
-// docs/write_failures.md tells.
-struct WriteCall {
-  int Descriptor = -1;
-  const unsigned char* Bytes = nullptr;
-  std::size_t Size = 0;
-  std::int64_t Offset = -1;
-  int Injected = 0;  // the error the fault counter chose, or 0
-};
-
-inline WriteCall SystemWrite(int fd, const unsigned char* bytes, std::size_t size, std::int64_t offset) {
-  return {fd, bytes, size, offset, CountSystemCall(offset < 0 ? SystemCall::kWrite : SystemCall::kPwrite)};
-}
-
-#endif  // TOMEDESK_PLATFORM_SYSTEM_CALLS_H_
+#endif  // TOMEDESK_PLATFORM_LINUX_SYSTEM_CALLS_H_

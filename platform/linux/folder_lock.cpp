@@ -6,10 +6,10 @@
 
 #include "platform/channel_table.h"
 #include "platform/files.h"
-#include "platform/system_calls.h"
+#include "platform/linux/system_calls.h"
 
 FolderLock::~FolderLock() {
-  if (Descriptor >= 0) ::close(Descriptor);
+  if (Descriptor >= 0) ::close(static_cast<int>(Descriptor));
 }
 
 void LockFolder(ChannelTable& table, Site site) {
@@ -19,7 +19,7 @@ void LockFolder(ChannelTable& table, Site site) {
     Fail(FailureNumberOf(errno, ""), kOpLock, site);
   }
   if (SystemFlock(fd, LOCK_EX | LOCK_NB) == 0) {
-    if (table.Lock.Descriptor >= 0) ::close(table.Lock.Descriptor);
+    if (table.Lock.Descriptor >= 0) ::close(static_cast<int>(table.Lock.Descriptor));
     table.Lock.Descriptor = fd;
     return;
   }

@@ -1,0 +1,395 @@
+// The files of the run by their names, on Linux: the lookup (case-blind
+// where a name does not exist as written), the checks of what a name is,
+// opening, deleting, and what a name is for the hints.
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/channel_files.h"
+#include "platform/file_names.h"
+#include "platform/linux/system_calls.h"
+#include "text/byte_text.h"
+
+int FailureNumberOf(int error, const std::string& path) {
+  switch (error) {
+    case ENOENT:
+      return ParentDirectoryExists(path) ? kFailFileNotFound : kFailPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ENOTDIR:
+    case ELOOP:
+    case EROFS:
+    case EEXIST:
+    case ETXTBSY:
+      return kFailAccess;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:  // past a file-size limit (ulimit -f)
+      return kFailDiskFull;
+    case EMFILE:
+    case ENFILE:
+      return kFailTooManyFiles;
+    case ENAMETOOLONG:
+      return kFailBadName;
+    default:
+      return kFailDeviceIo;
+  }
+}
+
+#ifdef TOMEDESK_FAULT_HOOK
+int SystemErrorOf(int injected_errno) { return injected_errno; }
+#endif
+
+namespace {
+
+FileFacts FactsOf(const struct stat& info) {
+  FileFacts facts;
+  facts.Regular = S_ISREG(info.st_mode);
+  facts.Device = info.st_dev;
+  facts.Inode = info.st_ino;
+  facts.Length = facts.Regular ? static_cast<std::int64_t>(info.st_size) : 0;
+  return facts;
+}
+
+}  // namespace
+
+int FactsOfFile(SystemFile file, FileFacts& facts) {
+  struct stat info;
+  if (SystemFstat(static_cast<int>(file), &info) != 0) return errno;
+  facts = FactsOf(info);
+  return 0;
+}
+
+int ReadFileOn(SystemFile file, unsigned char* bytes, std::size_t size, std::size_t& got) {
+  ssize_t n = SystemRead(static_cast<int>(file), bytes, size);
+  if (n < 0) return errno;
+  got = static_cast<std::size_t>(n);
+  return 0;
+}
+
+int ReadFileAt(SystemFile file, unsigned char* bytes, std::size_t size, std::int64_t offset,
+               std::size_t& got) {
+  ssize_t n = SystemPread(static_cast<int>(file), bytes, size, offset);
+  if (n < 0) return errno;
+  got = static_cast<std::size_t>(n);
+  return 0;
+}
+
+int CloseFile(SystemFile file) {
+  // An interrupted close has closed the descriptor.
+  if (SystemClose(static_cast<int>(file)) == 0 || errno == EINTR) return 0;
+  return errno;
+}
+
+SystemFile StandardOutputFile() { return STDOUT_FILENO; }
+SystemFile StandardErrorFile() { return STDERR_FILENO; }
+
+namespace {
+
+struct NamedFile {
+  std::string Path;   // the path handed to the system
+  bool Exists = false;
+  struct stat Info {};
+};
+
+// The device of the files that a table that only looks imagines created.
+constexpr std::uint64_t kImaginedDevice = ~std::uint64_t{0};
+
+bool Imagined(const NamedFile& file) { return file.Exists && file.Info.st_dev == kImaginedDevice; }
+
+// The system's stat, or in a table that only looks, what the run would
+// find by now: no file where it would have deleted one, an empty file
+// where it would have created one.
+bool StatAsRun(ChannelTable& table, const std::string& path, struct stat& info) {
+  if (table.Looking.On) {
+    auto change = table.Looking.Changes.find(path);
+    if (change != table.Looking.Changes.end()) {
+      if (!change->second.Created) {
+        errno = ENOENT;
+        return false;
+      }
+      info = {};
+      info.st_mode = S_IFREG | S_IRUSR | S_IWUSR;
+      info.st_dev = kImaginedDevice;
+      info.st_ino = change->second.Inode;
+      return true;
+    }
+  }
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
+  if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
+  if (dos_name.size() > kLongestName) Fail(kFailBadName, operation, site);
+  // A control byte is in no DOS name: such a name is never looked up.
+  if (HasControlByte(dos_name)) Fail(kFailBadName, operation, site);
+  NamedFile file;
+  file.Path = SystemName(dos_name);
+  // Most names exist as written: their one stat is the whole lookup.
+  file.Exists = StatAsRun(table, file.Path, file.Info);
+  if (!file.Exists && errno == ENOENT) {
+    file.Path = ResolveCaseBlind(table.Listings, file.Path);
+    file.Exists = StatAsRun(table, file.Path, file.Info);
+  }
+  if (!file.Exists && errno != ENOENT) FailWithError(errno, file.Path, operation, site);
+  return file;
+}
+
+void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, Site site) {
+  if (kind == NameKind::kListed && file.Exists && !S_ISREG(file.Info.st_mode)) {
+    Fail(kFailAccess, operation, site);
+  }
+}
+
+// A name that is a symbolic link to nothing (and that the run has not deleted).
+bool DanglingLink(const ChannelTable& table, const NamedFile& file) {
+  if (table.Looking.On && table.Looking.Changes.contains(file.Path)) return false;
+  struct stat info;
+  return !file.Exists && ::lstat(file.Path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// What a table that only looks foresees of the run's changes: the errno
+// that the system would answer, or 0. Creating or deleting a name needs a
+// folder that may be written and entered; opening an existing file for
+// writing, a file the user may write.
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int FolderRefusal(const std::string& path) {
+  return ::access(FolderOf(path).c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+int WriteRefusal(const NamedFile& file) {
+  if (!file.Exists) return FolderRefusal(file.Path);
+  if (S_ISDIR(file.Info.st_mode)) return EISDIR;
+  if (Imagined(file)) return 0;
+  return ::access(file.Path.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+// The file that the run would create at path, in a table that only looks.
+void ImagineCreated(ChannelTable& table, NamedFile& file) {
+  LookOnlyFiles::Change& change = table.Looking.Changes[file.Path];
+  change.Created = true;
+  change.Inode = ++table.Looking.Created;
+  NoteCreated(table.Listings, file.Path);
+  StatAsRun(table, file.Path, file.Info);
+  file.Exists = true;
+}
+
+// A name that the run would delete: gone, unless it was only imagined.
+void ImagineDeleted(ChannelTable& table, const NamedFile& file) {
+  struct stat info;
+  if (Imagined(file) && ::lstat(file.Path.c_str(), &info) != 0) {
+    table.Looking.Changes.erase(file.Path);
+  } else {
+    table.Looking.Changes[file.Path] = {};
+  }
+  NoteDeleted(table.Listings, file.Path);
+}
+
+bool OwnerMayWrite(const NamedFile& file) { return (file.Info.st_mode & S_IWUSR) != 0; }
+
+bool HeldOpen(const ChannelTable& table, const NamedFile& file) {
+  return file.Exists && HeldOpen(table, file.Info.st_dev, file.Info.st_ino);
+}
+
+int OpenDescriptor(const std::string& path, int flags) {
+  int fd = SystemOpen(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  }
+  return fd;
+}
+
+// Opens with O_CREAT. A file that the open creates gets the owner-write bit
+// whatever the umask, so that the next run may write and delete it; the
+// umask changes for the open of a file that the lookup did not find, and no
+// other thread of the program creates files meanwhile.
+int OpenOrCreate(const NamedFile& file, int flags) {
+  if (file.Exists) return OpenDescriptor(file.Path, flags | O_CREAT);
+  mode_t umask = ::umask(0);
+  ::umask(umask & ~S_IWUSR);
+  int fd = OpenDescriptor(file.Path, flags | O_CREAT);
+  ::umask(umask);  // never fails, leaves errno alone
+  return fd;
+}
+
+// The channel of a presence test that found a link to nothing: it reads as
+// an empty file, and nothing is created.
+void AttachEmptyStandIn(Channel& c, Site site) {
+  int fd = OpenDescriptor("/dev/null", O_RDONLY);
+  if (fd < 0) FailWithError(errno, "", kOpOpenRandom, site);
+  Attach(c, fd, ChannelMode::kRandom, false, kOpOpenRandom, site);
+}
+
+// OpenRandom in a table that only looks: what the run's open would meet,
+// with the file opened for reading alone and its writes going to a sink.
+void OpenRandomLooking(ChannelTable& table, Channel& c, NamedFile& file, bool writable, Site site) {
+  if (writable) {
+    int error = WriteRefusal(file);
+    bool refused = error == EACCES || error == EPERM || error == EROFS;
+    // A refused creation leaves nothing to open for reading.
+    if (error != 0 && (!refused || !file.Exists)) FailWithError(error, file.Path, kOpOpenRandom, site);
+    writable = !refused;
+  }
+  if (!file.Exists) ImagineCreated(table, file);
+  if (Imagined(file)) return AttachSink(c, kNoFile, ChannelMode::kRandom, FactsOf(file.Info));
+  int fd = OpenDescriptor(file.Path, O_RDONLY);
+  if (fd < 0) FailWithError(errno, file.Path, kOpOpenRandom, site);
+  Attach(c, fd, ChannelMode::kRandom, false, kOpOpenRandom, site);
+  if (!writable) return;
+  c.Writable = true;
+  c.Out.AttachSink();
+}
+
+}  // namespace
+
+// A dangling link gets the stand-in and false, since creating the missing
+// file would create the link's target, wherever it points.
+bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, NameKind kind, Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenRandom, site);
+  NamedFile file = LookUp(table, name, kOpOpenRandom, site);
+  RequireRegular(file, kind, kOpOpenRandom, site);
+  if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
+  if (DanglingLink(table, file)) {
+    AttachEmptyStandIn(c, site);
+    return false;
+  }
+  // A read-only file (owner-write bit off) opens for reading alone, also
+  // for root, as the DOS attribute would have it.
+  bool writable = !file.Exists || OwnerMayWrite(file);
+  if (table.Looking.On) {
+    OpenRandomLooking(table, c, file, writable, site);
+    return true;
+  }
+  int fd = -1;
+  int error = 0;
+  if (writable) {
+    fd = OpenOrCreate(file, O_RDWR);
+    if (fd < 0) error = errno;
+    if (fd >= 0 && !file.Exists) NoteCreated(table.Listings, file.Path);
+  }
+  bool refused = error == EACCES || error == EPERM || error == EROFS;
+  if (fd < 0 && (!writable || refused)) {
+    writable = false;
+    if (error == 0 || refused) {
+      int read_only = OpenDescriptor(file.Path, O_RDONLY);
+      if (read_only >= 0) {
+        fd = read_only;
+      } else if (error == 0) {
+        error = errno;
+      }
+    }
+  }
+  if (fd < 0) FailWithError(error, file.Path, kOpOpenRandom, site);
+  Attach(c, fd, ChannelMode::kRandom, writable, kOpOpenRandom, site);
+  return true;
+}
+
+void OpenTextInput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                   Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenTextInput, site);
+  NamedFile file = LookUp(table, name, kOpOpenTextInput, site);
+  RequireRegular(file, kind, kOpOpenTextInput, site);
+  if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenTextInput, site);
+  int fd = OpenDescriptor(file.Path, O_RDONLY);
+  if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextInput, site);
+  Attach(c, fd, ChannelMode::kTextInput, false, kOpOpenTextInput, site);
+}
+
+void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, NameKind kind,
+                    Site site) {
+  Channel& c = ChannelAt(table, channel, kOpOpenTextOutput, site);
+  NamedFile file = LookUp(table, name, kOpOpenTextOutput, site);
+  RequireRegular(file, kind, kOpOpenTextOutput, site);
+  if (HeldOpen(table, file) || c.Mode != ChannelMode::kClosed) {
+    Fail(kFailAlreadyOpen, kOpOpenTextOutput, site);
+  }
+  if (file.Exists && S_ISREG(file.Info.st_mode) && !OwnerMayWrite(file)) {
+    Fail(kFailAccess, kOpOpenTextOutput, site);
+  }
+  if (table.Looking.On) {
+    if (int error = WriteRefusal(file); error != 0) FailWithError(error, file.Path, kOpOpenTextOutput, site);
+    if (!file.Exists) ImagineCreated(table, file);
+    return AttachSink(c, kNoFile, ChannelMode::kTextOutput, FactsOf(file.Info));
+  }
+  int fd = OpenOrCreate(file, O_WRONLY | O_TRUNC);
+  if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextOutput, site);
+  if (!file.Exists) NoteCreated(table.Listings, file.Path);
+  Attach(c, fd, ChannelMode::kTextOutput, true, kOpOpenTextOutput, site);
+}
+
+void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site) {
+  NamedFile file = LookUp(table, name, kOpDelete, site);
+  // A link to nothing goes itself; its target is left alone.
+  bool dangling = DanglingLink(table, file);
+  if (!file.Exists && !dangling) FailWithError(ENOENT, file.Path, kOpDelete, site);
+  RequireRegular(file, kind, kOpDelete, site);
+  if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
+  if (!dangling && !OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
+  if (table.Looking.On) {
+    int error = Imagined(file) ? 0 : FolderRefusal(file.Path);
+    if (error != 0) FailWithError(error, file.Path, kOpDelete, site);
+    return ImagineDeleted(table, file);
+  }
+  if (SystemUnlink(file.Path.c_str()) != 0) FailWithError(errno, file.Path, kOpDelete, site);
+  NoteDeleted(table.Listings, file.Path);
+}
+
+NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
+  NameFacts facts;
+  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return facts;
+  std::string path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
+  facts.Path = path;
+  struct stat link_info, info;
+  if (::lstat(path.c_str(), &link_info) != 0) return facts;
+  bool is_link = S_ISLNK(link_info.st_mode);
+  if (is_link) {
+    char target[4097];
+    ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n > 0) facts.LinkTarget.assign(target, static_cast<std::size_t>(n));
+  }
+  if (::stat(path.c_str(), &info) != 0) {
+    facts.Nature = errno == ELOOP ? NameNature::kLinkLoop : is_link ? NameNature::kDanglingLink : NameNature::kMissing;
+    return facts;
+  }
+  facts.Nature = S_ISREG(info.st_mode)   ? NameNature::kFile
+                 : S_ISDIR(info.st_mode) ? NameNature::kFolder
+                 : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? NameNature::kDevice
+                                                                  : NameNature::kOther;
+  facts.ReadOnly = (info.st_mode & S_IWUSR) == 0;
+  facts.Length = S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : 0;
+  // The folder the file really lies in, wherever a link of the name is.
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    std::string full(real);
+    std::free(real);
+    std::size_t slash = full.find_last_of('/');
+    facts.Folder = slash == 0 ? "/" : full.substr(0, slash);
+  }
+  return facts;
+}
+
+std::string FileStart(ChannelTable& table, std::string_view dos_name, std::size_t bytes) {
+  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return "";
+  std::string path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "";
+  std::string start;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    start.resize(bytes);
+    ssize_t n = ::read(fd, start.data(), bytes);
+    start.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  }
+  ::close(fd);
+  return start;
+}

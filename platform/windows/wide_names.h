@@ -1,0 +1,27 @@
+#ifndef TOMEDESK_PLATFORM_WINDOWS_WIDE_NAMES_H_
+#define TOMEDESK_PLATFORM_WINDOWS_WIDE_NAMES_H_
+
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+// Names from the settings and the list as Windows takes them.
+
+// 0 when the name is one Windows may be given; kFailBadName for a name
+// ending in a dot or a blank, or holding one of <>:"|?* (beyond a drive's
+// colon); kFailAccess for a reserved device name (CON, PRN, AUX, NUL,
+// COM1 to COM9, LPT1 to LPT9, with any extension), which is no file.
+//   NameFault("lager\\herbst.txt") -> 0,  NameFault("C:liste.txt") -> 0,
+//   NameFault("liste.") -> 64,  NameFault("a?b") -> 64,  NameFault("COM1.txt") -> 75
+int NameFault(std::string_view name);
+
+// The name in UTF-16: its bytes read as UTF-8 where they are valid UTF-8,
+// otherwise as Windows-1252. A name of 260 characters or more is made
+// absolute and given the long-name prefix \\?\ (\\?\UNC\ for a share).
+std::wstring WideName(std::string_view name);
+
+// UTF-16 of the system as UTF-8.
+std::string Utf8Of(std::wstring_view wide);
+
+#endif  // TOMEDESK_PLATFORM_WINDOWS_WIDE_NAMES_H_
