@@ -347,7 +347,7 @@ std::string FileMeaning(const Facts& f, const Scene& s) {
       if (f.Around.FolderGone) return f.Text(HintId::kMeansFolderGone, values);
       return f.Text(HintId::kMeansFileGone, values);
     case kFailAlreadyOpen:
-      if (s.Facts.Nature == NameNature::kFile && f.Style.System == SystemKind::kWindows) {
+      if (s.Facts.HeldByOther) {
         return f.Text(HintId::kMeansHeldOpen, values);
       }
       return f.Text(HintId::kMeansAlreadyOpen, values);

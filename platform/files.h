@@ -142,6 +142,7 @@ struct NameFacts {
   std::int64_t Length = 0;
   std::string Folder;      // the folder that really holds it; "" when unknown
   std::string LinkTarget;  // a symbolic link's target as it is written
+  bool HeldByOther = false;  // another program holds it open without sharing it (Windows)
 };
 NameFacts InspectName(ChannelTable& table, std::string_view dos_name);
 // The first bytes of a regular file, for the hints: "" when it cannot be read.

@@ -438,6 +438,16 @@ NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
   facts.ReadOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
   if (!folder) {
     facts.Length = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
+    // The run has closed its files: a file that still cannot be opened with
+    // the run's sharing is held by another program, such as the spreadsheet.
+    HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ, kShareMode, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+      DWORD error = ::GetLastError();
+      facts.HeldByOther = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    } else {
+      ::CloseHandle(handle);
+    }
   }
   DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (size == 0) return facts;
