@@ -4,6 +4,7 @@
 
 #include "driver/hint_text.h"
 #include "platform/console.h"
+#include "platform/system_kind.h"
 #include "state/run_constants.h"
 
 namespace {
@@ -33,8 +34,13 @@ constexpr std::string_view kUsage =
     "er mit einer Fehlermeldung enden w\u00FCrde. So l\u00E4dt\n"
     "  tomedesk --check && tomedesk > bericht.txt && upload 00001.txt\n"
     "nur nach einem Lauf hoch, der nichts zu sagen hatte.\n"
-    "\n"
-    "Anleitung: man tomedesk\n";
+    "\n";
+
+// Where the seller's guide is: the manual page, or on Windows the guide
+// that comes in the zip beside tomedesk.exe.
+constexpr std::string_view kGuide = kBuildSystem == SystemKind::kWindows
+                                        ? "Anleitung: anleitung.md und anleitung-windows.md, die neben tomedesk.exe liegen\n"
+                                        : "Anleitung: man tomedesk\n";
 
 std::string Refusal(int argc, const char* const* argv) {
   std::string named;
@@ -54,7 +60,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   if (argc == 2) {
     std::string_view argument = argv[1];
     if (argument == "--check") return {Invocation::kCheck, ""};
-    if (argument == "--help") return {Invocation::kAnswer, std::string(kUsage)};
+    if (argument == "--help") return {Invocation::kAnswer, std::string(kUsage) + std::string(kGuide)};
     if (argument == "--version") return {Invocation::kAnswer, "tomedesk " + std::string(kProgramVersion) + "\n"};
   }
   return {Invocation::kRefused, Refusal(argc, argv)};
