@@ -616,6 +616,15 @@ void BareLineFeed(RunNotes& n) {
   Row(n, 3, {.Number = "71002"});
 }
 
+// The last row, 3, ends with LF alone: no book step follows it.
+void LastLineFeedBare(RunNotes& n) {
+  Start(n);
+  Header(n, kFullHeader);
+  Row(n, 2);
+  NoteSeparator(n, 'x', '\n', 2);
+  NoteRowEnd(n.Export);
+}
+
 // Row 2 of a Windows-1252, code page 850 or other export: the title's
 // bytes above 127.
 void ForeignTitle(RunNotes& n, const std::string& title) {
@@ -712,25 +721,24 @@ const std::vector<HintCase> kExportCases = {
      "tomedesk: herbst.txt Zeile 2 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
      "in die nächste hinein, deren Bestell-Nr. dann etwa 71002 lautet. Abhilfe: die Tabelle unter Windows "
      "erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
-    // The last row ends with LF alone: no book step follows it.
     {"bare-line-feeds-no-number", {HintId::kBareLineFeedsNoNumber}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       Row(n, 2);
-       NoteSeparator(n, 'x', '\n', 2);
-       NoteRowEnd(n.Export);
+       LastLineFeedBare(n);
        End(n, style);
      },
      "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
      "in die nächste hinein. Abhilfe: unix2dos -F herbst.txt [zeilenenden]"},
+    {"bare-line-feeds-no-number-untypable", {HintId::kBareLineFeedsNoNumber}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft in "
+     "die nächste hinein. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; "
+     "benennen Sie die Datei erst um). [zeilenenden]"},
     {"bare-line-feeds-no-number-windows", {HintId::kBareLineFeedsNoNumber}, kWindows,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       Row(n, 2);
-       NoteSeparator(n, 'x', '\n', 2);
-       NoteRowEnd(n.Export);
+       LastLineFeedBare(n);
        End(n, style);
      },
      "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
