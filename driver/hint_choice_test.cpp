@@ -625,6 +625,21 @@ void LastLineFeedBare(RunNotes& n) {
   NoteRowEnd(n.Export);
 }
 
+// The export ends before the CR LF of its last row: row 3 after a whole
+// row, or row 2 with its CR read.
+void UnendedRow(RunNotes& n, const HintStyle& style, const std::string& disk_name, bool carriage_return) {
+  Start(n);
+  Header(n, kFullHeader);
+  if (carriage_return) {
+    NoteSeparator(n, 'x', '\r', 1);
+  } else {
+    Row(n, 2);
+  }
+  std::int64_t last = carriage_return ? 2 : 3;
+  NoteExportEnd(n, last - 1, false, last, carriage_return, true);
+  ChooseExportHints(n, disk_name, style);
+}
+
 // Row 2 of a Windows-1252, code page 850 or other export: the title's
 // bytes above 127.
 void ForeignTitle(RunNotes& n, const std::string& title) {
@@ -1009,62 +1024,38 @@ const std::vector<HintCase> kExportCases = {
      "neuen Namen speichern und diesen Namen in liste.txt eintragen. [utf-16]"},
     {"unended-row", {HintId::kUnendedRow}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       Row(n, 2);
-       NoteExportEnd(n, 2, false, 3, false, true);
-       ChooseExportHints(n, "Herbst.txt", style);
+       UnendedRow(n, style, "Herbst.txt", false);
      },
      "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
      "in die Ausgabedatei geschrieben. Abhilfe: printf '\\r\\n' >> Herbst.txt [letzte-zeile]"},
     {"unended-row-untypable", {HintId::kUnendedRow}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       Row(n, 2);
-       NoteExportEnd(n, 2, false, 3, false, true);
-       ChooseExportHints(n, "herbst\x1b.txt", style);
+       UnendedRow(n, style, "herbst\x1b.txt", false);
      },
      "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
      "in die Ausgabedatei geschrieben. Abhilfe: am Ende der Datei CR LF anfügen. [letzte-zeile]"},
     {"unended-row-windows", {HintId::kUnendedRow}, kWindows,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       Row(n, 2);
-       NoteExportEnd(n, 2, false, 3, false, true);
-       ChooseExportHints(n, "herbst.txt", style);
+       UnendedRow(n, style, "herbst.txt", false);
      },
      "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
      "in die Ausgabedatei geschrieben. Abhilfe: die Datei im Windows-Editor öffnen, am Ende der letzten "
      "Zeile die Eingabetaste drücken und speichern. [letzte-zeile]"},
     {"unended-row-cr", {HintId::kUnendedRowCr}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       NoteSeparator(n, 'x', '\r', 1);
-       NoteExportEnd(n, 1, false, 2, true, true);
-       ChooseExportHints(n, "herbst.txt", style);
+       UnendedRow(n, style, "herbst.txt", true);
      },
      "tomedesk: herbst.txt Zeile 2: die letzte Zeile endet mit CR ohne LF und kommt darum nicht in die "
      "Ausgabedatei. Abhilfe: printf '\\n' >> herbst.txt [letzte-zeile]"},
     {"unended-row-cr-untypable", {HintId::kUnendedRowCr}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       NoteSeparator(n, 'x', '\r', 1);
-       NoteExportEnd(n, 1, false, 2, true, true);
-       ChooseExportHints(n, "herbst\x1b.txt", style);
+       UnendedRow(n, style, "herbst\x1b.txt", true);
      },
      "tomedesk: herbst.txt Zeile 2: die letzte Zeile endet mit CR ohne LF und kommt darum nicht in die "
      "Ausgabedatei. Abhilfe: am Ende der Datei ein LF anfügen. [letzte-zeile]"},
     {"unended-row-cr-windows", {HintId::kUnendedRowCr}, kWindows,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       NoteSeparator(n, 'x', '\r', 1);
-       NoteExportEnd(n, 1, false, 2, true, true);
-       ChooseExportHints(n, "herbst.txt", style);
+       UnendedRow(n, style, "herbst.txt", true);
      },
      "tomedesk: herbst.txt Zeile 2: die letzte Zeile endet mit CR ohne LF und kommt darum nicht in die "
      "Ausgabedatei. Abhilfe: die Tabelle unter Windows erneut als Text speichern. [letzte-zeile]"},
