@@ -1,0 +1,1748 @@
+#include "driver/hint_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conversion/conversion_sites.h"
+#include "driver/driver_sites.h"
+#include "driver/hints.h"
+#include "pages/page_sites.h"
+#include "statistics/statistics_sites.h"
+
+// From the facts as the parts of a run note them to the exact line of each
+// hint: every entry of the table with a kind, in each of its forms.
+
+namespace {
+
+constexpr HintStyle kLinux{SystemKind::kLinux, false};
+constexpr HintStyle kWindows{SystemKind::kWindows, false};
+constexpr HintStyle kCheck{kBuildSystem, true};
+
+using Setup = void (*)(RunNotes&, HintSurroundings&, const HintStyle&);
+
+struct HintCase {
+  const char* Name;
+  std::vector<HintId> Ids;  // the entries the line is made of
+  HintStyle Style;
+  Setup Set;
+  std::string Line;       // one of the hints of the run
+  std::size_t Hints = 1;  // how many hints the run gives
+};
+
+// A run whose settings and list were read, with the export herbst.txt on
+// line 1 of liste.txt.
+void ReadSettingsAndList(RunNotes& n, int settings_lines = 2) {
+  n.SettingsRead = true;
+  for (int i = 0; i < settings_lines; ++i) NoteLineRead(n.Settings, i == 0 ? "datei=liste.txt" : "user=4711");
+  n.ListName = "liste.txt";
+}
+
+void Start(RunNotes& n, std::string_view start = "Bestell-Nr\t") {
+  ReadSettingsAndList(n);
+  NoteLineRead(n.List, "herbst.txt");
+  NoteExportStart(n, "herbst.txt", 10, n.List.Lines, start);
+}
+
+// A CR LF row end of the row the byte loop numbers row_number.
+void CrLf(RunNotes& n, float row_number) {
+  NoteSeparator(n, 'x', '\r', row_number);
+  NoteSeparator(n, '\r', '\n', row_number);
+}
+
+bool HoldsPriceHeading(std::string_view line) { return line.find("Ihr Preis in Euro") != std::string_view::npos; }
+
+// The header row, ended by CR LF; it goes to the upload file unless it
+// names the price column exactly.
+void Header(RunNotes& n, std::vector<std::string> names) {
+  ColumnTable columns;
+  std::string line;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    columns.Names[i + 1] = names[i];
+    columns.Roles[i + 1] = RoleOfColumn(names[i]);
+    line += names[i] + "\t";
+  }
+  CrLf(n, 0);
+  NoteHeaderRow(n.Export, columns, static_cast<std::int64_t>(names.size()));
+  NoteRowEnd(n.Export);
+  bool heading = HoldsPriceHeading(line);
+  NoteRowWritten(n.Export, 1, !heading, "", "");
+  NoteUploadFate(n.Export, 1, !heading, heading, line, "", "");
+}
+
+const std::vector<std::string> kFullHeader = {"Bestell-Nr", "Autor", "Titel", "Gewicht in g", "Ihr Preis in Euro",
+                                              "ID", "Sparten-Nr."};
+
+// A data row as the book step and the row end note it.
+struct Book {
+  std::string Number = "1001", Title = "Die Blechtrommel", Author = "Grass";
+  bool Counted = true;
+  bool WithoutId = false, WithoutUser = false, InAlt = false;
+  std::string Weight = "350", UploadWeight = "350";
+  std::string Line = "1001\tGrass\tDie Blechtrommel\t350\t12,00\t7\t12\t";
+};
+
+void Row(RunNotes& n, std::int64_t row, const Book& b = {}) {
+  auto row_number = static_cast<float>(row - 1);
+  NoteSeparator(n, 'x', '\r', row_number);
+  if (b.Counted) {
+    NoteCountedRow(n, b.Number);
+    NoteListedBook(n, row, b.Number, b.Title, b.Author, b.WithoutId, b.WithoutUser, b.InAlt);
+  } else {
+    NoteRowNotCounted(n.Export, row, b.Number, !b.Title.empty() || !b.Author.empty());
+  }
+  NoteSeparator(n, '\r', '\n', row_number);
+  NoteRowEnd(n.Export);
+  bool uploaded = !b.Author.empty() && !HoldsPriceHeading(b.Line);
+  NoteRowWritten(n.Export, row, uploaded, b.Weight, b.UploadWeight);
+  NoteUploadFate(n.Export, static_cast<float>(row), uploaded, HoldsPriceHeading(b.Line), b.Line, b.Weight,
+                 b.UploadWeight);
+}
+
+// Every byte read, the last row ended by its LF; the export's hints are
+// chosen as the run chooses them, with the name as it stands on disk.
+void End(RunNotes& n, const HintStyle& style, const std::string& disk_name = "herbst.txt") {
+  std::int64_t rows = n.Export.LineEnds.LineFeeds;
+  NoteExportEnd(n, rows, true, rows + 1, false, false);
+  ChooseExportHints(n, disk_name, style);
+}
+
+void Fail(RunNotes& n, int number, Operation operation, Site site) { n.Failure = RunFailure{number, operation, site}; }
+
+// The scene of a failure while the list line names herbst.txt.
+void AtListedExport(RunNotes& n, std::string name = "herbst.txt") {
+  ReadSettingsAndList(n);
+  NoteLineRead(n.List, name);
+  n.Scene.SettingsLines = n.Settings.Lines;
+  n.Scene.ListLines = n.List.Lines;
+  n.Scene.ExportNameBytes = static_cast<std::int64_t>(name.size());
+  n.Scene.ExportName = std::move(name);
+  n.Scene.UploadName = "00001.txt";
+}
+
+// The scene of a failure in row 3 of herbst.txt, at the weight column.
+void InRows(RunNotes& n, std::string field = "350") {
+  AtListedExport(n);
+  NoteExportStart(n, "herbst.txt", 10, n.List.Lines, "Bestell-Nr\t");
+  n.Scene.Row = 3;
+  n.Scene.Column = 4;
+  n.Scene.ColumnName = "Gewicht in g";
+  n.Scene.Field = std::move(field);
+  n.Scene.Line = "1001\tGrass\tDie Blechtrommel\t";
+}
+
+HintSurroundings Surroundings() {
+  HintSurroundings around;
+  around.Folder = "/daten";
+  around.Home = "/home/anna";
+  return around;
+}
+
+std::vector<std::string> Chosen(const HintCase& c) {
+  RunNotes notes;
+  HintSurroundings around = Surroundings();
+  c.Set(notes, around, c.Style);
+  return ChooseHints(notes, around, c.Style);
+}
+
+// The longest text of a sentence outside its places and selects: what any
+// line made from it holds.
+std::string LongestFixedText(std::string_view sentence) {
+  std::string longest, run;
+  int depth = 0;
+  for (char c : sentence) {
+    if (c == '{') ++depth;
+    if (depth == 0) run.push_back(c);
+    if ((c == '{' || depth > 0) && !run.empty()) {
+      if (run.size() > longest.size()) longest = run;
+      run.clear();
+    }
+    if (c == '}') --depth;
+  }
+  if (run.size() > longest.size()) longest = run;
+  return longest;
+}
+
+bool HoldsEntry(const std::string& line, HintId id) {
+  const HintEntry& entry = EntryOf(id);
+  for (std::string_view form : {entry.Text, entry.Untypable, entry.Windows}) {
+    if (!form.empty() && line.find(LongestFixedText(form)) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void Expect(const std::vector<HintCase>& cases) {
+  for (const HintCase& c : cases) {
+    std::vector<std::string> chosen = Chosen(c);
+    EXPECT_EQ(chosen.size(), c.Hints) << c.Name;
+    if (chosen.empty()) continue;
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), c.Line), chosen.end()) << c.Name << ": " << chosen.back();
+    for (HintId id : c.Ids) EXPECT_TRUE(HoldsEntry(c.Line, id)) << c.Name << ": " << static_cast<int>(id);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The settings file and the list file.
+
+const std::vector<HintCase> kSettingsAndListCases = {
+    {"settings-one-line", {HintId::kSettingsOneLine}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       n.SettingsRead = true;
+       NoteLineRead(n.Settings, "datei=liste.txt\nuser=4711\n");
+     },
+     "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
+     "(höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle Zeilen; beginnt sie mit einem "
+     "Kommentar, ist alles Kommentar). Abhilfe: unix2dos -F tomedesk.inp (oder im Editor CR LF als "
+     "Zeilenende wählen). [lf-zeilenenden]"},
+    {"settings-one-line-windows", {HintId::kSettingsOneLine}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       n.SettingsRead = true;
+       NoteLineRead(n.Settings, "datei=liste.txt\nuser=4711\n");
+     },
+     "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
+     "(höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle Zeilen; beginnt sie mit einem "
+     "Kommentar, ist alles Kommentar). Abhilfe: die Datei im Editor neu anlegen und die Zeilen "
+     "hineinschreiben; der Windows-Editor schreibt CR LF. [lf-zeilenenden]"},
+    // The command names the list as it stands on disk.
+    {"list-one-line", {HintId::kListOneLine}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
+       around.List.Nature = NameNature::kFile;
+       around.List.Path = "Liste.txt";
+     },
+     "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
+     "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: "
+     "unix2dos -F Liste.txt (oder im Editor CR LF als Zeilenende wählen). [lf-zeilenenden]"},
+    {"list-one-line-untypable", {HintId::kListOneLine}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListName = "li\x1bste.txt";
+       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
+     },
+     "tomedesk: li\\x1Bste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
+     "(alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: "
+     "unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um) "
+     "(oder im Editor CR LF als Zeilenende wählen). [lf-zeilenenden]"},
+    {"list-one-line-windows", {HintId::kListOneLine}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
+     },
+     "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
+     "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: die "
+     "Datei im Editor neu anlegen und die Namen hineinschreiben; der Windows-Editor schreibt CR LF. "
+     "[lf-zeilenenden]"},
+    {"line-feed-lines", {HintId::kLineFeedLines}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n, 1);
+       NoteLineRead(n.Settings, "user=4711\nzustand=2");
+       NoteLineRead(n.Settings, "gross=http://bilder.de/\n");
+     },
+     "tomedesk: tomedesk.inp hat in Zeile 2 und 1 weiteren LF-Zeilenenden ohne CR; ein LF allein beendet "
+     "keine Zeile, was danach steht, gehört noch zu dieser Zeile. Abhilfe: unix2dos -F tomedesk.inp (oder "
+     "im Editor CR LF als Zeilenende wählen). [lf-zeilenenden]"},
+    {"line-feed-lines-list", {HintId::kLineFeedLines}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.List, "herbst.txt");
+       NoteLineRead(n.List, "winter.txt\nfruehling.txt");
+       around.List.Path = "Liste.txt";
+     },
+     "tomedesk: liste.txt hat in Zeile 2 LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was "
+     "danach steht, gehört noch zu dieser Zeile. Abhilfe: unix2dos -F Liste.txt (oder im Editor CR LF als "
+     "Zeilenende wählen). [lf-zeilenenden]"},
+    {"line-feed-lines-untypable", {HintId::kLineFeedLines}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListName = "li\x81ste.txt";
+       NoteLineRead(n.List, "herbst.txt");
+       NoteLineRead(n.List, "winter.txt\nfruehling.txt");
+     },
+     "tomedesk: li\\x81ste.txt hat in Zeile 2 LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, "
+     "was danach steht, gehört noch zu dieser Zeile. Abhilfe: unix2dos -F mit dem Namen der Datei (er "
+     "lässt sich nicht eintippen; benennen Sie die Datei erst um) (oder im Editor CR LF als Zeilenende "
+     "wählen). [lf-zeilenenden]"},
+    {"line-feed-lines-windows", {HintId::kLineFeedLines}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n, 1);
+       NoteLineRead(n.Settings, "user=4711\nzustand=2");
+     },
+     "tomedesk: tomedesk.inp hat in Zeile 2 LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, "
+     "was danach steht, gehört noch zu dieser Zeile. Abhilfe: die Zeile im Editor löschen und neu "
+     "schreiben; der Windows-Editor schreibt CR LF. [lf-zeilenenden]"},
+    {"unknown-key", {HintId::kUnknownKey}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.Settings, "zustnad=2");
+       NoteLine(n.UnknownKeys, n.Settings.Lines, "zustnad=2", "zustnad");
+     },
+     "tomedesk: tomedesk.inp Zeile 3: „zustnad=2“ wird übergangen: der Schlüssel „zustnad“ ist unbekannt; "
+     "gemeint ist wohl „zustand=“. [unbekannter-schluessel]"},
+    {"unknown-key-check", {HintId::kUnknownKey}, kCheck,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.Settings, "zustnad=2");
+       NoteLine(n.UnknownKeys, n.Settings.Lines, "zustnad=2", "zustnad");
+     },
+     "tomedesk: tomedesk.inp Zeile 3: „zustnad=2“ würde übergangen: der Schlüssel „zustnad“ ist "
+     "unbekannt; gemeint ist wohl „zustand=“. [unbekannter-schluessel]"},
+    {"blank-before-equals", {HintId::kBlankBeforeEquals}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       n.SettingsRead = true;
+       NoteLineRead(n.Settings, "user =4711");
+       NoteLine(n.UnknownKeys, n.Settings.Lines, "user =4711", "user ");
+     },
+     "tomedesk: tomedesk.inp Zeile 1: „user =4711“ wird übergangen: Leerzeichen oder Tabs vor dem = "
+     "machen den Schlüssel unbekannt; gemeint ist wohl „user=“. [unbekannter-schluessel]"},
+    {"unknown-key-no-guess", {HintId::kUnknownKeyNoGuess}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       n.SettingsRead = true;
+       NoteLineRead(n.Settings, "farbe=rot");
+       NoteLine(n.UnknownKeys, n.Settings.Lines, "farbe=rot", "farbe");
+     },
+     "tomedesk: tomedesk.inp Zeile 1: „farbe=rot“ wird übergangen: der Schlüssel „farbe“ ist unbekannt; "
+     "bekannt sind datei, zustand, gross, klein und user. [unbekannter-schluessel]"},
+    {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       n.SettingsRead = true;
+       for (int i = 0; i < 12; ++i) {
+         NoteLineRead(n.Settings, "farbe=rot");
+         NoteLine(n.UnknownKeys, n.Settings.Lines, "farbe=rot", "farbe");
+       }
+     },
+     "tomedesk: tomedesk.inp hat 2 weitere Zeilen mit unbekanntem Schlüssel. [unbekannter-schluessel]", 11},
+    // gross= and klein= keep their dropped line by hand in the settings reader.
+    {"dropped-large", {HintId::kDroppedLarge}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.DroppedLarge = NotedLine{3, "gross=https://bilder.de/gross", "", 29, {}};
+     },
+     "tomedesk: tomedesk.inp Zeile 3: „gross=https://bilder.de/gross“ beginnt nicht mit http:// und wird "
+     "verworfen, damit fehlt jeder Link auf die großen Bilder; tragen Sie bei gross= eine Adresse ein, "
+     "die mit http:// beginnt (https:// nimmt das Programm nicht an). [bild-ohne-http]"},
+    {"dropped-small-check", {HintId::kDroppedSmall}, kCheck,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.DroppedSmall = NotedLine{4, "klein=bilder.de/klein", "", 21, {}};
+     },
+     "tomedesk: tomedesk.inp Zeile 4: „klein=bilder.de/klein“ beginnt nicht mit http:// und würde "
+     "verworfen, damit fehlt jedes Vorschaubild mit der Spalte Thumb in booklink.lin; tragen Sie bei "
+     "klein= eine Adresse ein, die mit http:// beginnt (https:// nimmt das Programm nicht an). "
+     "[bild-ohne-http]"},
+    {"no-user-id", {HintId::kNoUserId}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n, 1);
+       for (int row = 2; row <= 4; ++row) NoteListedBook(n, row, "1001", "Titel", "Autor", false, true);
+     },
+     "tomedesk: tomedesk.inp setzt kein user=: in booklink.lin steht darum bei jedem der 3 gelisteten "
+     "Bücher „Keine User-ID in tomedesk.inp angegeben (User=)“ statt des Bestell-Links, und die "
+     "Bestell-Links in bookindx.htm sind ohne User-ID. Abhilfe: user= mit Ihrer Benutzer-ID beim "
+     "Marktplatz in tomedesk.inp eintragen. [keine-user-id]"},
+    {"no-user-id-check", {HintId::kNoUserId}, kCheck,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n, 1);
+       NoteListedBook(n, 2, "1001", "Titel", "Autor", false, true);
+     },
+     "tomedesk: tomedesk.inp setzt kein user=: in booklink.lin stünde darum beim gelisteten Buch „Keine "
+     "User-ID in tomedesk.inp angegeben (User=)“ statt des Bestell-Links, und die Bestell-Links in "
+     "bookindx.htm wären ohne User-ID. Abhilfe: user= mit Ihrer Benutzer-ID beim Marktplatz in "
+     "tomedesk.inp eintragen. [keine-user-id]"},
+    {"settings-missing", {HintId::kSettingsMissing}, kLinux, [](RunNotes&, HintSurroundings&, const HintStyle&) {},
+     "tomedesk: tomedesk.inp fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in /daten. Starten "
+     "Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen "
+     "Ihrer Listendatei ein (siehe man tomedesk). [fehlende-datei]"},
+    {"settings-missing-check", {HintId::kSettingsMissing}, kCheck,
+     [](RunNotes&, HintSurroundings&, const HintStyle&) {},
+     "tomedesk: tomedesk.inp fehlt oder ist leer in /daten; ein Lauf legt sie leer an und endet mit "
+     "„Stop!“. Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= "
+     "mit dem Namen Ihrer Listendatei ein (siehe man tomedesk). [fehlende-datei]"},
+    {"settings-missing-windows", {HintId::kSettingsMissing}, kWindows,
+     [](RunNotes&, HintSurroundings&, const HintStyle&) {},
+     "tomedesk: tomedesk.inp fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in /daten. Starten "
+     "Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen "
+     "Ihrer Listendatei ein (siehe tomedesk --help). [fehlende-datei]"},
+    {"settings-dangling-link", {HintId::kSettingsDanglingLink}, kLinux,
+     [](RunNotes&, HintSurroundings& around, const HintStyle&) {
+       around.Settings.Nature = NameNature::kDanglingLink;
+       around.Settings.LinkTarget = "/media/stick/tomedesk.inp";
+     },
+     "tomedesk: tomedesk.inp ist ein symbolischer Link in /daten auf „/media/stick/tomedesk.inp“, das es "
+     "nicht gibt; darum gilt die Datei als fehlend, und nichts wurde angelegt. Legen Sie die Datei an, "
+     "auf die er zeigt, oder ersetzen Sie den Link durch die Datei selbst. Starten Sie tomedesk im Ordner "
+     "Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei ein "
+     "(siehe man tomedesk). [fehlende-datei]"},
+    {"settings-dangling-link-windows", {HintId::kSettingsDanglingLink}, kWindows,
+     [](RunNotes&, HintSurroundings& around, const HintStyle&) {
+       around.Settings.Nature = NameNature::kDanglingLink;
+       around.Settings.LinkTarget = "E:\\tomedesk.inp";
+     },
+     "tomedesk: tomedesk.inp ist ein symbolischer Link in /daten auf „E:\\tomedesk.inp“, das es nicht "
+     "gibt; darum gilt die Datei als fehlend, und nichts wurde angelegt. Legen Sie die Datei an, auf die "
+     "er zeigt, oder ersetzen Sie den Link durch die Datei selbst. Starten Sie tomedesk im Ordner Ihrer "
+     "Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe "
+     "tomedesk --help). [fehlende-datei]"},
+    {"settings-device", {HintId::kSettingsDevice}, kLinux,
+     [](RunNotes&, HintSurroundings& around, const HintStyle&) { around.Settings.Nature = NameNature::kDevice; },
+     "tomedesk: tomedesk.inp in /daten ist keine Datei, sondern ein Gerät oder eine Pipe, und liest sich "
+     "leer; ersetzen Sie es durch eine Datei. Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder "
+     "tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe man tomedesk). "
+     "[fehlende-datei]"},
+    {"settings-pipe-windows", {HintId::kSettingsDevice}, kWindows,
+     [](RunNotes&, HintSurroundings& around, const HintStyle&) { around.Settings.Nature = NameNature::kOther; },
+     "tomedesk: tomedesk.inp in /daten ist keine Datei, sondern ein Gerät oder eine Pipe, und liest sich "
+     "leer; ersetzen Sie es durch eine Datei. Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder "
+     "tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe tomedesk --help). "
+     "[fehlende-datei]"},
+    // The empty list left behind lies in the folder that really holds it.
+    {"list-missing", {HintId::kListMissing}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListName = "lager/liste.txt";
+       n.ListLeftEmpty = true;
+       around.List.Nature = NameNature::kFile;
+       around.List.Folder = "/daten/lager";
+     },
+     "tomedesk: die Listendatei lager/liste.txt (aus datei= in tomedesk.inp) fehlte oder war leer und "
+     "liegt jetzt leer in /daten/lager; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, "
+     "mit CR LF am Zeilenende. [fehlende-datei]"},
+    {"list-missing-check", {HintId::kListMissing}, kCheck,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListLeftEmpty = true;
+     },
+     "tomedesk: die Listendatei liste.txt (aus datei= in tomedesk.inp) fehlt oder ist leer in /daten; ein "
+     "Lauf legt sie leer an und endet mit „Stop!“; tragen Sie dort die Namen der Exportdateien ein, einen "
+     "je Zeile, mit CR LF am Zeilenende. [fehlende-datei]"},
+    {"list-dangling-link", {HintId::kListDanglingLink}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListLeftEmpty = true;
+       around.List.Nature = NameNature::kDanglingLink;
+       around.List.LinkTarget = "/media/stick/liste.txt";
+     },
+     "tomedesk: die Listendatei liste.txt (aus datei= in tomedesk.inp) ist ein symbolischer Link in "
+     "/daten auf „/media/stick/liste.txt“, das es nicht gibt; darum gilt die Datei als fehlend, und "
+     "nichts wurde angelegt. Legen Sie die Datei an, auf die er zeigt, oder ersetzen Sie den Link durch "
+     "die Datei selbst; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am "
+     "Zeilenende. [fehlende-datei]"},
+    {"list-device", {HintId::kListDevice}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListLeftEmpty = true;
+       around.List.Nature = NameNature::kOther;
+     },
+     "tomedesk: die Listendatei liste.txt (aus datei= in tomedesk.inp) in /daten ist keine Datei, sondern "
+     "ein Gerät oder eine Pipe, und liest sich leer; ersetzen Sie es durch eine Datei; tragen Sie dort "
+     "die Namen der Exportdateien ein, einen je Zeile, mit CR LF am Zeilenende. [fehlende-datei]"},
+    {"skipped-export", {HintId::kSkippedExport}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.List, "herbst.txt");
+       NoteLine(n.SkippedExports, n.List.Lines, "herbst.txt", {}, kWhole, -1, {});
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“ fehlt oder ist leer und wird übergangen (eine leere Datei "
+     "dieses Namens wird gelöscht); prüfen Sie Namen und Ordner. [fehlender-export]"},
+    {"skipped-export-check", {HintId::kSkippedExport}, kCheck,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.List, "herbst.txt");
+       NoteLine(n.SkippedExports, n.List.Lines, "herbst.txt", {}, kWhole, -1, {});
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“ fehlt oder ist leer und würde übergangen (eine leere "
+     "Datei dieses Namens würde gelöscht); prüfen Sie Namen und Ordner. [fehlender-export]"},
+    {"skipped-export-dangling-link", {HintId::kSkippedExportDanglingLink}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.List, "herbst.txt");
+       NameFacts facts;
+       facts.Nature = NameNature::kDanglingLink;
+       facts.LinkTarget = "/media/stick/herbst.txt";
+       NoteLine(n.SkippedExports, n.List.Lines, "herbst.txt", {}, kWhole, -1, facts);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“ ist ein symbolischer Link auf „/media/stick/herbst.txt“, "
+     "das es nicht gibt (etwa auf einem Datenträger, der nicht eingehängt ist); er wird übergangen und "
+     "nicht gelöscht. Hängen Sie den Datenträger ein oder berichtigen Sie den Link. [fehlender-export]"},
+    {"more-skipped-exports", {HintId::kMoreSkippedExports}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       for (int i = 0; i < 13; ++i) {
+         NoteLineRead(n.List, "herbst.txt");
+         NoteLine(n.SkippedExports, n.List.Lines, "herbst.txt", {}, kWhole, -1, {});
+       }
+     },
+     "tomedesk: liste.txt nennt 3 weitere Exportdateien, die fehlen oder leer sind und übergangen werden. "
+     "[fehlender-export]", 11},
+    // Whether a settings or list file is UTF-16 is looked up at the end of
+    // the run from its first bytes.
+    {"settings-utf16", {HintId::kSettingsUtf16}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.Settings.Utf16 = LooksLikeUtf16("\xFF\xFE" "d\0a\0");
+     },
+     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+     "zweite Byte ist 0, und keine Zeile wirkt. Abhilfe: mv tomedesk.inp tomedesk-utf16.inp && iconv -f "
+     "UTF-16 -t UTF-8 tomedesk-utf16.inp > tomedesk.inp && unix2dos -F tomedesk.inp [utf-16]"},
+    {"settings-utf16-windows", {HintId::kSettingsUtf16}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.Settings.Utf16 = true;
+     },
+     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+     "zweite Byte ist 0, und keine Zeile wirkt. Abhilfe: die Datei im Windows-Editor öffnen und mit "
+     "„Speichern unter“ und der Codierung „UTF-8“ speichern. [utf-16]"},
+    {"list-utf16", {HintId::kListUtf16}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.List, std::string("h\0e\0", 4));
+       n.List.Utf16 = true;
+       around.List.Path = "Liste.txt";
+     },
+     "tomedesk: liste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+     "zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: iconv -f UTF-16 -t UTF-8 Liste.txt "
+     "> Liste-utf8.txt && unix2dos -F Liste-utf8.txt, und dann datei=Liste-utf8.txt in tomedesk.inp "
+     "eintragen. [utf-16]"},
+    {"list-utf16-untypable", {HintId::kListUtf16}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListName = "li\x1bste.txt";
+       n.List.Utf16 = true;
+     },
+     "tomedesk: li\\x1Bste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: "
+     "jedes zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: die Datei als Text im "
+     "Zeichensatz UTF-8 neu anlegen und bei datei= in tomedesk.inp nennen. [utf-16]"},
+    {"list-utf16-windows", {HintId::kListUtf16}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.List.Utf16 = true;
+     },
+     "tomedesk: liste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+     "zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: die Datei im Windows-Editor öffnen "
+     "und mit „Speichern unter“ und der Codierung „UTF-8“ speichern. [utf-16]"},
+    // Prices are told of every export at once, at the end of the run.
+    {"prices-without-comma", {HintId::kPricesWithoutComma}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       NotePriceWithoutComma(n.Export, "12");
+       Row(n, 2);
+       Row(n, 3, {.Number = "1002"});
+       End(n, style);
+     },
+     "tomedesk: 1 Preis ohne Komma zählt als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+     "1001 (herbst.txt). Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: "
+     "die Spalte „Ihr Preis in Euro“ als Zahl mit zwei Nachkommastellen formatieren (in LibreOffice Calc: "
+     "Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2; in Excel: Zellen formatieren, Zahl, "
+     "Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern „Zelleninhalt wie angezeigt "
+     "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
+    {"prices-with-point", {HintId::kPricesWithPoint}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       NotePriceWithoutComma(n.Export, "12.50");
+       Row(n, 2);
+       NotePriceWithoutComma(n.Export, "8.00");
+       Row(n, 3, {.Number = "1002"});
+       End(n, style);
+     },
+     "tomedesk: 2 Preise ohne Komma zählen als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+     "1001 (herbst.txt), 1002 (herbst.txt). Kein Preis hat ein Komma, aber 2 haben einen Dezimalpunkt "
+     "(etwa „12.50“): die Tabelle wurde unter einer englischen Spracheinstellung gespeichert. Abhilfe: in "
+     "LibreOffice Calc die Spalte „Ihr Preis in Euro“ unter Format, Zellen, Zahlen als Kategorie Zahl mit "
+     "Nachkommastellen 2 und der Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, "
+     "Optionen, Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
+     "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zelleninhalt wie angezeigt "
+     "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
+    {"prices-with-point-windows", {HintId::kPricesWithPoint}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       NotePriceWithoutComma(n.Export, "12.50");
+       Row(n, 2);
+       End(n, style);
+     },
+     "tomedesk: 1 Preis ohne Komma zählt als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+     "1001 (herbst.txt). Kein Preis hat ein Komma, aber einer hat einen Dezimalpunkt (etwa „12.50“): die "
+     "Tabelle wurde unter einer englischen Spracheinstellung gespeichert. Abhilfe: in den "
+     "Windows-Einstellungen unter Zeit und Sprache, Region das regionale Format „Deutsch (Deutschland)“ "
+     "wählen (oder in Excel unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ "
+     "abwählen und als Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr Preis in Euro“ als "
+     "Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) und neu speichern; in LibreOffice "
+     "Calc: Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2, Sprache „Deutsch (Deutschland)“. "
+     "[preis-ohne-komma]"},
+};
+
+// ---------------------------------------------------------------------------
+// The hints of an export converted to its end.
+
+// An export whose rows all end with LF alone, or with CR alone.
+void LineFeedsOnly(RunNotes& n) {
+  Start(n);
+  for (float row = 0; row < 3; ++row) NoteSeparator(n, 'x', '\n', row);
+}
+void CarriageReturnsOnly(RunNotes& n) {
+  Start(n);
+  for (float row = 0; row < 3; ++row) {
+    NoteSeparator(n, 'x', '\r', 0);
+    NoteFieldStart(n, '\r', 0);
+  }
+}
+
+// Row 3 of four ends with CR CR LF.
+void DoubleCarriageReturn(RunNotes& n) {
+  Start(n);
+  Header(n, kFullHeader);
+  Row(n, 2);
+  NoteSeparator(n, 'x', '\r', 2);
+  NoteCountedRow(n, "1002");
+  NoteListedBook(n, 3, "1002", "Titel", "Autor", false, false);
+  NoteSeparator(n, '\r', '\r', 2);
+  NoteCountedRow(n, "1002");
+  NoteListedBook(n, 3, "1002", "Titel", "Autor", false, false);
+  NoteSeparator(n, '\r', '\n', 2);
+  NoteRowEnd(n.Export);
+  Row(n, 4, {.Number = "1003"});
+}
+
+// Row 2 ends with LF alone; its last field runs into the order number of row 3.
+void BareLineFeed(RunNotes& n) {
+  Start(n);
+  Header(n, kFullHeader);
+  NoteSeparator(n, 'x', '\n', 1);
+  NoteRowEnd(n.Export);
+  Row(n, 3, {.Number = "71002"});
+}
+
+// The last row, 3, ends with LF alone: no book step follows it.
+void LastLineFeedBare(RunNotes& n) {
+  Start(n);
+  Header(n, kFullHeader);
+  Row(n, 2);
+  NoteSeparator(n, 'x', '\n', 2);
+  NoteRowEnd(n.Export);
+}
+
+// The export ends before the CR LF of its last row: row 3 after a whole
+// row, or row 2 with its CR read.
+void UnendedRow(RunNotes& n, const HintStyle& style, const std::string& disk_name, bool carriage_return) {
+  Start(n);
+  Header(n, kFullHeader);
+  if (carriage_return) {
+    NoteSeparator(n, 'x', '\r', 1);
+  } else {
+    Row(n, 2);
+  }
+  std::int64_t last = carriage_return ? 2 : 3;
+  NoteExportEnd(n, last - 1, false, last, carriage_return, true);
+  ChooseExportHints(n, disk_name, style);
+}
+
+// Row 2 of a Windows-1252, code page 850 or other export: the title's
+// bytes above 127.
+void ForeignTitle(RunNotes& n, const std::string& title) {
+  Start(n);
+  Header(n, kFullHeader);
+  Row(n, 2, {.Title = title});
+}
+
+const std::vector<HintCase> kExportCases = {
+    // The command names the export as it stands on disk.
+    {"line-feeds-only", {HintId::kExportLineFeedsOnly}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LineFeedsOnly(n);
+       End(n, style, "Herbst.txt");
+     },
+     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
+     "ineinander, und kein Buch wird gelistet. Abhilfe: unix2dos -F Herbst.txt [zeilenenden]"},
+    {"line-feeds-only-untypable", {HintId::kExportLineFeedsOnly}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LineFeedsOnly(n);
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
+     "ineinander, und kein Buch wird gelistet. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt "
+     "sich nicht eintippen; benennen Sie die Datei erst um). [zeilenenden]"},
+    {"line-feeds-only-windows", {HintId::kExportLineFeedsOnly}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LineFeedsOnly(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
+     "ineinander, und kein Buch wird gelistet. Abhilfe: die Tabelle unter Windows erneut als Text "
+     "speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
+    {"carriage-returns-only", {HintId::kExportCarriageReturnsOnly}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       CarriageReturnsOnly(n);
+       End(n, style, "mein herbst.txt");
+     },
+     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
+     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F 'mein "
+     "herbst.txt' && unix2dos -F 'mein herbst.txt' [zeilenenden]"},
+    {"carriage-returns-only-untypable", {HintId::kExportCarriageReturnsOnly}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       CarriageReturnsOnly(n);
+       End(n, style, "herbst\x81.txt");
+     },
+     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
+     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F und "
+     "dann unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei "
+     "erst um). [zeilenenden]"},
+    {"carriage-returns-only-windows", {HintId::kExportCarriageReturnsOnly}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       CarriageReturnsOnly(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
+     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: die Tabelle unter "
+     "Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
+    // A failure in the rows of a CR-only export: its line ends so far.
+    {"carriage-returns-only-interrupted", {HintId::kExportCarriageReturnsOnly}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       CarriageReturnsOnly(n);
+       n.Scene.ListLines = n.List.Lines;
+       n.Scene.ExportName = "herbst.txt";
+       n.Scene.ExportNameBytes = 10;
+       n.Scene.Row = 1;
+       n.Scene.Column = 51;
+       Fail(n, kFailIndex, kOpTableIndex, kSiteHeaderColumnIndex);
+     },
+     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
+     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F "
+     "herbst.txt && unix2dos -F herbst.txt [zeilenenden]", 2},
+    {"bare-line-feeds", {HintId::kBareLineFeeds}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       BareLineFeed(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
+     "in die nächste hinein, deren Bestell-Nr. dann etwa 71002 lautet. Abhilfe: unix2dos -F herbst.txt "
+     "[zeilenenden]"},
+    {"bare-line-feeds-untypable", {HintId::kBareLineFeeds}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       BareLineFeed(n);
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 2 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
+     "in die nächste hinein, deren Bestell-Nr. dann etwa 71002 lautet. Abhilfe: unix2dos -F mit dem Namen "
+     "der Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um). [zeilenenden]"},
+    {"bare-line-feeds-windows", {HintId::kBareLineFeeds}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       BareLineFeed(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
+     "in die nächste hinein, deren Bestell-Nr. dann etwa 71002 lautet. Abhilfe: die Tabelle unter Windows "
+     "erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
+    {"bare-line-feeds-no-number", {HintId::kBareLineFeedsNoNumber}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
+     "in die nächste hinein. Abhilfe: unix2dos -F herbst.txt [zeilenenden]"},
+    {"bare-line-feeds-no-number-untypable", {HintId::kBareLineFeedsNoNumber}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft in "
+     "die nächste hinein. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; "
+     "benennen Sie die Datei erst um). [zeilenenden]"},
+    {"bare-line-feeds-no-number-windows", {HintId::kBareLineFeedsNoNumber}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
+     "in die nächste hinein. Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice "
+     "Calc und Excel schreiben dort CR LF. [zeilenenden]"},
+    {"double-carriage-returns", {HintId::kDoubleCarriageReturns}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       DoubleCarriageReturn(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 3 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal "
+     "gelistet und gezählt. Abhilfe: dos2unix -F herbst.txt && unix2dos -F herbst.txt [zeilenenden]"},
+    {"double-carriage-returns-untypable", {HintId::kDoubleCarriageReturns}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       DoubleCarriageReturn(n);
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 3 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal "
+     "gelistet und gezählt. Abhilfe: dos2unix -F und dann unix2dos -F mit dem Namen der Datei (er lässt "
+     "sich nicht eintippen; benennen Sie die Datei erst um). [zeilenenden]"},
+    {"double-carriage-returns-windows", {HintId::kDoubleCarriageReturns}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       DoubleCarriageReturn(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 3 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal "
+     "gelistet und gezählt. Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice "
+     "Calc und Excel schreiben dort CR LF. [zeilenenden]"},
+    // A line break inside a cell: a CR that a field follows.
+    {"bare-carriage-returns", {HintId::kBareCarriageReturns}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       NoteSeparator(n, 'x', '\r', 1);
+       NoteFieldStart(n, '\r', 1);
+       Row(n, 2);
+       Row(n, 3, {.Number = "1002"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2 hat ein CR ohne LF: die Felder danach landen in falschen Spalten. "
+     "Abhilfe: das CR (meist ein Zeilenumbruch in einer Zelle) in der Tabelle löschen und erneut "
+     "exportieren. [zeilenenden]"},
+    {"no-column", {HintId::kNoColumn}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Nummer", "Buchtitel"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, darum wird kein Buch gelistet und "
+     "keine Datenzeile hochgeladen. Die erste Zeile muss die Spalten benennen, etwa Bestell-Nr, Autor, "
+     "Titel, Gewicht in g, ID und Sparten-Nr. (siehe man tomedesk). [keine-spalte]"},
+    {"no-column-windows", {HintId::kNoColumn}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Nummer", "Buchtitel"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, darum wird kein Buch gelistet und "
+     "keine Datenzeile hochgeladen. Die erste Zeile muss die Spalten benennen, etwa Bestell-Nr, Autor, "
+     "Titel, Gewicht in g, ID und Sparten-Nr. (siehe tomedesk --help). [keine-spalte]"},
+    {"no-column-separator", {HintId::kNoColumnSeparator}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr;Autor;Titel"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen sind mit „;“ statt mit "
+     "dem Tabulator getrennt; kein Buch wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die "
+     "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator und leerem Texttrenner. "
+     "[keine-spalte]"},
+    {"no-column-quoted", {HintId::kNoColumnQuoted}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"\"Bestell-Nr\"", "\"Autor\"", "\"Titel\""});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen stehen in "
+     "Anführungszeichen (etwa „\"Bestell-Nr\"“), wie sie ein Texttrenner setzt; kein Buch wird gelistet "
+     "und keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem "
+     "Feldtrenner Tabulator und leerem Texttrenner. [keine-spalte]"},
+    {"no-column-separator-quoted", {HintId::kNoColumnSeparatorQuoted}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"\"Bestell-Nr\",\"Autor\",\"Titel\""});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen sind mit „,“ statt mit "
+     "dem Tabulator getrennt und die Namen stehen in Anführungszeichen (etwa "
+     "„\"Bestell-Nr\",\"Autor\",\"Titel\"“), wie sie ein Texttrenner setzt; kein Buch wird gelistet und "
+     "keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem Feldtrenner "
+     "Tabulator und leerem Texttrenner. [keine-spalte]"},
+    {"quoted-header-names", {HintId::kQuotedHeaderNames}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "\"Autor\"", "\"Titel\""});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: die Spalten „\"Autor\"“, „\"Titel\"“ stehen in Anführungszeichen und "
+     "werden darum nicht erkannt. Abhilfe: die Tabelle erneut als Text exportieren, mit dem Feldtrenner "
+     "Tabulator und leerem Texttrenner. [texttrenner]", 2},
+    {"blanked-header-names", {HintId::kBlankedHeaderNames}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor ", "Titel", " ID"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: die Spalten „Autor “, „ ID“ haben Leerzeichen vor oder nach dem Namen "
+     "und werden darum nicht erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle löschen und "
+     "erneut exportieren. [leerzeichen-im-namen]", 2},
+    // A row with author and no order number is not listed but uploaded.
+    {"empty-order-number", {HintId::kEmptyOrderNumber}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2);
+       Row(n, 3, {.Number = "", .Counted = false});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: 1 Zeile wird nicht gelistet, weil ihre Bestell-Nr leer ist: Zeile 3; Zeile 3 "
+     "kommt aber trotzdem in die Ausgabedatei, mit leerer Bestell-Nr, denn hochgeladen wird jede nicht "
+     "verkaufte Zeile mit Autor. Abhilfe: jedem Buch eine Bestellnummer geben; eine Zeile, die kein Buch "
+     "zum Verkauf ist, ohne Autor lassen oder löschen. [leere-bestell-nr]"},
+    {"empty-order-number-check", {HintId::kEmptyOrderNumber}, kCheck,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2, {.Number = "", .Author = "", .Counted = false});
+       Row(n, 3, {.Number = "", .Author = "", .Counted = false});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: 2 Zeilen würden nicht gelistet, weil ihre Bestell-Nr leer ist: Zeilen 2, 3. "
+     "Abhilfe: jedem Buch eine Bestellnummer geben. [leere-bestell-nr]"},
+    {"no-weight", {HintId::kNoWeight}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2, {.Number = "1001", .Author = "", .Counted = false});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: 1 Zeile wird nicht gelistet, weil sie kein Gewicht über 0 hat und die Zeile "
+     "davor nicht mit einer Zahl beginnt: Zeile 2. Abhilfe: das Gewicht in Gramm in die Spalte „Gewicht "
+     "in g“ eintragen. [kein-gewicht]"},
+    {"empty-id", {HintId::kEmptyId}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2, {.WithoutId = true});
+       Row(n, 3, {.Number = "1002", .WithoutId = true});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: 2 gelistete Bücher haben eine leere ID und darum keinen Bestell-Link: "
+     "Bestell-Nr. 1001 (Zeile 2), 1002 (Zeile 3); bookindx.htm zeigt dann nur die Bestell-Nr ohne Link, "
+     "booklink.lin einen Hinweis statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die Spalte "
+     "„ID“ eintragen. [leere-id]"},
+    {"quoted-fields", {HintId::kQuotedFields}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       NoteField(n.Export, "\"Die Blechtrommel\"", 1);
+       NoteField(n.Export, "\"Grass\"", 1);
+       Row(n, 2);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: 2 Felder stehen in Anführungszeichen, etwa „\"Die Blechtrommel\"“ (Zeile 2); "
+     "die Anführungszeichen kommen so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die "
+     "Tabelle mit leerem Texttrenner exportieren. [texttrenner]"},
+    {"not-utf8-cp1252", {HintId::kNotUtf8Cp1252}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       ForeignTitle(n, "K\xE4se und Stra\xDF" "e");
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2: „K\\xE4se und Stra\\xDFe“ hat Bytes über 127, die kein UTF-8 sind: "
+     "die Datei ist als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf "
+     "einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 herbst.txt > herbst-utf8.txt "
+     "und dann herbst-utf8.txt in liste.txt eintragen, oder beim Speichern den Zeichensatz „Unicode "
+     "(UTF-8)“ wählen. [kein-utf8]"},
+    {"not-utf8-cp1252-untypable", {HintId::kNotUtf8Cp1252}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       ForeignTitle(n, "K\xE4se");
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 2: „K\\xE4se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist als "
+     "Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
+     "UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [kein-utf8]"},
+    {"not-utf8-cp1252-windows", {HintId::kNotUtf8Cp1252}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       ForeignTitle(n, "K\xE4se");
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2: „K\\xE4se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist als "
+     "Windows-1252 (ANSI) gespeichert, wie Excel „Text (Tabstopp-getrennt)“ schreibt, und ihre Titel "
+     "erscheinen auf einer UTF-8-Webseite falsch. Abhilfe: die Datei im Windows-Editor öffnen, mit "
+     "„Speichern unter“ und der Codierung „UTF-8“ unter einem neuen Namen speichern und diesen Namen in "
+     "liste.txt eintragen, oder in LibreOffice Calc als Text mit dem Zeichensatz „Unicode (UTF-8)“ "
+     "speichern. [kein-utf8]"},
+    {"not-utf8-cp850", {HintId::kNotUtf8Cp850}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       ForeignTitle(n, "K\x84se und Stra\xE1" "e");
+       End(n, style, "Herbst.txt");
+     },
+     "tomedesk: herbst.txt Zeile 2: „K\\x84se und Stra\\xE1e“ hat Bytes über 127, die kein UTF-8 sind: "
+     "die Datei ist in Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf "
+     "einer UTF-8-Webseite falsch. Abhilfe: iconv -f CP850 -t UTF-8 Herbst.txt > Herbst-utf8.txt und dann "
+     "Herbst-utf8.txt in liste.txt eintragen, oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ "
+     "wählen. [kein-utf8]"},
+    {"not-utf8-cp850-untypable", {HintId::kNotUtf8Cp850}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       ForeignTitle(n, "K\x84se");
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 2: „K\\x84se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
+     "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf einer UTF-8-Webseite "
+     "falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [kein-utf8]"},
+    {"not-utf8-cp850-windows", {HintId::kNotUtf8Cp850}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       ForeignTitle(n, "K\x84se");
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2: „K\\x84se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
+     "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen auf einer UTF-8-Webseite falsch. Abhilfe: "
+     "die Tabelle erneut speichern und dabei den Zeichensatz „Unicode (UTF-8)“ wählen. [kein-utf8]"},
+    {"not-utf8-unknown", {HintId::kNotUtf8Unknown}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       ForeignTitle(n, "K\xA4se");
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2: „K\\xA4se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
+     "einem anderen Zeichensatz gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
+     "UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [kein-utf8]"},
+    {"not-utf8-stray", {HintId::kNotUtf8Stray}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2, {.Title = "G\xC3\xA4rten und W\xC3\xA4lder", .Author = "M\xC3\xBCller"});
+       Row(n, 3, {.Number = "1002", .Title = "Gr\xFCn"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeile 3 hat in Titel oder Autor Bytes, die kein UTF-8 sind (etwa „Gr\\xFCn“), "
+     "während die übrige Datei UTF-8 ist; diese Zeichen erscheinen im Terminal und auf einer "
+     "UTF-8-Webseite falsch. Abhilfe: die Zeichen in dieser Zeile in der Tabelle neu eintippen und erneut "
+     "exportieren. [kein-utf8]"},
+    {"export-utf16", {HintId::kExportUtf16}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n, std::string_view("\xFF\xFE" "B\0e\0s\0", 8));
+       End(n, style, "Herbst.txt");
+     },
+     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+     "zweite Byte ist 0, und keine Spalte wird erkannt. Abhilfe: iconv -f UTF-16 -t UTF-8 Herbst.txt > "
+     "Herbst-utf8.txt && unix2dos -F Herbst-utf8.txt, und dann Herbst-utf8.txt statt herbst.txt in "
+     "liste.txt eintragen; oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [utf-16]"},
+    {"export-utf16-untypable", {HintId::kExportUtf16}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n, std::string_view("B\0e\0s\0t\0", 8));
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
+     "zweite Byte ist 0, und keine Spalte wird erkannt. Abhilfe: beim Speichern den Zeichensatz „Unicode "
+     "(UTF-8)“ wählen. [utf-16]"},
+    {"export-utf16-windows", {HintId::kExportUtf16}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n, std::string_view("\xFF\xFE" "B\0e\0s\0", 8));
+       End(n, style);
+     },
+     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), wie Excel „Unicode-Text“ "
+     "schreibt, das tomedesk nicht liest: jedes zweite Byte ist 0, und keine Spalte wird erkannt. "
+     "Abhilfe: in LibreOffice Calc als Text mit dem Zeichensatz „Unicode (UTF-8)“ speichern, oder die "
+     "Datei im Windows-Editor öffnen und mit „Speichern unter“ und der Codierung „UTF-8“ unter einem "
+     "neuen Namen speichern und diesen Namen in liste.txt eintragen. [utf-16]"},
+    {"unended-row", {HintId::kUnendedRow}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       UnendedRow(n, style, "Herbst.txt", false);
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
+     "in die Ausgabedatei geschrieben. Abhilfe: printf '\\r\\n' >> Herbst.txt [letzte-zeile]"},
+    {"unended-row-untypable", {HintId::kUnendedRow}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       UnendedRow(n, style, "herbst\x1b.txt", false);
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
+     "in die Ausgabedatei geschrieben. Abhilfe: am Ende der Datei CR LF anfügen. [letzte-zeile]"},
+    {"unended-row-windows", {HintId::kUnendedRow}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       UnendedRow(n, style, "herbst.txt", false);
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
+     "in die Ausgabedatei geschrieben. Abhilfe: die Datei im Windows-Editor öffnen, am Ende der letzten "
+     "Zeile die Eingabetaste drücken und speichern. [letzte-zeile]"},
+    {"unended-row-cr", {HintId::kUnendedRowCr}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       UnendedRow(n, style, "herbst.txt", true);
+     },
+     "tomedesk: herbst.txt Zeile 2: die letzte Zeile endet mit CR ohne LF und kommt darum nicht in die "
+     "Ausgabedatei. Abhilfe: printf '\\n' >> herbst.txt [letzte-zeile]"},
+    {"unended-row-cr-untypable", {HintId::kUnendedRowCr}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       UnendedRow(n, style, "herbst\x1b.txt", true);
+     },
+     "tomedesk: herbst.txt Zeile 2: die letzte Zeile endet mit CR ohne LF und kommt darum nicht in die "
+     "Ausgabedatei. Abhilfe: am Ende der Datei ein LF anfügen. [letzte-zeile]"},
+    {"unended-row-cr-windows", {HintId::kUnendedRowCr}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       UnendedRow(n, style, "herbst.txt", true);
+     },
+     "tomedesk: herbst.txt Zeile 2: die letzte Zeile endet mit CR ohne LF und kommt darum nicht in die "
+     "Ausgabedatei. Abhilfe: die Tabelle unter Windows erneut als Text speichern. [letzte-zeile]"},
+    // The header goes to the upload file when the price column is named
+    // other than exactly.
+    {"header-uploaded", {HintId::kHeaderUploaded}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Gewicht in g", "IHR PREIS IN EURO", "ID", "Sparten-Nr."});
+       Row(n, 2);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: die Kopfzeile kommt als erste Zeile in die Ausgabedatei, denn die "
+     "Preisspalte heißt „IHR PREIS IN EURO“, und nur eine Zeile mit „Ihr Preis in Euro“ in genau dieser "
+     "Schreibung bleibt draußen. Abhilfe: die Spalte in der Kopfzeile der Tabelle „Ihr Preis in Euro“ "
+     "nennen und erneut exportieren. [kopfzeile-hochgeladen]"},
+    {"header-uploaded-no-price", {HintId::kHeaderUploadedNoPrice}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Gewicht in g", "ID", "Sparten-Nr."});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: die Kopfzeile kommt als erste Zeile in die Ausgabedatei, denn sie hat "
+     "keine Spalte „Ihr Preis in Euro“, und nur eine Zeile mit diesem Namen in genau dieser Schreibung "
+     "bleibt draußen. Abhilfe: die Preisspalte in der Kopfzeile der Tabelle „Ihr Preis in Euro“ nennen "
+     "und erneut exportieren. [kopfzeile-hochgeladen]"},
+    {"rows-with-price-heading", {HintId::kRowsWithPriceHeading}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2, {.Title = "Ihr Preis in Euro: 12", .Line = "1001\tGrass\tIhr Preis in Euro: 12\t350\t12,00\t7\t12\t"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeile 2 enthält den Text „Ihr Preis in Euro“ und kommt darum nicht in die "
+     "Ausgabedatei, denn eine Zeile mit ihm gilt als Kopfzeile. Abhilfe: den Text in der Tabelle anders "
+     "schreiben (etwa „ihr Preis in Euro“ mit kleinem i) und erneut exportieren. [preisname-in-zeile]"},
+    {"rows-with-price-heading-check", {HintId::kRowsWithPriceHeading}, kCheck,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       for (std::int64_t row = 2; row <= 3; ++row) {
+         Row(n, row, {.Title = "Ihr Preis in Euro: 12", .Line = "1001\tGrass\tIhr Preis in Euro: 12\t\t"});
+       }
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeilen 2, 3 enthalten den Text „Ihr Preis in Euro“ und kämen darum nicht in "
+     "die Ausgabedatei, denn eine Zeile mit ihm gilt als Kopfzeile. Abhilfe: den Text in der Tabelle "
+     "anders schreiben (etwa „ihr Preis in Euro“ mit kleinem i) und erneut exportieren. "
+     "[preisname-in-zeile]"},
+    {"id-name-case", {HintId::kIdNameCase}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Gewicht in g", "Ihr Preis in Euro", "Id", "Sparten-Nr."});
+       NoteBlankFieldKept(n.Export, ColumnRole::kBookId);
+       Row(n, 2, {.WithoutId = true});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: die Spalte „Id“ zählt als „ID“, doch nur „ID“ in genau dieser "
+     "Schreibung nimmt auch ein leeres Feld aus der Zeile; so behält Zeile 2 in der Ausgabedatei ein "
+     "leeres Feld und damit ein Feld mehr als die übrigen Zeilen. Abhilfe: die Spalte in der Kopfzeile "
+     "der Tabelle „ID“ nennen und erneut exportieren. [gross-kleinschreibung]", 2},
+    // The weight from "Zustand" reaches a weight column named exactly only.
+    {"weight-name-case", {HintId::kWeightNameCase}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Zustand", "Gewicht in G", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       NoteBlankFieldKept(n.Export, ColumnRole::kWeight);
+       Row(n, 2, {.UploadWeight = ""});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: die Spalte „Gewicht in G“ zählt als „Gewicht in g“, doch nur „Gewicht "
+     "in g“ in genau dieser Schreibung nimmt in ein leeres Feld das Gewicht aus „Zustand“ oder „Format“; "
+     "so bleibt das Gewicht in Zeile 2 in der Ausgabedatei leer, und booklink.lin nennt keins. Abhilfe: "
+     "die Spalte in der Kopfzeile der Tabelle „Gewicht in g“ nennen und erneut exportieren. "
+     "[gross-kleinschreibung]"},
+    {"weight-name-case-before-carrier", {HintId::kWeightNameCase, HintId::kMoveWeightColumn}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "gewicht in g", "Zustand", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       for (std::int64_t row = 2; row <= 3; ++row) {
+         NoteBlankFieldKept(n.Export, ColumnRole::kWeight);
+         Row(n, row, {.UploadWeight = ""});
+       }
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: die Spalte „gewicht in g“ zählt als „Gewicht in g“, doch nur „Gewicht "
+     "in g“ in genau dieser Schreibung nimmt in ein leeres Feld das Gewicht aus „Zustand“ oder „Format“; "
+     "so bleibt das Gewicht in den Zeilen 2, 3 in der Ausgabedatei leer, und booklink.lin nennt keins. "
+     "Abhilfe: die Spalte in der Kopfzeile der Tabelle „Gewicht in g“ nennen (und hinter die Spalte "
+     "„Zustand“ stellen) und erneut exportieren. [gross-kleinschreibung]"},
+    {"weight-before-carrier", {HintId::kWeightBeforeCarrier}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Gewicht in g", "Format", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       Row(n, 2, {.UploadWeight = "0"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: die Spalte „Gewicht in g“ steht vor der Spalte „Format“, darum kommt das "
+     "Gewicht aus „Format“ nicht in sie, und Zeile 2 wird mit Gewicht 0 hochgeladen (booklink.lin: "
+     "„Gewicht: 0 g“). Abhilfe: in der Tabelle die Spalte „Gewicht in g“ hinter die Spalte „Format“ "
+     "stellen (oder das Gewicht in sie eintragen) und erneut exportieren. [gewicht-vor-zustand]"},
+    // Every column a book needs, each with what its lack does.
+    {"missing-columns",
+     {HintId::kMissingColumns, HintId::kMissingOrderNumber, HintId::kMissingWeight, HintId::kMissingAuthor,
+      HintId::kMissingPrice, HintId::kMissingId, HintId::kMissingCategory, HintId::kLikelyMeant},
+     kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestellnummer", "Titel", "Verfasser", "Buch-ID"});
+       Row(n, 2, {.Number = "", .Author = "", .Counted = false});
+       Row(n, 3, {.Number = "", .Author = "", .Counted = false});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: der Kopfzeile fehlen die Spalten „Bestell-Nr“ (gemeint ist wohl "
+     "„Bestellnummer“; ohne sie wird keine Zeile gelistet; Zeilen 2, 3 haben Titel oder Autor, aber keine "
+     "Bestellnummer), „Gewicht in g“ (ohne sie bekommt die Ausgabedatei kein Gewicht), „Autor“ (gemeint "
+     "ist wohl „Verfasser“; ohne sie kommt keine ihrer 2 Datenzeilen in die Ausgabedatei, denn "
+     "hochgeladen werden nur Zeilen mit Autor), „Ihr Preis in Euro“ (ohne sie hat kein Buch einen Preis "
+     "auf den Seiten, und die Statistik zählt „Summe Euro“ 0.00, und die Kopfzeile kommt in die "
+     "Ausgabedatei, denn nur eine Zeile mit „Ihr Preis in Euro“ in genau dieser Schreibung bleibt "
+     "draußen), „ID“ (gemeint ist wohl „Buch-ID“; ohne sie hat kein gelistetes Buch einen Bestell-Link; "
+     "bookindx.htm zeigt dann nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links), "
+     "„Sparten-Nr.“ (ohne sie zählt die Statistik unter „Anzahl Buecher“ bei „Alle Buecher“ kein Buch, "
+     "denn dort zählen die Felder dieser Spalte). Abhilfe: in der Kopfzeile der Tabelle jede dieser "
+     "Spalten genau so nennen (oder anlegen und füllen) und erneut exportieren. [fehlende-spalte]"},
+    {"missing-columns-check", {HintId::kMissingColumns, HintId::kMissingCategory}, kCheck,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Gewicht in g", "Ihr Preis in Euro", "ID"});
+       Row(n, 2);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: der Kopfzeile fehlt die Spalte „Sparten-Nr.“ (ohne sie fehlte 1 "
+     "gezähltes Buch in der Statistik unter „Anzahl Buecher“ bei „Alle Buecher“, denn dort zählen die "
+     "Felder dieser Spalte). Abhilfe: in der Kopfzeile der Tabelle die Spalte genau so nennen (oder "
+     "anlegen und füllen) und erneut exportieren. [fehlende-spalte]"},
+    {"missing-columns-uploaded", {HintId::kMissingColumns, HintId::kMissingOrderNumber, HintId::kMissingWeight},
+     kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Autor", "Titel", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       Row(n, 2, {.Number = "", .Counted = false});
+       Row(n, 3, {.Number = "1002", .Counted = false});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 1: der Kopfzeile fehlen die Spalten „Bestell-Nr“ (ohne sie wird keine "
+     "Zeile gelistet; Zeile 2 hat Titel oder Autor, aber keine Bestellnummer; Zeile 2 kommt aber trotzdem "
+     "in die Ausgabedatei), „Gewicht in g“ (ohne sie bekommt die Ausgabedatei kein Gewicht, und Zeile 3 "
+     "wird nicht gelistet, weil sie kein Gewicht über 0 hat und die Zeile davor nicht mit einer Zahl "
+     "beginnt; Zeile 3 kommt aber trotzdem in die Ausgabedatei). Abhilfe: in der Kopfzeile der Tabelle "
+     "jede dieser Spalten genau so nennen (oder anlegen und füllen) und erneut exportieren. "
+     "[fehlende-spalte]"},
+    // "300g" in "Zustand" loses its last digit with the g.
+    {"grams-without-blank", {HintId::kGramsWithoutBlank}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Zustand", "Gewicht in g", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       NoteGramsCut(n.Export, "300g", "30");
+       Row(n, 2, {.Weight = "30", .UploadWeight = "36"});
+       NoteGramsCut(n.Export, "450g", "45");
+       Row(n, 3, {.Number = "1002", .Weight = "45", .UploadWeight = "54"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeilen 2, 3 haben in „Zustand“ die Gramm ohne Leerzeichen vor dem g, etwa "
+     "„300g“ (Zeile 2): mit dem g fällt auch die letzte Ziffer weg, darum bekommt die Ausgabedatei dort "
+     "das Gewicht 36 (1,2 × 30 g) statt 1,2 × 300 g. Abhilfe: ein Leerzeichen vor das g setzen („300 g“). "
+     "[gramm-ohne-leerzeichen]"},
+    {"condition-not-code", {HintId::kConditionNotCode}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Zustand", "Gewicht in g", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       NoteOddCondition(n.Export, "gut erhalten");
+       Row(n, 2);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeile 2 hat in „Zustand“ keinen Code 1 bis 4, etwa „gut erhalten“, und kommt "
+     "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den Zustand als Code "
+     "schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 Abgenutzt), ein Gewicht dahinter "
+     "als „2 - 350 g“. [zustand-kein-code]"},
+    {"listed-weight-zero", {HintId::kListedWeightZero}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2);
+       NoteZeroWeight(n.Export, 3);
+       Row(n, 3, {.Number = "1002", .Weight = "", .UploadWeight = "0"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: 1 gelistetes Buch hat kein Gewicht über 0 (Zeile 3) und kommt mit dem Gewicht "
+     "0 in die Ausgabedatei; booklink.lin zeigt dort „Gewicht: 0 g“. Gelistet wird es, weil die Zeile "
+     "davor mit einer Zahl beginnt. Abhilfe: das Gewicht in Gramm in die Spalte „Gewicht in g“ eintragen. "
+     "[gewicht-0]"},
+    {"sold-with-more", {HintId::kSoldWithMore}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       NoteSoldLike(n.Export, 2, "verkauft 3.5.");
+       Row(n, 2);
+       NoteSoldLike(n.Export, 3, "verkauft!");
+       Row(n, 3, {.Number = "1002"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeilen 2, 3 haben ein Feld, das mit „verkauft“ beginnt, aber mehr enthält, "
+     "etwa „verkauft 3.5.“ (Zeile 2); als verkauft gilt nur ein Feld, in dem allein „verkauft“ steht, "
+     "darum werden diese Bücher gelistet und in die Ausgabedatei geschrieben. Abhilfe: in ein Feld des "
+     "verkauften Buchs nur „verkauft“ schreiben (ein Datum in eine eigene Spalte). [verkauft-mit-zusatz]"},
+    {"markup-in-texts", {HintId::kMarkupInTexts}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2, {.Title = "Krieg & Frieden", .Author = "Tolstoi"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeile 2 hat in Titel oder Autor ein < oder &, etwa „Krieg & Frieden“: "
+     "bookindx.htm und booklink.lin nehmen diese Zeichen als HTML, der Text dahinter kann fehlen oder "
+     "anders erscheinen. Abhilfe: in der Tabelle „und“ statt & schreiben und kein < verwenden. "
+     "[html-zeichen]"},
+    {"markup-in-alt", {HintId::kMarkupInAlt}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2, {.Title = "Der \"Zauberberg\"", .Author = "Mann", .InAlt = true});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeile 2 hat in Titel oder Autor ein Anführungszeichen \", ein < oder ein &, "
+     "etwa „Der \"Zauberberg\"“: in booklink.lin endet das alt=\"…\" des Vorschaubilds am ersten "
+     "Anführungszeichen, und < und & nehmen bookindx.htm und booklink.lin als HTML. Abhilfe: in der "
+     "Tabelle „…“ statt \"…\" schreiben, „und“ statt & und kein <. [html-zeichen]"},
+};
+
+// ---------------------------------------------------------------------------
+// The failure that ended a run: one case for each meaning a failure reaches.
+
+const std::vector<HintCase> kFailureCases = {
+    {"lock-held", {HintId::kLockHeld}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) { Fail(n, kFailAlreadyOpen, kOpLock, kSiteOpenSettingsTest); },
+     "tomedesk: ein anderer tomedesk-Lauf arbeitet gerade in /daten (er hält die Sperre des Ordners); "
+     "warten Sie, bis er endet, und starten Sie dann erneut. [fehler]"},
+    {"no-list-setting", {HintId::kFailure, HintId::kMeansNoListSetting}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListName.clear();
+       n.Scene.SettingsLines = n.Settings.Lines;
+       Fail(n, kFailBadFileName, kOpOpenRandom, kSiteOpenListTest);
+     },
+     "tomedesk: tomedesk.inp: Fehler 52 beim Öffnen: tomedesk.inp hat keine Zeile datei= (oder ihr Wert "
+     "ist leer) und nennt so keine Listendatei; tragen Sie dort datei= mit dem Namen Ihrer Listendatei "
+     "ein, etwa datei=liste.txt. [fehler]"},
+    {"empty-list-line", {HintId::kFailure, HintId::kMeansEmptyListLine}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n, "");
+       Fail(n, kFailBadFileName, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „“: Fehler 52 beim Öffnen: die Zeile ist leer und nennt keine "
+     "Exportdatei, das beendet den Lauf; löschen Sie leere Zeilen in liste.txt, auch eine leere letzte "
+     "Zeile (zweimal CR LF am Ende). [fehler]"},
+    {"bad-file-name", {HintId::kFailure, HintId::kMeansBadFileName}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n);
+       Fail(n, kFailBadFileName, kOpOpenRandom, kSiteOpenExport);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 52 beim Öffnen: ein leerer oder falscher "
+     "Dateiname; prüfen Sie den Namen. [fehler]"},
+    {"list-line-too-long", {HintId::kFailure, HintId::kMeansListLineTooLong}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n);
+       Fail(n, kFailBadName, kOpReadLine, kSiteReadList);
+     },
+     "tomedesk: liste.txt Zeile 2: Fehler 64 beim Lesen: die Zeile ist länger als 4.096 Bytes und kann "
+     "keinen Dateinamen halten; ist liste.txt wirklich die Liste Ihrer Exportdateien? Prüfen Sie datei= "
+     "in tomedesk.inp. [fehler]"},
+    {"control-byte-in-list-name", {HintId::kFailure, HintId::kMeansControlByteInListName}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListName = "liste.txt\nuser=4711";
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenListTest);
+     },
+     "tomedesk: liste.txt\\nuser=4711: Fehler 64 beim Öffnen: der Name „liste.txt\\nuser=4711“ enthält "
+     "das Steuerzeichen \\n, das in keinem Dateinamen stehen darf; nichts dieses Namens wurde angelegt. "
+     "Abhilfe: meist hat tomedesk.inp LF-Zeilenenden ohne CR (unix2dos -F tomedesk.inp), sonst entfernen "
+     "Sie das Zeichen aus der Zeile datei=. [fehler]"},
+    {"control-byte-in-list-name-windows", {HintId::kFailure, HintId::kMeansControlByteInListName}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListName = "liste.txt\nuser=4711";
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenListTest);
+     },
+     "tomedesk: liste.txt\\nuser=4711: Fehler 64 beim Öffnen: der Name „liste.txt\\nuser=4711“ enthält "
+     "das Steuerzeichen \\n, das in keinem Dateinamen stehen darf; nichts dieses Namens wurde angelegt. "
+     "Abhilfe: meist hat tomedesk.inp LF-Zeilenenden ohne CR (legen Sie sie im Windows-Editor neu an), "
+     "sonst entfernen Sie das Zeichen aus der Zeile datei=. [fehler]"},
+    {"control-byte-in-export-name", {HintId::kFailure, HintId::kMeansControlByteInExportName}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n, "herbst.txt\nwinter.txt");
+       around.List.Path = "Liste.txt";
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt\\nwinter.txt“: Fehler 64 beim Öffnen: der Name "
+     "„herbst.txt\\nwinter.txt“ enthält das Steuerzeichen \\n, das in keinem Dateinamen stehen darf; "
+     "nichts dieses Namens wurde angelegt. Abhilfe: meist hat liste.txt LF-Zeilenenden ohne CR (unix2dos "
+     "-F Liste.txt), sonst entfernen Sie das Zeichen (etwa ein Tab) aus der Zeile. [fehler]", 2},
+    {"control-byte-in-export-name-untypable", {HintId::kFailure, HintId::kMeansControlByteInExportName}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n, "herbst.txt\twinter.txt");
+       n.ListName = "li\x1bste.txt";
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: li\\x1Bste.txt Zeile 1: „herbst.txt\\twinter.txt“: Fehler 64 beim Öffnen: der Name "
+     "„herbst.txt\\twinter.txt“ enthält das Steuerzeichen \\t, das in keinem Dateinamen stehen darf; "
+     "nichts dieses Namens wurde angelegt. Abhilfe: meist hat li\\x1Bste.txt LF-Zeilenenden ohne CR (die "
+     "Datei mit unix2dos -F bearbeiten, nach dem Umbenennen, ihr Name lässt sich nicht eintippen), sonst "
+     "entfernen Sie das Zeichen (etwa ein Tab) aus der Zeile. [fehler]"},
+    {"control-byte-in-export-name-windows", {HintId::kFailure, HintId::kMeansControlByteInExportName}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n, "herbst.txt\nwinter.txt");
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt\\nwinter.txt“: Fehler 64 beim Öffnen: der Name "
+     "„herbst.txt\\nwinter.txt“ enthält das Steuerzeichen \\n, das in keinem Dateinamen stehen darf; "
+     "nichts dieses Namens wurde angelegt. Abhilfe: meist hat liste.txt LF-Zeilenenden ohne CR (legen Sie "
+     "sie im Windows-Editor neu an), sonst entfernen Sie das Zeichen (etwa ein Tab) aus der Zeile. "
+     "[fehler]", 2},
+    // The list line holds only the start of a name past the system's limit.
+    {"name-too-long", {HintId::kFailure, HintId::kMeansNameTooLong}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n, std::string(4097, 'n'));
+       n.Scene.ExportNameBytes = 5000;
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn… (ein "
+     "Name von 5000 Bytes)“: Fehler 64 beim Öffnen: der Name ist 5000 Bytes lang, mehr als die 4.095, die "
+     "das System nimmt; kürzen Sie ihn. [fehler]"},
+    {"component-too-long", {HintId::kFailure, HintId::kMeansComponentTooLong}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n, "lager/" + std::string(300, 'n') + ".txt");
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: "
+     "„lager/nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+     "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+     "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+     "nnnnnnn.txt“: "
+     "Fehler 64 beim Öffnen: ein Teil des Namens "
+     "lager/nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+     "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+     "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+     "nnnnnn.txt "
+     "ist länger als die 255 Bytes, die das System nimmt; kürzen Sie ihn. [fehler]"},
+    {"settings-folder", {HintId::kFailure, HintId::kMeansSettingsFolder}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       around.Settings.Nature = NameNature::kFolder;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenSettingsTest);
+     },
+     "tomedesk: tomedesk.inp: Fehler 75 beim Öffnen: tomedesk.inp ist ein Ordner, keine Datei; benennen "
+     "Sie den Ordner um und legen Sie tomedesk.inp als Datei an. [fehler]"},
+    {"list-folder", {HintId::kFailure, HintId::kMeansListFolder}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       ReadSettingsAndList(n);
+       around.List.Nature = NameNature::kFolder;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenListTest);
+     },
+     "tomedesk: liste.txt: Fehler 75 beim Öffnen: liste.txt ist ein Ordner, keine Datei; tragen Sie bei "
+     "datei= in tomedesk.inp den Namen der Listendatei ein. [fehler]"},
+    {"export-folder", {HintId::kFailure, HintId::kMeansExportFolder}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n, "lager");
+       around.Export.Nature = NameNature::kFolder;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „lager“: Fehler 75 beim Öffnen: lager ist ein Ordner, keine Datei; "
+     "nennen Sie in der Liste die Exportdatei selbst (etwa lager/bestand.txt). [fehler]"},
+    {"output-folder", {HintId::kFailure, HintId::kMeansOutputFolder}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Upload.Nature = NameNature::kFolder;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenOldUpload);
+     },
+     "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Öffnen: "
+     "00001.txt ist ein Ordner, keine Datei, und kann nicht geschrieben werden; benennen Sie den Ordner "
+     "um. [fehler]"},
+    {"device", {HintId::kFailure, HintId::kMeansDevice}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n, "/dev/null");
+       around.Export.Nature = NameNature::kDevice;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „/dev/null“: Fehler 75 beim Öffnen: /dev/null ist ein Gerät, keine "
+     "Datei, und wird nicht angefasst; nennen Sie eine Datei. [fehler]"},
+    {"pipe-check", {HintId::kFailure, HintId::kMeansPipe}, kCheck,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Export.Nature = NameNature::kOther;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Öffnen: herbst.txt ist eine Pipe oder ein "
+     "Socket, keine Datei, und würde nicht angefasst; nennen Sie eine Datei. [fehler]"},
+    {"read-only", {HintId::kFailure, HintId::kMeansReadOnly}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Upload.Nature = NameNature::kFile;
+       around.Upload.ReadOnly = true;
+       around.Upload.Path = "00001.TXT";
+       Fail(n, kFailAccess, kOpDelete, kSiteDeleteOldUpload);
+     },
+     "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Löschen: "
+     "00001.txt ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; Abhilfe: chmod "
+     "u+w 00001.TXT gibt dem Besitzer das Schreibrecht zurück. [fehler]"},
+    {"read-only-untypable", {HintId::kFailure, HintId::kMeansReadOnly}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Upload.Nature = NameNature::kFile;
+       around.Upload.ReadOnly = true;
+       around.Upload.Path = "0000\x81.txt";
+       Fail(n, kFailAccess, kOpDelete, kSiteDeleteOldUpload);
+     },
+     "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Löschen: "
+     "00001.txt ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; Abhilfe: geben "
+     "Sie dem Besitzer das Schreibrecht. [fehler]"},
+    {"read-only-windows", {HintId::kFailure, HintId::kMeansReadOnly}, kWindows,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Upload.Nature = NameNature::kFile;
+       around.Upload.ReadOnly = true;
+       Fail(n, kFailAccess, kOpDelete, kSiteDeleteOldUpload);
+     },
+     "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Löschen: "
+     "00001.txt ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; Abhilfe: im "
+     "Explorer unter Eigenschaften das Häkchen bei „Schreibgeschützt“ entfernen. [fehler]"},
+    {"link-loop", {HintId::kFailure, HintId::kMeansLinkLoop}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Export.Nature = NameNature::kLinkLoop;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Öffnen: herbst.txt ist ein symbolischer "
+     "Link, der im Kreis auf sich selbst zeigt; ersetzen Sie ihn durch die Datei oder durch einen Link "
+     "auf sie. [fehler]"},
+    {"access-denied", {HintId::kFailure, HintId::kMeansAccessDenied}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Export.Nature = NameNature::kFile;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenExport);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Öffnen: das System verweigert den Zugriff "
+     "auf herbst.txt (Rechte der Datei oder ihres Ordners, ein Teil des Pfads ist kein Ordner, oder ein "
+     "schreibgeschützter Datenträger); prüfen Sie sie mit ls -l. [fehler]"},
+    {"access-denied-windows", {HintId::kFailure, HintId::kMeansAccessDenied}, kWindows,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Export.Nature = NameNature::kFile;
+       Fail(n, kFailAccess, kOpOpenRandom, kSiteOpenExport);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Öffnen: das System verweigert den Zugriff "
+     "auf herbst.txt (Rechte der Datei oder ihres Ordners, ein Teil des Pfads ist kein Ordner, oder ein "
+     "schreibgeschützter Datenträger); prüfen Sie im Explorer unter Eigenschaften die Sicherheit. [fehler]"},
+    {"held-open", {HintId::kFailure, HintId::kMeansHeldOpen}, kWindows,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.Export.Nature = NameNature::kFile;
+       around.Export.HeldByOther = true;
+       Fail(n, kFailAlreadyOpen, kOpOpenRandom, kSiteOpenExport);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 55 beim Öffnen: herbst.txt ist in einem anderen "
+     "Programm geöffnet, das sie nicht freigibt (etwa die Tabelle in Excel oder LibreOffice Calc); "
+     "schließen Sie sie dort und starten Sie erneut. [fehler]"},
+    {"already-open", {HintId::kFailure, HintId::kMeansAlreadyOpen}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n, "liste.txt");
+       Fail(n, kFailAlreadyOpen, kOpOpenRandom, kSiteOpenExport);
+     },
+     "tomedesk: liste.txt Zeile 1: „liste.txt“: Fehler 55 beim Öffnen: liste.txt ist in diesem Lauf schon "
+     "geöffnet: der Name steht für eine Datei, die der Lauf zugleich als Liste, Export, Ausgabedatei "
+     "(00001.txt und so fort), bookindx.htm oder booklink.lin benutzt; geben Sie der Exportdatei einen "
+     "anderen Namen. [fehler]"},
+    {"folder-missing", {HintId::kFailure, HintId::kMeansFolderMissing}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n, "lager\\herbst.txt");
+       Fail(n, kFailPathNotFound, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „lager\\herbst.txt“: Fehler 76 beim Öffnen: der Ordner lager von "
+     "lager\\herbst.txt fehlt; legen Sie ihn an oder berichtigen Sie den Namen (Ordner werden mit / oder "
+     "\\ getrennt). [fehler]"},
+    {"home-folder", {HintId::kFailure, HintId::kMeansHomeFolder}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.ListName = "~/buecher/liste.txt";
+       Fail(n, kFailPathNotFound, kOpOpenRandom, kSiteOpenListTest);
+     },
+     "tomedesk: ~/buecher/liste.txt: Fehler 76 beim Öffnen: der Ordner ~/buecher von ~/buecher/liste.txt "
+     "fehlt: ~ ist hier nicht Ihr Home-Ordner, denn tomedesk nimmt Namen, wie sie stehen; schreiben Sie "
+     "den Pfad aus, etwa /home/anna/buecher/liste.txt. [fehler]"},
+    {"file-gone", {HintId::kFailure, HintId::kMeansFileGone}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n);
+       Fail(n, kFailFileNotFound, kOpOpenRandom, kSiteOpenExport);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 53 beim Öffnen: herbst.txt wurde nicht gefunden; "
+     "die Datei wurde wohl während des Laufs gelöscht oder umbenannt. [fehler]"},
+    {"folder-gone", {HintId::kFailure, HintId::kMeansFolderGone}, kLinux,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n);
+       around.FolderGone = true;
+       Fail(n, kFailPathNotFound, kOpOpenTextOutput, kSiteOpenUpload);
+     },
+     "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: „herbst.txt“: Fehler 76 beim Anlegen: "
+     "der Ordner, in dem tomedesk gestartet wurde, ist gelöscht (wurde er neu angelegt, ist es ein "
+     "anderer Ordner desselben Namens); wechseln Sie mit cd erneut in den Ordner (/daten) und starten Sie "
+     "dann tomedesk. [fehler]"},
+    {"io-error", {HintId::kFailure, HintId::kMeansIoError}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n);
+       Fail(n, kFailDeviceIo, kOpReadByte, kSiteReadExportByte);
+     },
+     "tomedesk: herbst.txt Zeile 3: Fehler 57 beim Lesen: das System meldet einen Ein-/Ausgabefehler bei "
+     "herbst.txt; prüfen Sie den Datenträger oder das Gerät und starten Sie erneut. [fehler]"},
+    {"disk-full", {HintId::kFailure, HintId::kMeansDiskFull}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n);
+       Fail(n, kFailDiskFull, kOpWriteByte, kSiteWriteUploadByte);
+     },
+     "tomedesk: die Ausgabedatei 00001.txt zu herbst.txt Zeile 3: Fehler 61 beim Schreiben: bei 00001.txt "
+     "ist der Datenträger voll oder eine Größengrenze (ulimit -f) erreicht; was bis dahin geschrieben "
+     "war, steht in den Dateien. Schaffen Sie Platz und starten Sie erneut. [fehler]"},
+    {"disk-full-windows", {HintId::kFailure, HintId::kMeansDiskFull}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n);
+       Fail(n, kFailDiskFull, kOpWriteByte, kSiteWriteUploadByte);
+     },
+     "tomedesk: die Ausgabedatei 00001.txt zu herbst.txt Zeile 3: Fehler 61 beim Schreiben: bei 00001.txt "
+     "ist der Datenträger voll; was bis dahin geschrieben war, steht in den Dateien. Schaffen Sie Platz "
+     "und starten Sie erneut. [fehler]"},
+    {"shrank", {HintId::kFailure, HintId::kMeansShrank}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n);
+       Fail(n, kFailPastEnd, kOpReadByte, kSiteReadExportByte);
+     },
+     "tomedesk: herbst.txt Zeile 3: Fehler 62 beim Lesen: herbst.txt wurde während des Laufs kürzer "
+     "(schreibt ein anderes Programm gerade daran?); starten Sie erneut, wenn die Datei fertig ist. "
+     "[fehler]"},
+    {"too-many-files", {HintId::kFailure, HintId::kMeansTooManyFiles}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n);
+       Fail(n, kFailTooManyFiles, kOpOpenRandom, kSiteOpenExport);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 67 beim Öffnen: zu viele offene Dateien (die "
+     "Grenze von ulimit -n); erhöhen Sie die Grenze oder beenden Sie Programme mit vielen offenen "
+     "Dateien. [fehler]"},
+    {"too-many-files-windows", {HintId::kFailure, HintId::kMeansTooManyFiles}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n);
+       Fail(n, kFailTooManyFiles, kOpOpenRandom, kSiteOpenExport);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 67 beim Öffnen: zu viele offene Dateien; beenden "
+     "Sie Programme mit vielen offenen Dateien und starten Sie erneut. [fehler]"},
+    {"weight-without-grams", {HintId::kFailure, HintId::kMeansWeightWithoutGrams}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "2 - g");
+       n.Scene.Column = 3;
+       n.Scene.ColumnName = "Zustand";
+       Fail(n, kFailIllegalCall, kOpCutText, kSiteConditionWeightCut);
+     },
+     "tomedesk: herbst.txt Zeile 3, Spalte 3 (Zustand): Fehler 5 beim Kürzen eines Textes: in der Spalte "
+     "Zustand steht nach „ - “ ein g ohne Gewicht davor; schreiben Sie das Gewicht mit Einheit, etwa „2 - "
+     "300 g“. [fehler]"},
+    {"page-line-too-long", {HintId::kFailure, HintId::kMeansPageLineTooLong}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n);
+       Fail(n, kFailIllegalCall, kOpTextLimit, kSiteRecordBuild);
+     },
+     "tomedesk: booklink.lin (beim Buch aus herbst.txt Zeile 3): Fehler 5 beim Zusammensetzen eines "
+     "Textes: eine Zeile von booklink.lin würde länger als 32.767 Bytes, weil die Felder dieses Buchs zu "
+     "lang sind; kürzen Sie Titel, Kurzinfo oder andere lange Felder. [fehler]"},
+    {"text-too-long", {HintId::kFailure, HintId::kMeansTextTooLong}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n);
+       Fail(n, kFailIllegalCall, kOpTextLimit, kSiteAppendFieldByte);
+     },
+     "tomedesk: herbst.txt Zeile 3, Spalte 5: Fehler 5 beim Zusammensetzen eines Textes: ein Feld oder "
+     "eine Zeile wird länger als 32.767 Bytes, mehr als ein Text fassen kann; meist laufen Zeilen "
+     "ineinander (LF-Zeilenenden ohne CR, ein Feld in Anführungszeichen mit Zeilenumbrüchen) oder der "
+     "Export ist nicht mit Tabs getrennt. [fehler]"},
+    {"too-many-exports", {HintId::kFailure, HintId::kMeansTooManyExports}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       AtListedExport(n);
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteFileCounter);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt“: Fehler 6 beim Rechnen: die Liste nennt mehr "
+     "Exportdateien, als das Programm zählen kann. [fehler]"},
+    {"sum-too-large", {HintId::kFailure, HintId::kMeansSumTooLarge}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n);
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteAllWeight);
+     },
+     "tomedesk: die Statistik (beim Buch aus herbst.txt Zeile 3): Fehler 6 beim Rechnen: eine Summe der "
+     "Statistik (Preise, Gewichte, Format) wird zu groß; prüfen Sie ungewöhnlich große Zahlen im Export. "
+     "[fehler]"},
+    {"number-out-of-range", {HintId::kFailure, HintId::kMeansNumberOutOfRange}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "99999999999");
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteWeightStore);
+     },
+     "tomedesk: herbst.txt Zeile 3, Spalte 4 (Gewicht in g): Fehler 6 beim Rechnen: die Zahl "
+     "„99999999999“ liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf); berichtigen "
+     "Sie den Wert. [fehler]"},
+    {"exponent-out-of-range", {HintId::kFailure, HintId::kMeansExponentOutOfRange, HintId::kTheNumber}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "3D400");
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteWeightStore);
+     },
+     "tomedesk: herbst.txt Zeile 3, Spalte 4 (Gewicht in g): Fehler 6 beim Rechnen: die Zahl „3D400“ "
+     "liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf), denn ein D oder E nach "
+     "Ziffern gilt als Exponent: „3D400“ heißt 3 mal 10 hoch 400; berichtigen Sie den Wert. [fehler]"},
+    // "1001 | D | 350" reads as 1001D350 over the TABs of the row's start.
+    {"row-start-exponent-out-of-range", {HintId::kFailure, HintId::kMeansExponentOutOfRange, HintId::kTheRowStart},
+     kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "");
+       n.Scene.Line = "1001\tD\t350\tRoman\t\r\n";
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteReadLineNumber);
+     },
+     "tomedesk: herbst.txt Zeile 3: Fehler 6 beim Rechnen: der Anfang der Zeile, ohne Tabs gelesen, "
+     "„1001D350“ liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf), denn ein D oder "
+     "E nach Ziffern gilt als Exponent: „1001D350“ heißt 1001 mal 10 hoch 350; berichtigen Sie den Wert. "
+     "[fehler]"},
+    {"row-number-out-of-range", {HintId::kFailure, HintId::kMeansRowNumberOutOfRange}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "");
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteCountRow);
+     },
+     "tomedesk: herbst.txt Zeile 3: Fehler 6 beim Rechnen: eine Zahl dieser Zeile liegt außerhalb des "
+     "Bereichs, den das Programm rechnen kann (Überlauf); berichtigen Sie den Wert. [fehler]"},
+    {"too-many-categories", {HintId::kFailure, HintId::kMeansTooManyCategories}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "301");
+       Fail(n, kFailIndex, kOpTableIndex, kSiteTableFull);
+     },
+     "tomedesk: herbst.txt Zeile 3: Fehler 9 beim Zählen: der Lauf hat mehr als 300 verschiedene "
+     "Sparten-Nr., mehr als der Bericht zählen kann; teilen Sie die Exporte auf mehrere Läufe auf oder "
+     "prüfen Sie die Spalte „Sparten-Nr.“. [fehler]"},
+    {"too-many-columns", {HintId::kFailure, HintId::kMeansTooManyColumns}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "x");
+       n.Scene.Column = 50;
+       n.Scene.ColumnName = "";
+       Fail(n, kFailIndex, kOpTableIndex, kSiteDataColumnIndex);
+     },
+     "tomedesk: herbst.txt Zeile 3, Spalte 50: Fehler 9 beim Zählen: die Zeile hat mehr als 50 Spalten, "
+     "mehr als das Programm kennt; prüfen Sie, ob Felder Tabs enthalten oder Zeilen ineinanderlaufen. "
+     "[fehler]"},
+    {"condition-out-of-range", {HintId::kFailure, HintId::kMeansConditionOutOfRange}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "7");
+       Fail(n, kFailIndex, kOpTableIndex, kSiteConditionIndex);
+     },
+     "tomedesk: booklink.lin (beim Buch aus herbst.txt Zeile 3): Fehler 9 beim Zählen: der Zustand des "
+     "Buchs ist keine Zahl von 0 bis 4; berichtigen Sie die Spalte Zustand. [fehler]"},
+    {"out-of-memory", {HintId::kFailureNowhere, HintId::kMeansOutOfMemory}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n);
+       Fail(n, kFailOutOfMemory, kOpAllocate, kSiteMemory);
+     },
+     "tomedesk: Fehler 7 beim Arbeiten: der Arbeitsspeicher reichte nicht; beenden Sie andere Programme "
+     "und starten Sie erneut. [fehler]"},
+};
+
+TEST(HintChoiceTest, SettingsAndListHintsFromTheirNotes) { Expect(kSettingsAndListCases); }
+TEST(HintChoiceTest, ExportHintsFromTheirNotes) { Expect(kExportCases); }
+TEST(HintChoiceTest, FailureHintsFromTheirScene) { Expect(kFailureCases); }
+
+// Every entry with a kind is the line of some case, and every meaning of a
+// failure the line of a failure case.
+TEST(HintChoiceTest, EveryHintHasACase) {
+  std::set<HintId> covered, failure_pieces;
+  for (const auto* cases : {&kSettingsAndListCases, &kExportCases, &kFailureCases}) {
+    for (const HintCase& c : *cases) covered.insert(c.Ids.begin(), c.Ids.end());
+  }
+  for (const HintCase& c : kFailureCases) failure_pieces.insert(c.Ids.begin(), c.Ids.end());
+  for (const HintEntry& entry : AllHintEntries()) {
+    if (!entry.Kind.empty()) {
+      EXPECT_EQ(covered.count(entry.Id), 1u) << entry.Text;
+    }
+  }
+  for (auto id = static_cast<int>(HintId::kMeansNoListSetting); id <= static_cast<int>(HintId::kMeansOutOfMemory);
+       ++id) {
+    if (static_cast<HintId>(id) == HintId::kTheNumber || static_cast<HintId>(id) == HintId::kTheRowStart) continue;
+    EXPECT_EQ(failure_pieces.count(static_cast<HintId>(id)), 1u) << EntryOf(static_cast<HintId>(id)).Text;
+  }
+}
+
+}  // namespace
