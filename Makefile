@@ -27,6 +27,7 @@ test:
 	cmake --build $(BUILD)/test -j $(JOBS)
 	cd $(BUILD)/test && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) --no-print-directory win-test
+	$(MAKE) --no-print-directory win-package
 	cmake -DBUILD=$(BUILD)/release -DJOBS=$(JOBS) -DTARGETS="tomedesk;generate_export" -P cmake/profiled_build.cmake
 	sh tests/release_matches_tested.sh $(BUILD)/test/tomedesk $(BUILD)/release/tomedesk $(BUILD)/release/generate_export
 	$(MAKE) --no-print-directory package

@@ -20,7 +20,7 @@ namespace {
 
 constexpr HintStyle kLinux{SystemKind::kLinux, false};
 constexpr HintStyle kWindows{SystemKind::kWindows, false};
-constexpr HintStyle kCheck{kBuildSystem, true};
+constexpr HintStyle kCheck{SystemKind::kLinux, true};
 
 using Setup = void (*)(RunNotes&, HintSurroundings&, const HintStyle&);
 

@@ -73,7 +73,7 @@ TEST(HintTableTest, EveryHintHasAKindOfLowerCaseWords) {
 
 // The renderer's selects: a count of one, of none, and the tense of a check.
 TEST(HintTextTest, SelectsChooseByCountAndByTense) {
-  HintStyle run, check{kBuildSystem, true};
+  HintStyle run{SystemKind::kLinux, false}, check{SystemKind::kLinux, true};
   EXPECT_EQ(RenderHint(HintId::kNoUserId, {Number("anzahl", 1)}, run),
             "tomedesk: tomedesk.inp setzt kein user=: in booklink.lin steht darum beim gelisteten Buch \u201EKeine "
             "User-ID in tomedesk.inp angegeben (User=)\u201C statt des Bestell-Links, und die Bestell-Links in "
@@ -106,7 +106,7 @@ TEST(HintTextTest, CommandsQuoteTheNameOrGiveWayToWords) {
 }
 
 TEST(HintTextTest, LongNamesAndLinesAreCutWithTheirLength) {
-  HintStyle run;
+  HintStyle run{SystemKind::kLinux};
   std::string name(5000, 'n');
   std::string shown = RenderText(HintId::kWhereFile, {Name("datei", name)}, run);
   EXPECT_EQ(shown, std::string(60, 'n') + "\u2026 (ein Name von 5000 Bytes)");
