@@ -169,7 +169,14 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
   RunResult on_windows = Run(dir, extra_env, args, nullptr, -1, true);
   ++wine_runs.Runs;
   EXPECT_EQ(on_windows.ExitCode, on_linux.ExitCode) << "exit status under Wine";
-  EXPECT_EQ(on_windows.Console, on_linux.Console) << "standard output under Wine";
+  // The usage names the guide each system's seller has.
+  const std::string linux_guide = "Anleitung: man tomedesk\n";
+  const std::string windows_guide = "Anleitung: anleitung.md und anleitung-windows.md, die neben tomedesk.exe liegen\n";
+  std::string windows_console = on_windows.Console;
+  if (std::size_t guide = windows_console.find(windows_guide); guide != std::string::npos) {
+    windows_console.replace(guide, windows_guide.size(), linux_guide);
+  }
+  EXPECT_EQ(windows_console, on_linux.Console) << "standard output under Wine";
   EXPECT_EQ(on_windows.Files, on_linux.Files) << "the files under Wine";
   ExpectHintsAlike(on_linux.Errors, on_windows.Errors);
   // The tests read the hints in the forms of the Linux build, which names

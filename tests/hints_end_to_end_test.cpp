@@ -297,7 +297,8 @@ TEST_P(QuestionTest, IsAnsweredWithoutTouchingAFile) {
     EXPECT_EQ(run.Console, "tomedesk 1.22\n");
   } else {
     EXPECT_EQ(run.Console.rfind("Aufruf: tomedesk\n", 0), 0u) << run.Console;
-    EXPECT_NE(run.Console.find("man tomedesk\n"), std::string::npos);
+    // The guide: the manual page on Linux, the guides in the zip on Windows.
+    EXPECT_NE(run.Console.find(e2e::ComparesUnderWine() ? "anleitung-windows.md" : "man tomedesk\n"), std::string::npos);
     EXPECT_EQ(run.Console.find('\r'), std::string::npos);
   }
 }
