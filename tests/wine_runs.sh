@@ -26,8 +26,11 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit </dev/null >/dev/null 2>&1 || wine cmd /c exit </dev/null >/dev/null 2>&1
 
 echo "wine_runs: the unit tests under Wine"
-# The pages' sites test writes to /dev/null and /dev/zero.
-(cd "$windows" && ctest --output-on-failure --no-tests=error -j 4 -E '^PageSitesTest\.')
+# The pages' sites test writes to /dev/null and /dev/zero. A Wine process
+# that four at once start now and then dies before the test runs (no
+# output, a hundredth of a second): a test is tried up to three times, so
+# only a test that fails every time fails.
+(cd "$windows" && ctest --output-on-failure --no-tests=error -j 4 --repeat until-pass:3 -E '^PageSitesTest\.')
 
 echo "wine_runs: the demo"
 work="$windows/wine-runs"
