@@ -35,7 +35,7 @@ std::string QuotedList(const std::vector<std::string>& names) {
   std::string list;
   for (const std::string& name : names) {
     if (!list.empty()) list += ", ";
-    list += "\u201E" + ShownText(name) + "\u201C";
+    list += QuotedText(name);
   }
   return list;
 }

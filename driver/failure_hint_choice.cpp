@@ -199,8 +199,6 @@ std::int64_t NameBytesOf(const Scene& s) {
   return s.NameBytes < 0 ? static_cast<std::int64_t>(s.Name.size()) : s.NameBytes;
 }
 
-std::string DiskName(const Scene& s) { return s.Facts.Path.empty() ? s.Name : s.Facts.Path; }
-
 // The name as the meaning tells it, "einer Datei" for none.
 HintValue NameValue(const Facts& f, const Scene& s) {
   if (s.Name.empty()) return Piece("name", f.Text(HintId::kSomeFile, {}));
@@ -219,7 +217,7 @@ std::string BadNameMeaning(const Facts& f, const Scene& s) {
   const std::string& list = f.Notes.ListName;
   if (f.At() == kSiteReadList) return f.Text(HintId::kMeansListLineTooLong, {Name("liste", list)});
   HintValues values = {QuotedName("name", s.Name, NameBytesOf(s)), Piece("zeichen", FirstControlByte(s.Name)),
-                       Name("liste", list), Command("befehl", f.Around.List.Path.empty() ? list : f.Around.List.Path)};
+                       Name("liste", list), Command("befehl", DiskName(f.Around.List, list))};
   if (HasControlByte(s.Name)) {
     return f.Text(s.About == SiteSubject::kList ? HintId::kMeansControlByteInListName
                                                 : HintId::kMeansControlByteInExportName,
@@ -232,7 +230,7 @@ std::string BadNameMeaning(const Facts& f, const Scene& s) {
 }
 
 std::string AccessMeaning(const Facts& f, const Scene& s) {
-  HintValues values = {NameValue(f, s), Name("beispiel", s.Name + "/bestand.txt"), Command("befehl", DiskName(s))};
+  HintValues values = {NameValue(f, s), Name("beispiel", s.Name + "/bestand.txt"), Command("befehl", DiskName(s.Facts, s.Name))};
   switch (s.Facts.Nature) {
     case NameNature::kFolder:
       switch (s.About) {

@@ -4,11 +4,6 @@
 
 namespace {
 
-// A cure's command names the file the run read, as it stands on disk.
-std::string DiskName(const NameFacts& facts, const std::string& name) {
-  return facts.Path.empty() ? name : facts.Path;
-}
-
 // A settings or list file with LF bytes, which end no line there.
 PlacedHint LineFeedHint(HintFile file, const std::string& name, const NameFacts& facts,
                         const LineFileNotes& lines, const HintStyle& style) {
@@ -85,6 +80,12 @@ std::vector<std::string> PriceItems(const RunNotes& notes, const HintStyle& styl
 }
 
 }  // namespace
+
+std::string DiskName(const NameFacts& facts, const std::string& name) {
+  return facts.Path.empty() ? name : facts.Path;
+}
+
+HintStyle StyleOf(const RunMode& mode) { return HintStyle{.Checking = mode.Checking}; }
 
 PlacedHint Placed(HintFile file, std::int64_t line, std::int64_t row, HintId id, const HintValues& values,
                   const HintStyle& style, int order) {

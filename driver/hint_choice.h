@@ -7,6 +7,7 @@
 #include "driver/hint_text.h"
 #include "platform/files.h"
 #include "state/run_notes.h"
+#include "state/run_state.h"
 
 // Which noted facts give which hint, with which values, at which place.
 // The texts are the table's (driver/hint_table.h); these functions only
@@ -25,6 +26,13 @@ struct HintSurroundings {
 // A hint at its place, rendered.
 PlacedHint Placed(HintFile file, std::int64_t line, std::int64_t row, HintId id, const HintValues& values,
                   const HintStyle& style, int order = 0);
+
+// The name a cure's command gives a file: as it stands on disk when the
+// lookup found it, else as the run was given it.
+std::string DiskName(const NameFacts& facts, const std::string& name);
+
+// The style a run's hints are told in: a check tells what the run would do.
+HintStyle StyleOf(const RunMode& mode);
 
 // A name beside a file, for its recoded copy: "bestand.txt" -> "bestand-utf8.txt".
 std::string ConvertedName(const std::string& name);

@@ -217,6 +217,8 @@ std::string ShownText(std::string_view bytes, std::size_t limit) {
   return shown;
 }
 
+std::string QuotedText(std::string_view bytes) { return InQuotes(ShownText(bytes)); }
+
 std::string ShownName(std::string_view name, std::int64_t bytes) { return ShownNameIn(name, bytes, HintStyle{}); }
 
 std::string CommandName(std::string_view name) {

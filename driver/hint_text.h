@@ -64,6 +64,10 @@ std::string ListOf(const std::vector<std::string>& items, std::int64_t count, co
 // The same of rows.
 std::string RowListOf(const std::vector<std::int64_t>& rows, std::int64_t count, const HintStyle& style);
 
+// A text in the hints' quotation marks, shown as ShownText shows it:
+//   QuotedText("Autor ") -> "„Autor “"
+std::string QuotedText(std::string_view bytes);
+
 // A text from a file as a hint shows it: valid UTF-8 as it is, control
 // bytes (C1 controls included) and bytes that are no UTF-8 as escapes, at
 // most limit characters and then "…".

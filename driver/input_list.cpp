@@ -75,11 +75,8 @@ void KeepExportHints(RunState& state) {
   const ExportNotes& exported = state.Notes.Export;
   // Only a hint that proposes a command needs the name as it stands on disk.
   std::string disk_name = exported.Name;
-  if (ExportMayNameItsFile(exported)) {
-    NameFacts facts = InspectName(state.Channels, exported.Name);
-    if (!facts.Path.empty()) disk_name = facts.Path;
-  }
-  ChooseExportHints(state.Notes, disk_name, HintStyle{.Checking = state.Mode.Checking});
+  if (ExportMayNameItsFile(exported)) disk_name = DiskName(InspectName(state.Channels, exported.Name), exported.Name);
+  ChooseExportHints(state.Notes, disk_name, StyleOf(state.Mode));
 }
 
 void ConvertOneExport(RunState& state) {

@@ -148,6 +148,14 @@ bool NoteEncoding(EncodingNotes& notes, std::string_view text, unsigned& markup)
   return foreign;
 }
 
+// The book step of the row after an LF without its CR: the order number
+// that the row before ran into.
+void NoteMergedOrderNumber(LineEndNotes& ends, const std::string& order_number) {
+  if (!ends.MergePending) return;
+  ends.MergePending = false;
+  if (ends.MergedOrderNumbers.size() < kRowsNamed) ends.MergedOrderNumbers.push_back(Noted(order_number));
+}
+
 }  // namespace
 
 void NoteLineRead(LineFileNotes& file, const std::string& line, bool line_feed_read_past) {
@@ -292,11 +300,7 @@ void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_numbe
 
 // Rows without title, author and order number are no books to the seller.
 void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& order_number, bool names_a_book) {
-  LineEndNotes& ends = notes.LineEnds;
-  if (ends.MergePending) {
-    ends.MergePending = false;
-    if (ends.MergedOrderNumbers.size() < kRowsNamed) ends.MergedOrderNumbers.push_back(Noted(order_number));
-  }
+  NoteMergedOrderNumber(notes.LineEnds, order_number);
   if (HasNonBlank(order_number)) {
     NoteRowOnce(notes.WithoutWeight, row);
   } else if (names_a_book) {
@@ -307,11 +311,7 @@ void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& 
 void NoteCountedRow(RunNotes& notes, const std::string& order_number) {
   ExportNotes& exported = notes.Export;
   ++exported.CountedRows;
-  LineEndNotes& ends = exported.LineEnds;
-  if (ends.MergePending) {
-    ends.MergePending = false;
-    if (ends.MergedOrderNumbers.size() < kRowsNamed) ends.MergedOrderNumbers.push_back(Noted(order_number));
-  }
+  NoteMergedOrderNumber(exported.LineEnds, order_number);
   if (!exported.RowPriceWithoutComma) return;
   // A second CR in the row counts it once.
   exported.RowPriceWithoutComma = false;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/end_to_end.h"
+#include "tests/hint_fixtures.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using e2e::WriteFile;
 using test_files::ReadFile;
 using test_files::Replaced;
 
-const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
+using hint_fixtures::kSettings;
 const std::string kHeader = "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.";
 
 // Rows joined by the line end given, each ended by it.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/end_to_end.h"
+#include "tests/hint_fixtures.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using e2e::WriteFile;
 using test_files::ReadFile;
 using test_files::Replaced;
 
-const std::string kSettings = "datei=liste.txt\r\nuser=77\r\n";
+using hint_fixtures::kSettings;
 const std::string kThumbnails = kSettings + "klein=http://b.example/k/\r\n";
 const std::string kHeader =
     "Bestell-Nr\tAutor\tTitel\tZustand\tGewicht in g\tIhr Preis in Euro\tKurzinfo\tID\tSparten-Nr.\r\n";
