@@ -1,6 +1,7 @@
 #include "driver/hint_choice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -290,17 +291,38 @@ bool ExportMayNameItsFile(const ExportNotes& n) {
          n.LineEnds.DoubleCarriageReturns.Count > 0 || n.Encoding.Rows.Count > 0 || n.UnendedRow > 0;
 }
 
-void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const HintStyle& style) {
-  ExportScene s{notes.Export, disk_name, style, notes.ExportHints};
-  const ExportNotes& n = notes.Export;
+namespace {
+
+void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const std::string& list_name,
+                   const HintStyle& style, std::vector<PlacedHint>& out) {
+  ExportScene s{n, disk_name, style, out};
   if (n.Utf16) {
     std::string converted = ConvertedName(disk_name);
     return s.Add(0, HintId::kExportUtf16,
-                 {Command("neu", converted), Name("neuname", converted), Name("liste", notes.ListName)});
+                 {Command("neu", converted), Name("neuname", converted), Name("liste", list_name)});
   }
   LineEndHints(s);
   if (LineEndsBroken(n.LineEnds)) return;
-  ContentHints(s, notes.ListName);
+  ContentHints(s, list_name);
+}
+
+}  // namespace
+
+void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const HintStyle& style) {
+  ChooseHintsOf(notes.Export, disk_name, notes.ListName, style, notes.ExportHints);
+}
+
+void WaitForExportHints(RunNotes& notes, std::string disk_name, const HintStyle& style) {
+  notes.WaitingExports.push_back({std::move(notes.Export), std::move(disk_name)});
+  notes.Export = ExportNotes{};
+  if (notes.WaitingExports.size() >= kWaitingExports) ChooseWaitingExportHints(notes, style);
+}
+
+void ChooseWaitingExportHints(RunNotes& notes, const HintStyle& style) {
+  for (const WaitingExport& waiting : notes.WaitingExports) {
+    ChooseHintsOf(waiting.Notes, waiting.DiskName, notes.ListName, style, notes.ExportHints);
+  }
+  notes.WaitingExports.clear();
 }
 
 void ChooseInterruptedExportHints(const RunNotes& notes, const std::string& disk_name, const HintStyle& style,

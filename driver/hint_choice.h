@@ -40,6 +40,11 @@ std::string ConvertedName(const std::string& name);
 // The hints of the export that has just been converted, kept in
 // notes.ExportHints; disk_name is the export's name as it stands on disk.
 void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const HintStyle& style);
+// The same hints chosen later: the export's notes move to the exports that
+// wait, whose hints are chosen when kWaitingExports wait or the run ends
+// (ChooseWaitingExportHints). A run that prints no hints chooses none.
+void WaitForExportHints(RunNotes& notes, std::string disk_name, const HintStyle& style);
+void ChooseWaitingExportHints(RunNotes& notes, const HintStyle& style);
 // True when the export just converted may give a hint that names it in a
 // command, so that its name on disk is worth looking up.
 bool ExportMayNameItsFile(const ExportNotes& exported);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "conversion/conversion_sites.h"
@@ -1724,6 +1725,42 @@ const std::vector<HintCase> kFailureCases = {
 TEST(HintChoiceTest, SettingsAndListHintsFromTheirNotes) { Expect(kSettingsAndListCases); }
 TEST(HintChoiceTest, ExportHintsFromTheirNotes) { Expect(kExportCases); }
 TEST(HintChoiceTest, FailureHintsFromTheirScene) { Expect(kFailureCases); }
+
+// Exports converted one after another, each lacking a column the next one
+// has: hints chosen while the exports wait are the hints chosen at each
+// export's end, in the same order, and no more than kWaitingExports wait.
+TEST(HintChoiceTest, WaitingExportsGiveTheHintsOfEachExportInTheirOrder) {
+  RunNotes at_once, waited;
+  std::size_t most_waiting = 0;
+  for (RunNotes* n : {&at_once, &waited}) {
+    ReadSettingsAndList(*n);
+    for (std::size_t i = 0; i < 2 * kWaitingExports + 3; ++i) {
+      std::string name = "e" + std::to_string(i) + ".txt";
+      NoteLineRead(n->List, name);
+      NoteExportStart(*n, name, static_cast<std::int64_t>(name.size()), n->List.Lines, "Bestell-Nr\t");
+      std::vector<std::string> header = kFullHeader;
+      header.erase(header.begin() + static_cast<std::ptrdiff_t>(i % header.size()));
+      Header(*n, header);
+      Row(*n, 2);
+      NoteExportEnd(*n, 2, i % 3 != 0, 3, false, i % 3 == 0);
+      if (n == &at_once) {
+        ChooseExportHints(*n, name, kLinux);
+      } else {
+        WaitForExportHints(*n, name, kLinux);
+        most_waiting = std::max(most_waiting, n->WaitingExports.size());
+      }
+    }
+  }
+  ChooseWaitingExportHints(waited, kLinux);
+  EXPECT_LT(most_waiting, kWaitingExports);
+  EXPECT_TRUE(waited.WaitingExports.empty());
+  ASSERT_EQ(waited.ExportHints.size(), at_once.ExportHints.size());
+  ASSERT_GT(at_once.ExportHints.size(), 2 * kWaitingExports);
+  for (std::size_t i = 0; i < at_once.ExportHints.size(); ++i) {
+    const PlacedHint &a = at_once.ExportHints[i], &w = waited.ExportHints[i];
+    EXPECT_EQ(std::tie(w.Line, w.Row, w.Order, w.Text), std::tie(a.Line, a.Row, a.Order, a.Text)) << i;
+  }
+}
 
 // Every entry with a kind is the line of some case, and every meaning of a
 // failure the line of a failure case.

@@ -1,5 +1,7 @@
 #include "driver/input_list.h"
 
+#include <utility>
+
 #include "conversion/byte_loop.h"
 #include "driver/check_report.h"
 #include "driver/driver_sites.h"
@@ -69,14 +71,14 @@ void RemoveOldUploadFile(RunState& state) {
   DeleteFile(state.Channels, state.List.OutputFileName, NameKind::kListed, kSiteDeleteOldUpload);
 }
 
-// The hints of the export just converted are chosen now, so that the run
-// keeps only the hints it will print.
+// The notes of the export just converted wait for its hints to be chosen,
+// with its name as it stands on disk now.
 void KeepExportHints(RunState& state) {
   const ExportNotes& exported = state.Notes.Export;
   // Only a hint that proposes a command needs the name as it stands on disk.
   std::string disk_name = exported.Name;
   if (ExportMayNameItsFile(exported)) disk_name = DiskName(InspectName(state.Channels, exported.Name), exported.Name);
-  ChooseExportHints(state.Notes, disk_name, StyleOf(state.Mode));
+  WaitForExportHints(state.Notes, std::move(disk_name), StyleOf(state.Mode));
 }
 
 void ConvertOneExport(RunState& state) {

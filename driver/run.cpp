@@ -113,6 +113,7 @@ bool PrintRunHints(RunState& state) {
     around.Upload = InspectName(state.Channels, state.List.OutputFileName);
     around.Index = InspectName(state.Channels, "bookindx.htm");
     around.LinkList = InspectName(state.Channels, "booklink.lin");
+    ChooseWaitingExportHints(state.Notes, StyleOf(state.Mode));
     std::vector<std::string> hints = ChooseHints(state.Notes, around, StyleOf(state.Mode));
     PrintHints(hints, HintsOpenALine(state.Console));
     return !hints.empty();

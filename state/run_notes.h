@@ -218,6 +218,16 @@ struct PlacedHint {
   std::string Text;
 };
 
+// An export converted to its end whose hints are still to be chosen, with
+// its name as it stood on disk then.
+struct WaitingExport {
+  ExportNotes Notes;
+  std::string DiskName;
+};
+// The hints of converted exports are chosen at the run's end, or as soon as
+// this many wait: a run keeps the notes of a few exports, never of all.
+constexpr std::size_t kWaitingExports = 32;
+
 struct RunNotes {
   // The settings file.
   bool SettingsRead = false;  // the reader ran: the file was there and not empty
@@ -247,7 +257,9 @@ struct RunNotes {
   std::int64_t CommaPrices = 0, PricesWithPoint = 0;
   std::string FirstPointPrice;
 
-  // The hints of the exports converted to their end.
+  // The exports converted to their end: those whose hints wait to be
+  // chosen, and the hints of the others.
+  std::vector<WaitingExport> WaitingExports;
   std::vector<PlacedHint> ExportHints;
 
   // The failure that ended the run, if one did, and what it was about.
