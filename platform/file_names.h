@@ -21,6 +21,8 @@ std::string SystemName(std::string_view dos_name);
 // match takes its place. At the first component that neither exists nor
 // has a unique match the lookup ends: it and the rest stay as written.
 std::string ResolveCaseBlind(FolderListings& listings, const std::string& path);
+// The same for a path that lstat has just found no name at.
+std::string ResolveMissingCaseBlind(FolderListings& listings, const std::string& path);
 
 // True when the directory that would hold path exists.
 bool ParentDirectoryExists(const std::string& path);

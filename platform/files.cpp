@@ -55,7 +55,7 @@ void AttachAs(Channel& c, SystemFile file, ChannelMode mode, bool writable, cons
 
 void Attach(Channel& c, SystemFile file, ChannelMode mode, bool writable, Operation operation, Site site) {
   FileFacts facts;
-  if (int error = FactsOfFile(file, facts); error != 0) {
+  if (int error = FactsOfOpenedFile(file, facts); error != 0) {
     CloseFile(file);
     FailWithError(error, "", operation, site);
   }

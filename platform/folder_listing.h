@@ -43,8 +43,9 @@ std::string UniqueCaseBlindMatch(FolderListings& listings, const std::string& di
 
 // The run has created the file at path, or deleted the name path (which
 // existed as written): a folder listed before follows. A file created
-// through a symbolic link is entered in its target's folder.
-void NoteCreated(FolderListings& listings, const std::string& path);
+// through a symbolic link is entered in its target's folder; no_name_before
+// says that lstat found no name at path just before, so no link can be there.
+void NoteCreated(FolderListings& listings, const std::string& path, bool no_name_before = false);
 void NoteDeleted(FolderListings& listings, const std::string& path);
 
 #endif  // TOMEDESK_PLATFORM_FOLDER_LISTING_H_

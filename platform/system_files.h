@@ -21,6 +21,10 @@ struct FileFacts {
   std::int64_t Length = 0;   // of a regular file; 0 for anything else
 };
 int FactsOfFile(SystemFile file, FileFacts& facts);
+// The same for a file just opened, which the Linux part opens without
+// waiting (a FIFO with no writer would hold the open): a file that is no
+// regular file waits from now on, as reads and writes of it must.
+int FactsOfOpenedFile(SystemFile file, FileFacts& facts);
 
 // Reads up to size bytes at the file's own position, or at offset: got
 // is 0 at the end of the file.

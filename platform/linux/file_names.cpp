@@ -19,6 +19,10 @@ bool Exists(const std::string& path) {
 
 std::string ResolveCaseBlind(FolderListings& listings, const std::string& path) {
   if (path.empty() || Exists(path)) return path;
+  return ResolveMissingCaseBlind(listings, path);
+}
+
+std::string ResolveMissingCaseBlind(FolderListings& listings, const std::string& path) {
   std::string resolved;
   for (std::size_t start = 0; start <= path.size();) {
     std::size_t end = std::min(path.find('/', start), path.size());

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/channel_files.h"
 #include "platform/file_names.h"
@@ -65,6 +66,18 @@ int FactsOfFile(SystemFile file, FileFacts& facts) {
   return 0;
 }
 
+int FactsOfOpenedFile(SystemFile file, FileFacts& facts) {
+  struct stat info;
+  if (SystemFstat(static_cast<int>(file), &info) != 0) return errno;
+  // For a regular file O_NONBLOCK changes nothing, and clearing it would cost two calls.
+  if (!S_ISREG(info.st_mode)) {
+    int status = ::fcntl(static_cast<int>(file), F_GETFL);
+    if (status >= 0) ::fcntl(static_cast<int>(file), F_SETFL, status & ~O_NONBLOCK);
+  }
+  facts = FactsOf(info);
+  return 0;
+}
+
 int ReadFileOn(SystemFile file, unsigned char* bytes, std::size_t size, std::size_t& got) {
   ssize_t n = SystemRead(static_cast<int>(file), bytes, size);
   if (n < 0) return errno;
@@ -91,10 +104,14 @@ SystemFile StandardErrorFile() { return STDERR_FILENO; }
 
 namespace {
 
+// What lstat found at a name that stat did not find, when it was asked.
+enum class NameSeen { kNotAsked, kNone, kLink, kOther };
+
 struct NamedFile {
   std::string Path;   // the path handed to the system
   bool Exists = false;
   struct stat Info {};
+  NameSeen Seen = NameSeen::kNotAsked;
 };
 
 // The device of the files that a table that only looks imagines created.
@@ -123,6 +140,28 @@ bool StatAsRun(ChannelTable& table, const std::string& path, struct stat& info) 
   return ::stat(path.c_str(), &info) == 0;
 }
 
+// A name that stat did not find: a link to nothing, a name in another
+// letter case, or none. The one lstat that tells a name from none also
+// spares the later checks for a link; errno is ENOENT unless the name in
+// another case fails otherwise.
+void LookUpMissing(ChannelTable& table, NamedFile& file) {
+  struct stat link;
+  if (::lstat(file.Path.c_str(), &link) == 0) {
+    file.Seen = S_ISLNK(link.st_mode) ? NameSeen::kLink : NameSeen::kOther;
+    errno = ENOENT;
+    return;
+  }
+  bool none = errno == ENOENT;
+  std::string resolved = ResolveMissingCaseBlind(table.Listings, file.Path);
+  if (resolved == file.Path) {
+    if (none) file.Seen = NameSeen::kNone;
+    errno = ENOENT;
+    return;
+  }
+  file.Path = std::move(resolved);
+  file.Exists = StatAsRun(table, file.Path, file.Info);
+}
+
 NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
   if (dos_name.empty()) Fail(kFailBadFileName, operation, site);
   if (dos_name.size() > kLongestName) Fail(kFailBadName, operation, site);
@@ -132,10 +171,7 @@ NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation opera
   file.Path = SystemName(dos_name);
   // Most names exist as written: their one stat is the whole lookup.
   file.Exists = StatAsRun(table, file.Path, file.Info);
-  if (!file.Exists && errno == ENOENT) {
-    file.Path = ResolveCaseBlind(table.Listings, file.Path);
-    file.Exists = StatAsRun(table, file.Path, file.Info);
-  }
+  if (!file.Exists && errno == ENOENT) LookUpMissing(table, file);
   if (!file.Exists && errno != ENOENT) FailWithError(errno, file.Path, operation, site);
   return file;
 }
@@ -148,9 +184,15 @@ void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, S
 
 // A name that is a symbolic link to nothing (and that the run has not deleted).
 bool DanglingLink(const ChannelTable& table, const NamedFile& file) {
-  if (table.Looking.On && table.Looking.Changes.contains(file.Path)) return false;
+  if (file.Exists || (table.Looking.On && table.Looking.Changes.contains(file.Path))) return false;
+  if (file.Seen != NameSeen::kNotAsked) return file.Seen == NameSeen::kLink;
   struct stat info;
-  return !file.Exists && ::lstat(file.Path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+  return ::lstat(file.Path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// A file the run has just created at a name that the lookup did not find.
+void NoteCreatedFile(ChannelTable& table, const NamedFile& file) {
+  NoteCreated(table.Listings, file.Path, file.Seen == NameSeen::kNone);
 }
 
 // What a table that only looks foresees of the run's changes: the errno
@@ -201,13 +243,10 @@ bool HeldOpen(const ChannelTable& table, const NamedFile& file) {
   return file.Exists && HeldOpen(table, file.Info.st_dev, file.Info.st_ino);
 }
 
+// Every descriptor opened here goes to Attach, whose FactsOfOpenedFile
+// makes a file that is no regular file wait again.
 int OpenDescriptor(const std::string& path, int flags) {
-  int fd = SystemOpen(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd >= 0) {
-    int status = ::fcntl(fd, F_GETFL);
-    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-  }
-  return fd;
+  return SystemOpen(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
 }
 
 // Opens with O_CREAT. A file that the open creates gets the owner-write bit
@@ -276,7 +315,7 @@ bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, 
   if (writable) {
     fd = OpenOrCreate(file, O_RDWR);
     if (fd < 0) error = errno;
-    if (fd >= 0 && !file.Exists) NoteCreated(table.Listings, file.Path);
+    if (fd >= 0 && !file.Exists) NoteCreatedFile(table, file);
   }
   bool refused = error == EACCES || error == EPERM || error == EROFS;
   if (fd < 0 && (!writable || refused)) {
@@ -324,7 +363,7 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
   }
   int fd = OpenOrCreate(file, O_WRONLY | O_TRUNC);
   if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextOutput, site);
-  if (!file.Exists) NoteCreated(table.Listings, file.Path);
+  if (!file.Exists) NoteCreatedFile(table, file);
   Attach(c, fd, ChannelMode::kTextOutput, true, kOpOpenTextOutput, site);
 }
 

@@ -121,10 +121,10 @@ std::string UniqueCaseBlindMatch(FolderListings& listings, const std::string& di
   return alike.size() == 1 ? std::string(NameAt(listing, listing.Slots[alike.front()])) : "";
 }
 
-void NoteCreated(FolderListings& listings, const std::string& path) {
+void NoteCreated(FolderListings& listings, const std::string& path, bool no_name_before) {
   if (listings.Folders.empty()) return;
   struct stat info;
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+  if (!no_name_before && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
     std::unique_ptr<char, decltype(&::free)> target(::realpath(path.c_str(), nullptr), &::free);
     // Without the target's name no listing can be trusted to hold it.
     if (target == nullptr) {

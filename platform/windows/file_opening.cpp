@@ -83,6 +83,8 @@ int FactsOfFile(SystemFile file, FileFacts& facts) {
   return 0;
 }
 
+int FactsOfOpenedFile(SystemFile file, FileFacts& facts) { return FactsOfFile(file, facts); }
+
 namespace {
 
 constexpr std::size_t kLongestRead = 1u << 30;
