@@ -1,8 +1,10 @@
 #include "platform/folder_listing.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -82,16 +84,25 @@ void Enter(FolderListing& listing, std::string_view name) {
   listing.Names.push_back('\0');
 }
 
+// The entries are read in blocks into a buffer on the stack: a folder is
+// listed at most once a run, and opendir's buffer of its own would be one
+// more allocation for nothing. An error ends the listing as readdir's would.
 FolderListing ReadListing(const std::string& directory) {
   FolderListing listing;
-  DIR* dir = ::opendir(directory.c_str());
-  if (dir == nullptr) return listing;
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return listing;
   listing.Readable = true;
-  while (struct dirent* entry = ::readdir(dir)) {
-    std::string_view name = entry->d_name;
-    if (name != "." && name != "..") Enter(listing, name);
+  alignas(struct dirent64) char block[32768];
+  ssize_t got;
+  while ((got = ::getdents64(fd, block, sizeof block)) > 0) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(block + at);
+      std::string_view name = entry->d_name;
+      if (name != "." && name != "..") Enter(listing, name);
+      at += entry->d_reclen;
+    }
   }
-  ::closedir(dir);
+  ::close(fd);
   return listing;
 }
 
