@@ -77,7 +77,9 @@ void KeepExportHints(RunState& state) {
   const ExportNotes& exported = state.Notes.Export;
   // Only a hint that proposes a command needs the name as it stands on disk.
   std::string disk_name = exported.Name;
-  if (ExportMayNameItsFile(exported)) disk_name = DiskName(InspectName(state.Channels, exported.Name), exported.Name);
+  if (ExportMayNameItsFile(exported)) {
+    if (std::string on_disk = NameOnDisk(state.Channels, exported.Name); !on_disk.empty()) disk_name = on_disk;
+  }
   WaitForExportHints(state.Notes, std::move(disk_name), StyleOf(state.Mode));
 }
 

@@ -384,10 +384,15 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
   NoteDeleted(table.Listings, file.Path);
 }
 
+std::string NameOnDisk(ChannelTable& table, std::string_view dos_name) {
+  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return "";
+  return ResolveCaseBlind(table.Listings, SystemName(dos_name));
+}
+
 NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
   NameFacts facts;
-  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return facts;
-  std::string path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
+  std::string path = NameOnDisk(table, dos_name);
+  if (path.empty()) return facts;
   facts.Path = path;
   struct stat link_info, info;
   if (::lstat(path.c_str(), &link_info) != 0) return facts;
@@ -418,8 +423,8 @@ NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
 }
 
 std::string FileStart(ChannelTable& table, std::string_view dos_name, std::size_t bytes) {
-  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return "";
-  std::string path = ResolveCaseBlind(table.Listings, SystemName(dos_name));
+  std::string path = NameOnDisk(table, dos_name);
+  if (path.empty()) return "";
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return "";
   std::string start;

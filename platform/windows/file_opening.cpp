@@ -424,6 +424,12 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
   if (!deleted) FailWithError(LastError(), "", kOpDelete, site);
 }
 
+std::string NameOnDisk(ChannelTable&, std::string_view dos_name) {
+  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return "";
+  // The system finds a name case-blind: it stands on disk as written.
+  return NameFault(dos_name) == 0 ? std::string(dos_name) : "";
+}
+
 NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
   NameFacts facts;
   if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return facts;
