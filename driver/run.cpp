@@ -98,23 +98,7 @@ bool HintsOpenALine(const ConsoleState& console) { return console.Column != 0 &&
 
 bool PrintRunHints(RunState& state) {
   try {
-    HintSurroundings around;
-    around.Folder = CurrentFolder();
-    around.FolderGone = CurrentFolderGone();
-    around.Home = HomeFolder();
-    // A file in UTF-16 reads as lines of NUL-free bytes; its first bytes tell.
-    if (state.Notes.SettingsRead) state.Notes.Settings.Utf16 = LooksLikeUtf16(FileStart(state.Channels, "tomedesk.inp", 4096));
-    if (state.Notes.List.Lines > 0) {
-      state.Notes.List.Utf16 = LooksLikeUtf16(FileStart(state.Channels, state.Settings.ListFileName, 4096));
-    }
-    around.Settings = InspectName(state.Channels, "tomedesk.inp");
-    around.List = InspectName(state.Channels, state.Settings.ListFileName);
-    around.Export = InspectName(state.Channels, state.List.ExportFileName);
-    around.Upload = InspectName(state.Channels, state.List.OutputFileName);
-    around.Index = InspectName(state.Channels, "bookindx.htm");
-    around.LinkList = InspectName(state.Channels, "booklink.lin");
-    ChooseWaitingExportHints(state.Notes, StyleOf(state.Mode));
-    std::vector<std::string> hints = ChooseHints(state.Notes, around, StyleOf(state.Mode));
+    std::vector<std::string> hints = ChooseRunHints(state);
     PrintHints(hints, HintsOpenALine(state.Console));
     return !hints.empty();
   } catch (const std::bad_alloc&) {
@@ -123,6 +107,26 @@ bool PrintRunHints(RunState& state) {
 }
 
 }  // namespace
+
+std::vector<std::string> ChooseRunHints(RunState& state) {
+  HintSurroundings around;
+  around.Folder = CurrentFolder();
+  around.FolderGone = CurrentFolderGone();
+  around.Home = HomeFolder();
+  // A file in UTF-16 reads as lines of NUL-free bytes; its first bytes tell.
+  if (state.Notes.SettingsRead) state.Notes.Settings.Utf16 = LooksLikeUtf16(FileStart(state.Channels, "tomedesk.inp", 4096));
+  if (state.Notes.List.Lines > 0) {
+    state.Notes.List.Utf16 = LooksLikeUtf16(FileStart(state.Channels, state.Settings.ListFileName, 4096));
+  }
+  around.Settings = InspectName(state.Channels, "tomedesk.inp");
+  around.List = InspectName(state.Channels, state.Settings.ListFileName);
+  around.Export = InspectName(state.Channels, state.List.ExportFileName);
+  around.Upload = InspectName(state.Channels, state.List.OutputFileName);
+  around.Index = InspectName(state.Channels, "bookindx.htm");
+  around.LinkList = InspectName(state.Channels, "booklink.lin");
+  ChooseWaitingExportHints(state.Notes, StyleOf(state.Mode));
+  return ChooseHints(state.Notes, around, StyleOf(state.Mode));
+}
 
 bool EndRun(RunState& state) {
   // A check waits for no key; a double-clicked program waits at every end.

@@ -1,6 +1,9 @@
 #ifndef TOMEDESK_DRIVER_RUN_H_
 #define TOMEDESK_DRIVER_RUN_H_
 
+#include <string>
+#include <vector>
+
 #include "state/run_state.h"
 
 // One whole run in the current directory, from the banner to the normal
@@ -18,5 +21,9 @@ int RunTomedesk(RunState& state);
 // touch none. A run short of memory for them leaves them out.
 // True when there were hints (or when they could not be had).
 bool EndRun(RunState& state);
+
+// The hints EndRun prints, in their order, one line each without its line
+// end; they may throw std::bad_alloc.
+std::vector<std::string> ChooseRunHints(RunState& state);
 
 #endif  // TOMEDESK_DRIVER_RUN_H_

@@ -1,0 +1,43 @@
+// The whole run of whole_run_fuzz with the hints of its end chosen, as the
+// program prints them on standard error (fuzz/whole_run_harness.h tells the
+// input's layout). Beyond what holds after every run: every hint is one
+// line that begins with "tomedesk: ", every byte below 32 of what it shows
+// escaped.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver/run.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/whole_run_harness.h"
+#include "state/run_state.h"
+
+namespace {
+
+bool IsOneHintLine(const std::string& hint) {
+  return hint.starts_with("tomedesk: ") &&
+         std::none_of(hint.begin(), hint.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Layout layout = fuzz::PrepareWholeRun(data, size);
+  int free_descriptor = fuzz::LowestFreeDescriptor();
+  auto state = std::make_unique<RunState>();
+  fuzz::BorrowBuffers(*state);
+  {
+    fuzz::InFolder in_scratch(fuzz::ScratchFolder());
+    RunTomedesk(*state);
+    std::vector<std::string> hints = ChooseRunHints(*state);
+    if (!std::all_of(hints.begin(), hints.end(), IsOneHintLine)) std::abort();
+  }
+  fuzz::ReturnBuffers(*state);  // aborts unless every channel is closed
+  state.reset();
+  fuzz::FinishWholeRun(layout, free_descriptor);
+  return 0;
+}
