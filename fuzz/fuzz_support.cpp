@@ -97,7 +97,14 @@ const std::string& StartFolder() {
 struct KeptBuffers {
   std::array<Channel, kChannelCount> Channels;
   OutputBuffer Console{OutputBuffer::Use::kConsole};
+  std::string FieldText, LineText;  // the byte loop's, with their room
 };
+
+// A kept text goes to the fresh run empty, as a fresh one is, with its room.
+void LendText(std::string& kept, std::string& fresh) {
+  fresh = std::move(kept);
+  fresh.clear();
+}
 
 KeptBuffers& Kept() {
   static KeptBuffers kept;
@@ -203,6 +210,8 @@ void BorrowBuffers(RunState& fresh) {
     MoveBuffers(kept.Channels[i].Out, c.Out);
   }
   MoveBuffers(kept.Console, fresh.Console.Out);
+  LendText(kept.FieldText, fresh.Loop.FieldText);
+  LendText(kept.LineText, fresh.Loop.LineText);
 }
 
 void ReturnBuffers(RunState& finished) {
@@ -215,6 +224,8 @@ void ReturnBuffers(RunState& finished) {
   }
   if (finished.Console.Out.HandedOver()) std::abort();
   MoveBuffers(finished.Console.Out, kept.Console);
+  kept.FieldText = std::move(finished.Loop.FieldText);
+  kept.LineText = std::move(finished.Loop.LineText);
 }
 
 int LowestFreeDescriptor() {

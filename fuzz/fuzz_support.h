@@ -52,12 +52,13 @@ void SilenceStandardOutput();
 
 // A fresh run's channels and console have no buffers yet: every channel
 // it opens allocates a 256 KiB one, which under the address sanitizer is a
-// fresh mapping of its own. So the targets hand these buffers from one run
-// to the next: BorrowBuffers(state) before the run, ReturnBuffers(state)
-// after it, which aborts unless every channel is closed with nothing handed
-// to the writer thread. Everything else of the state,
-// the folder lock and the folder listings with it, starts fresh with every
-// run.
+// fresh mapping of its own, and the byte loop reserves 32 KiB for each of
+// its two texts. So the targets hand these buffers from one run to the
+// next, the texts empty: BorrowBuffers(state) before the run,
+// ReturnBuffers(state) after it, which aborts unless every channel is
+// closed with nothing handed to the writer thread. Everything else of the
+// state, the folder lock and the folder listings with it, starts fresh
+// with every run.
 void BorrowBuffers(RunState& fresh);
 void ReturnBuffers(RunState& finished);
 
