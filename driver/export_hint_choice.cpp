@@ -312,9 +312,10 @@ void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const Hint
   ChooseHintsOf(notes.Export, disk_name, notes.ListName, style, notes.ExportHints);
 }
 
+// The notes left behind are read by nothing: the next export's start
+// gives it notes of its own.
 void WaitForExportHints(RunNotes& notes, std::string disk_name, const HintStyle& style) {
   notes.WaitingExports.push_back({std::move(notes.Export), std::move(disk_name)});
-  notes.Export = ExportNotes{};
   if (notes.WaitingExports.size() >= kWaitingExports) ChooseWaitingExportHints(notes, style);
 }
 
