@@ -29,6 +29,7 @@ bool KeepPictureBase(std::string& base, std::string_view value) {
     base.clear();
     return false;
   }
+  base.reserve(value.size() + 1);  // the "/" finds room without a second allocation
   base = value;
   if (base.back() != '/') base.push_back('/');
   return true;
@@ -141,7 +142,10 @@ void ReadSettings(RunState& state) {
   state.Settings = RunSettings{};
   state.Notes.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
+  // A line's first part is read up to what a hint shows of it, a longer
+  // one only when its key is known.
   std::string line;
+  line.reserve(kNotedBytes);
   while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) ReadSettingsLine(state, line);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettings);
 }
