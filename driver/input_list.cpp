@@ -20,7 +20,7 @@ bool StopWhenListMissing(RunState& state) {
   if (FileLength(state.Channels, kListChannel, kSiteListLength) != 0) return false;
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
-  PrintTextLine(console, "Die Datei " + state.Settings.ListFileName + " (aus Datei= in tomedesk.inp) existiert nicht.");
+  PrintTextLineOf(console, {"Die Datei ", state.Settings.ListFileName, " (aus Datei= in tomedesk.inp) existiert nicht."});
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
   CloseAllChannels(state.Channels, kSiteCloseListStop);
   PrintTextLine(console, "Stop!");
@@ -87,13 +87,13 @@ void ConvertOneExport(RunState& state) {
   ConsoleState& console = state.Console;
   state.List.FileCounter = Store32(static_cast<double>(state.List.FileCounter) + 1, kSiteFileCounter);
   PrintTextLine(console, "");
-  PrintTextLine(console, "Datei: " + state.List.ExportFileName);
+  PrintTextLineOf(console, {"Datei: ", state.List.ExportFileName});
   state.List.OutputFileName = UploadFileName(state.List.ExportFileName, state.List.FileCounter);
   RemoveOldUploadFile(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExportTest);
   OpenRandom(state.Channels, kExportChannel, state.List.ExportFileName, NameKind::kListed, kSiteOpenExport);
   OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
-  PrintTextLine(console, "Ausgabedatei: " + state.List.OutputFileName);
+  PrintTextLineOf(console, {"Ausgabedatei: ", state.List.OutputFileName});
   StartExport(state.Loop, FileLength(state.Channels, kExportChannel, kSiteInputLength));
   NoteCheckedExportStart(state);
   ConvertExport(state);
@@ -113,7 +113,11 @@ std::string UploadFileName(std::string_view export_name, float counter) {
   std::string_view directory =
       separator == std::string_view::npos ? std::string_view() : export_name.substr(0, separator + 1);
   std::string number = "0000" + NumberText(counter).substr(1);
-  return std::string(directory) + number.substr(number.size() - 5) + ".txt";
+  constexpr std::string_view kExtension = ".txt";
+  std::string name;
+  name.reserve(directory.size() + 5 + kExtension.size());
+  name.append(directory).append(std::string_view(number).substr(number.size() - 5)).append(kExtension);
+  return name;
 }
 
 ListOutcome ProcessInputList(RunState& state) {

@@ -19,15 +19,26 @@
 #include "state/run_constants.h"
 #include "statistics/category_table.h"
 #include "statistics/run_totals.h"
+#include "text/joined_text.h"
 
 namespace {
 
+constexpr auto kBannerTitle = JoinedText([] {
+  return std::to_array<std::string_view>(
+      {"TOMEDESK - Textdatei zum Hochladen bei www.", MarketplaceDomain, " ergaenzen."});
+});
+constexpr auto kBannerVersion = JoinedText([] {
+  return std::to_array<std::string_view>({"Version ", kProgramVersion, " vom 13. Januar 2004."});
+});
+constexpr auto kBannerSeeAlso = JoinedText([] {
+  return std::to_array<std::string_view>({"Siehe auch http://www.", MakerDomain, "/software"});
+});
+
 void PrintBanner(ConsoleState& console) {
   ClearConsole(console);
-  PrintTextLine(console, "TOMEDESK - Textdatei zum Hochladen bei www." + std::string(MarketplaceDomain) +
-                             " ergaenzen.");
-  PrintTextLine(console, "Version " + std::string(kProgramVersion) + " vom 13. Januar 2004.");
-  PrintTextLine(console, "Siehe auch http://www." + std::string(MakerDomain) + "/software");
+  PrintTextLine(console, kBannerTitle);
+  PrintTextLine(console, kBannerVersion);
+  PrintTextLine(console, kBannerSeeAlso);
 }
 
 // The presence test of "tomedesk.inp"; a missing file is left behind empty.

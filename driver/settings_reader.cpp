@@ -24,11 +24,12 @@ void NoteSilencedKinds(RunNotes& notes, std::string_view kinds) {
 
 // A picture base is kept only as a web address, with "/" at its end so a
 // picture file name can follow directly.
-bool KeepPictureBase(std::string& base, const std::string& value) {
+bool KeepPictureBase(std::string& base, std::string_view value) {
   if (value.compare(0, 7, "http://") != 0) {
     base.clear();
     return false;
   }
+  base.reserve(value.size() + 1);  // the "/" finds room without a second allocation
   base = value;
   if (base.back() != '/') base.push_back('/');
   return true;
@@ -37,7 +38,7 @@ bool KeepPictureBase(std::string& base, const std::string& value) {
 // A gross= or klein= line whose value was dropped, kept until a later line
 // of the same key sets a value. An empty value leaves the pictures out on
 // purpose.
-void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, const std::string& value,
+void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, std::string_view value,
                      const LineFileNotes& file, const std::string& line) {
   if (kept) {
     dropped.reset();
@@ -46,28 +47,28 @@ void NotePictureBase(std::optional<NotedLine>& dropped, bool kept, const std::st
   }
 }
 
-void ApplySetting(RunState& state, const std::string& key, const std::string& value,
+void ApplySetting(RunState& state, const std::string& key, std::string_view value,
                   const std::string& line, std::int64_t line_bytes) {
   ConsoleState& console = state.Console;
   RunNotes& notes = state.Notes;
   if (key == "zustand") {
     state.Settings.ConditionPrefix = value;
     if (value.empty() || value.back() != '.') state.Settings.ConditionPrefix += ". ";
-    PrintTextLine(console, "Zustand: " + state.Settings.ConditionPrefix);
+    PrintTextLineOf(console, {"Zustand: ", state.Settings.ConditionPrefix});
   } else if (key == "datei") {
     state.Settings.ListFileName = value;
-    PrintTextLine(console, "Datei zu verarbeiten: " + state.Settings.ListFileName);
+    PrintTextLineOf(console, {"Datei zu verarbeiten: ", state.Settings.ListFileName});
   } else if (key == "gross") {
     bool kept = KeepPictureBase(state.Settings.LargePictureBase, value);
     NotePictureBase(notes.DroppedLarge, kept, value, notes.Settings, line);
-    if (kept) PrintTextLine(console, "Grosse Bilder: " + state.Settings.LargePictureBase);
+    if (kept) PrintTextLineOf(console, {"Grosse Bilder: ", state.Settings.LargePictureBase});
   } else if (key == "klein") {
     bool kept = KeepPictureBase(state.Settings.SmallPictureBase, value);
     NotePictureBase(notes.DroppedSmall, kept, value, notes.Settings, line);
-    if (kept) PrintTextLine(console, "Kleine Bilder: " + state.Settings.SmallPictureBase);
+    if (kept) PrintTextLineOf(console, {"Kleine Bilder: ", state.Settings.SmallPictureBase});
   } else if (key == "user") {
     state.Settings.UserId = value;
-    PrintTextLine(console, "UserID bei folioplatz: " + state.Settings.UserId);
+    PrintTextLineOf(console, {"UserID bei folioplatz: ", state.Settings.UserId});
   } else if (key == kSilencingKey) {
     // Unknown to the settings of a run, which skip it: it only silences hints.
     NoteSilencedKinds(notes, value);
@@ -90,8 +91,10 @@ bool IsKnownKey(std::string_view key) {
 // unknown key is then held too. Leading blanks past what a hint shows are
 // counted, not held: they change neither the key nor the value, and a line
 // of blanks would otherwise be held whole, and scanned again at each part.
-void ReadSettingsLine(RunState& state) {
-  std::string line;
+// line is the text kept from line to line, so that it grows only to the
+// longest line held.
+void ReadSettingsLine(RunState& state, std::string& line) {
+  line.clear();
   SkippedText blanks;
   bool whole = false;
   std::string_view text;
@@ -104,11 +107,11 @@ void ReadSettingsLine(RunState& state) {
       line.resize(kNotedBytes);
     }
   } while (!whole && text.size() < kNotedBytes);
-  if (whole) return ProcessSettingsLine(state, std::move(line), blanks);
+  if (whole) return ProcessSettingsLine(state, line, blanks);
   std::size_t end = text.find_first_of("='");
   if (end != std::string_view::npos && text[end] == '=' && IsKnownKey(LowerCase(text.substr(0, end)))) {
     ReadTextLinePart(state.Channels, kExportChannel, line, std::string::npos, kSiteReadSettings);
-    return ProcessSettingsLine(state, std::move(line), blanks);
+    return ProcessSettingsLine(state, line, blanks);
   }
   SkippedText rest = SkipTextLine(state.Channels, kExportChannel, "='", kSiteReadSettings);
   rest.Bytes += blanks.Bytes;
@@ -117,12 +120,12 @@ void ReadSettingsLine(RunState& state) {
     line.push_back('=');
     --rest.Bytes;
   }
-  ProcessSettingsLine(state, std::move(line), rest);
+  ProcessSettingsLine(state, line, rest);
 }
 
 }  // namespace
 
-void ProcessSettingsLine(RunState& state, std::string line, const SkippedText& rest) {
+void ProcessSettingsLine(RunState& state, const std::string& line, const SkippedText& rest) {
   NoteLineRead(state.Notes.Settings, line, rest.LineFeed);
   std::string_view text = TrimLeadingBlanks(line);
   if (!text.empty() && text.front() == '\'') return;
@@ -131,7 +134,7 @@ void ProcessSettingsLine(RunState& state, std::string line, const SkippedText& r
   std::size_t equals = text.find('=');
   if (equals == std::string_view::npos) return;
   std::string key = LowerCase(text.substr(0, equals));
-  std::string value(TrimBlanks(text.substr(equals + 1)));
+  std::string_view value = TrimBlanks(text.substr(equals + 1));
   ApplySetting(state, key, value, line, static_cast<std::int64_t>(line.size()) + rest.Bytes);
 }
 
@@ -139,6 +142,10 @@ void ReadSettings(RunState& state) {
   state.Settings = RunSettings{};
   state.Notes.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
-  while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) ReadSettingsLine(state);
+  // A line's first part is read up to what a hint shows of it, a longer
+  // one only when its key is known.
+  std::string line;
+  line.reserve(kNotedBytes);
+  while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) ReadSettingsLine(state, line);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseSettings);
 }

@@ -13,6 +13,6 @@ void ReadSettings(RunState& state);
 // One line of the settings file: comments, key=value, the echo. A line
 // that was read past after its start is given as that start (with "=" at
 // its end when its key runs on past it), and with what the rest held.
-void ProcessSettingsLine(RunState& state, std::string line, const SkippedText& rest = {});
+void ProcessSettingsLine(RunState& state, const std::string& line, const SkippedText& rest = {});
 
 #endif  // TOMEDESK_DRIVER_SETTINGS_READER_H_

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "state/fixed_values.h"
 #include "state/run_constants.h"
+#include "text/joined_text.h"
 
 namespace {
 
@@ -19,23 +20,34 @@ std::string_view Before(std::string_view text, std::string_view mark) {
   return text.substr(0, text.find(mark));
 }
 
+constexpr auto kMarketplaceLinkLine = JoinedText([] {
+  constexpr std::string_view q = kQuoteChar;
+  return std::to_array<std::string_view>({"<a href=", q, kAffiliateClickAddress, q, " target=", q, "_blank", q,
+                                          ">", MarketplaceDomain, "</a> angebotenen B&uuml;cher.<p>"});
+});
+constexpr auto kTableLinkLine = JoinedText([] {
+  constexpr std::string_view q = kQuoteChar;
+  return std::to_array<std::string_view>(
+      {"die bebilderte <a href=", q, "http://www.", MakerDomain, "/booklink.html", q, ">Tabelle</a>"});
+});
+constexpr auto kFooterLine = JoinedText([] {
+  constexpr std::string_view q = kQuoteChar;
+  return std::to_array<std::string_view>({"<p align=justify><font size=1>Diese Tabelle wurde mit <a href=", q,
+                                          "http://www.", MakerDomain, "/software/tomedes.html", q,
+                                          ">TomeDesk</a> ", kProgramVersion, " erzeugt.</p>"});
+});
+
 }  // namespace
 
 void WriteIndexHeader(ChannelTable& channels) {
-  const std::string q(kQuoteChar);
   WriteBlockLine(channels, kHeaderLines, 1, "<p align=justify>Sie finden auf dieser Seite einen Kurzzugriff");
   WriteBlockLine(channels, kHeaderLines, 2, "&uuml;ber die Bestellnummer");
   WriteBlockLine(channels, kHeaderLines, 3,
                  "(<b><small>danach sortiert und mit Klick darauf bestellbar</small></b>)");
   WriteBlockLine(channels, kHeaderLines, 4, "auf meine bei");
-  WriteBlockLine(channels, kHeaderLines, 5,
-                 "<a href=" + q + AffiliateClickAddress() + q + " target=" + q + "_blank" + q +
-                     ">" + std::string(MarketplaceDomain) +
-                     "</a> angebotenen B&uuml;cher.<p>");
+  WriteBlockLine(channels, kHeaderLines, 5, kMarketplaceLinkLine);
   WriteBlockLine(channels, kHeaderLines, 6, "<p align=justify>Alternativ k&ouml;nnen Sie auch einen Blick in");
-  WriteBlockLine(channels, kHeaderLines, 7,
-                 "die bebilderte <a href=" + q + "http://www." + std::string(MakerDomain) +
-                     "/booklink.html" + q + ">Tabelle</a>");
+  WriteBlockLine(channels, kHeaderLines, 7, kTableLinkLine);
   WriteBlockLine(channels, kHeaderLines, 8, "werfen. Der Aufruf der Tabelle dauert aber sehr lange!</p>");
 }
 
@@ -61,14 +73,7 @@ void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const 
   }
 }
 
-void WriteIndexFooter(ChannelTable& channels) {
-  const std::string q(kQuoteChar);
-  WriteTextLine(channels, kIndexChannel,
-                "<p align=justify><font size=1>Diese Tabelle wurde mit <a href=" + q +
-                    "http://www." + std::string(MakerDomain) + "/software/tomedes.html" + q +
-                    ">TomeDesk</a> " + std::string(kProgramVersion) + " erzeugt.</p>",
-                kSiteFooterWrite);
-}
+void WriteIndexFooter(ChannelTable& channels) { WriteTextLine(channels, kIndexChannel, kFooterLine, kSiteFooterWrite); }
 
 std::string_view ShortAuthor(std::string_view author) { return Before(Before(author, ","), " und"); }
 

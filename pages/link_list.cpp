@@ -6,6 +6,7 @@
 #include "state/fixed_values.h"
 #include "state/run_constants.h"
 #include "text/byte_text.h"
+#include "text/joined_text.h"
 #include "text/numeric_model.h"
 #include "text/read_number.h"
 
@@ -17,6 +18,12 @@ constexpr PageBlock kRecordLines{kLinkListChannel, kSiteRecordBuild, kSiteRecord
 
 constexpr std::string_view kNoUserId = "Keine User-ID in tomedesk.inp angegeben (User=)";
 constexpr std::string_view kNoBookId = "Keine Buch-ID in der Excel-Tabelle angegeben (ID)";
+
+constexpr auto kMarketplaceLinkLine = JoinedText([] {
+  constexpr std::string_view q = kQuoteChar;
+  return std::to_array<std::string_view>({"Meine B&uuml;cher bei <a href=", q, kAffiliateClickAddress, q,
+                                          " target=", q, "_blank", q, ">www.", MarketplaceDomain, "</a>:"});
+});
 
 bool HasThumbnails(const RunSettings& settings) { return !settings.SmallPictureBase.empty(); }
 
@@ -37,11 +44,7 @@ void WriteOrderLine(ChannelTable& channels, const RunSettings& settings, const R
 }  // namespace
 
 void WriteLinkListHeader(ChannelTable& channels, const RunSettings& settings) {
-  const std::string q(kQuoteChar);
-  std::string first = "Meine B&uuml;cher bei <a href=" + q + AffiliateClickAddress() + q +
-                      " target=" + q + "_blank" + q + ">www." + std::string(MarketplaceDomain) +
-                      "</a>:";
-  WriteBlockLine(channels, kHeaderLines, 1, first);
+  WriteBlockLine(channels, kHeaderLines, 1, kMarketplaceLinkLine);
   WriteBlockLine(channels, kHeaderLines, 2, "");
   WriteBlockLine(channels, kHeaderLines, 3, "Definition.");
   if (HasThumbnails(settings)) {

@@ -29,27 +29,22 @@ void WriteBlockLine(ChannelTable& channels, const PageBlock& block, int line, st
 
 namespace {
 
-std::string Joined(std::initializer_list<std::string_view> pieces) {
-  std::string text;
-  for (std::string_view piece : pieces) text.append(piece);
-  return text;
-}
+// The fixed parts around the book ID and the user ID: the address is
+// written for every book, twice.
+constexpr auto kOrderAddressHead = JoinedText([] {
+  return std::to_array<std::string_view>({"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID="});
+});
+constexpr auto kOrderAddressMiddle = JoinedText([] {
+  return std::to_array<std::string_view>({"&partner=", AffiliatePartnerId, "&showAlluID="});
+});
+constexpr auto kOrderAddressTail = JoinedText([] {
+  return std::to_array<std::string_view>({"&pid=", MarketplacePartnerPid});
+});
 
 }  // namespace
 
-std::string AffiliateClickAddress() {
-  return Joined({"http://", AffiliateHost, "/click.asp?ref=", AffiliatePartnerId, "&site=", AffiliateSiteId,
-                 "&type=text&tnb=1"});
-}
-
-// The fixed parts around the book ID and the user ID are joined once: the
-// address is written for every book, twice.
 std::array<std::string_view, 5> OrderAddressPieces(const RunSettings& settings, const RowSlots& row) {
-  static const std::string head =
-      Joined({"http://www.", MarketplaceDomain, "/index.php3?target=kontakt&buchID="});
-  static const std::string middle = Joined({"&partner=", AffiliatePartnerId, "&showAlluID="});
-  static const std::string tail = Joined({"&pid=", MarketplacePartnerPid});
-  return {head, row.BookId, middle, settings.UserId, tail};
+  return {kOrderAddressHead, row.BookId, kOrderAddressMiddle, settings.UserId, kOrderAddressTail};
 }
 
 void WriteOrderAddressLine(ChannelTable& channels, const RunSettings& settings, const RowSlots& row, int channel,

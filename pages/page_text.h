@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "state/fixed_values.h"
 #include "state/run_state.h"
 #include "text/failure.h"
+#include "text/joined_text.h"
 
 // Pieces shared by the two page files. Texts from the settings and the row
 // go in byte for byte: nothing is escaped, on purpose, so that a seller can
@@ -42,7 +44,10 @@ void WriteBlockPieces(ChannelTable& channels, const PageBlock& block, int line, 
 
 // The affiliate network's click address, the same in both page headers:
 // "http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1"
-std::string AffiliateClickAddress();
+constexpr auto kAffiliateClickAddress = JoinedText([] {
+  return std::to_array<std::string_view>({"http://", AffiliateHost, "/click.asp?ref=", AffiliatePartnerId,
+                                          "&site=", AffiliateSiteId, "&type=text&tnb=1"});
+});
 
 // The marketplace order address of the current row's book, without quotes,
 // as its five pieces:

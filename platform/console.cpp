@@ -76,6 +76,14 @@ void PrintTextLine(ConsoleState& console, std::string_view text) {
   PrintLineEnd(console);
 }
 
+void PrintTextLineOf(ConsoleState& console, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  BreakBefore(console, size);
+  for (std::string_view piece : pieces) Emit(console, piece);
+  PrintLineEnd(console);
+}
+
 // The failure report may be what a run short of memory ends with, so its
 // pieces need no memory of their own: a terminal's view of them is made on
 // the stack, and the console's buffer takes them only when it has memory.

@@ -2,6 +2,7 @@
 #define TOMEDESK_PLATFORM_CONSOLE_H_
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,9 @@ void PrintExportText(ConsoleState& console, std::string_view text,
                      std::size_t shown = std::string_view::npos);
 // PrintText, then a line end.
 void PrintTextLine(ConsoleState& console, std::string_view text);
+// PrintTextLine of the pieces one after the other, without joining them in
+// memory: the line end before them comes as it would for the joined text.
+void PrintTextLineOf(ConsoleState& console, std::initializer_list<std::string_view> pieces);
 // A field laid out by a picture, or a piece of the failure report: printed
 // without the check, and without memory of its own (a console that has no
 // memory for its buffer gets the bytes at once). A field that holds a line

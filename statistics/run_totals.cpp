@@ -1,5 +1,7 @@
 #include "statistics/run_totals.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -11,8 +13,8 @@
 
 namespace {
 
-constexpr int kLabelWidth = 15;
-constexpr int kCellWidth = 20;
+constexpr std::size_t kLabelWidth = 15;
+constexpr std::size_t kCellWidth = 20;
 
 // One column of the report: a group of books and its four totals.
 struct Group {
@@ -36,42 +38,50 @@ Site ValueSite(int line, int group) {
   return static_cast<Site>(kSiteReportValue + 3 * (line - 1) + group);
 }
 
+// The label and heading cells are laid out on the stack and the values in
+// one text kept for the whole report: a line of the report allocates nothing.
 void PrintLabel(ConsoleState& console, std::string_view label) {
-  std::string cell(label);
-  cell.append(kLabelWidth, ' ');
-  PrintText(console, std::string_view(cell).substr(0, kLabelWidth));
+  char cell[kLabelWidth];
+  std::fill(std::begin(cell), std::end(cell), ' ');
+  label.substr(0, kLabelWidth).copy(cell, kLabelWidth);
+  PrintText(console, std::string_view(cell, kLabelWidth));
 }
 
+// Right-aligned; a longer heading keeps its last 20 bytes.
 void PrintHeading(ConsoleState& console, std::string_view heading) {
-  std::string cell(kCellWidth, ' ');
-  cell.append(heading);
-  PrintText(console, std::string_view(cell).substr(cell.size() - kCellWidth));
+  char cell[kCellWidth];
+  std::fill(std::begin(cell), std::end(cell), ' ');
+  std::string_view shown = heading.substr(heading.size() - std::min(heading.size(), kCellWidth));
+  shown.copy(cell + kCellWidth - shown.size(), shown.size());
+  PrintText(console, std::string_view(cell, kCellWidth));
 }
 
-void PrintBlankCell(ConsoleState& console) { PrintText(console, std::string(kCellWidth, ' ')); }
+void PrintBlankCell(ConsoleState& console) { PrintHeading(console, ""); }
 
-void PrintValue(ConsoleState& console, std::string_view picture, float value) {
-  PrintField(console, FormatWithPicture(picture, value));
+template <typename Number>
+void PrintValue(ConsoleState& console, std::string& cell, std::string_view picture, Number value) {
+  cell.clear();
+  AppendWithPicture(cell, picture, value);
+  PrintField(console, cell);
 }
 
-void PrintSumLines(ConsoleState& console, const Group (&groups)[3]) {
+void PrintSumLines(ConsoleState& console, std::string& cell, const Group (&groups)[3]) {
   PrintLabel(console, "Summe Volumen");
   for (const Group& g : groups) {
-    PrintField(console, FormatWithPicture("####,###,###.### m^3",
-                                          static_cast<double>(g.Volume) / 1000000000.0));
+    PrintValue(console, cell, "####,###,###.### m^3", static_cast<double>(g.Volume) / 1000000000.0);
   }
   PrintLineEnd(console);
   PrintLabel(console, "Summe Gewicht");
   for (int i = 0; i < 3; ++i) {
-    PrintValue(console, "##,###,###,###.## kg",
+    PrintValue(console, cell, "##,###,###,###.## kg",
                Store32(static_cast<double>(groups[i].Weight) / 1000.0, ValueSite(4, i)));
   }
   PrintLineEnd(console);
   PrintLabel(console, "Summe Euro:");
-  for (const Group& g : groups) PrintValue(console, "####,###,###.## Euro", g.Price);
+  for (const Group& g : groups) PrintValue(console, cell, "####,###,###.## Euro", g.Price);
   PrintLineEnd(console);
   PrintLabel(console, "Anzahl Buecher: ");
-  for (const Group& g : groups) PrintValue(console, "####,###,###,###,###", g.Count);
+  for (const Group& g : groups) PrintValue(console, cell, "####,###,###,###,###", g.Count);
   PrintLineEnd(console);
 }
 
@@ -97,12 +107,13 @@ double PerBookValue(const Group& g, int line) {
 
 // A group without books gets a blank cell. The line ends only when its
 // last cell is blank; an open line is ended by the next label's column check.
-void PrintPerBookLine(ConsoleState& console, const Group (&groups)[3], const PerBookLine& line) {
+void PrintPerBookLine(ConsoleState& console, std::string& cell, const Group (&groups)[3],
+                      const PerBookLine& line) {
   PrintLabel(console, line.Label);
   for (int i = 0; i < 3; ++i) {
     if (groups[i].Count > 0) {
       float value = Store32(PerBookValue(groups[i], line.Line), ValueSite(line.Line, i));
-      PrintValue(console, line.Picture, value);
+      PrintValue(console, cell, line.Picture, value);
     } else {
       PrintBlankCell(console);
     }
@@ -111,8 +122,8 @@ void PrintPerBookLine(ConsoleState& console, const Group (&groups)[3], const Per
 }
 
 // A whole of 0 gets a blank cell instead of a division by zero.
-void PrintShareLine(ConsoleState& console, std::string_view label, float whole, float sold,
-                    float offered, int line) {
+void PrintShareLine(ConsoleState& console, std::string& cell, std::string_view label, float whole,
+                    float sold, float offered, int line) {
   PrintLabel(console, label);
   PrintHeading(console, "100.00 %");
   const float parts[] = {sold, offered};
@@ -122,7 +133,7 @@ void PrintShareLine(ConsoleState& console, std::string_view label, float whole, 
       continue;
     }
     double share = (100.0 * static_cast<double>(parts[i])) / static_cast<double>(whole);
-    PrintValue(console, "###############.## %", Store32(share, ValueSite(line, i + 1)));
+    PrintValue(console, cell, "###############.## %", Store32(share, ValueSite(line, i + 1)));
   }
 }
 
@@ -153,12 +164,13 @@ void PrintStockReport(ConsoleState& console, const RunTotals& t) {
   PrintHeading(console, "Verkaufte Buecher");
   PrintHeading(console, "Aktuelle im Verkauf");
   PrintLineEnd(console);
-  PrintSumLines(console, groups);
-  for (const PerBookLine& line : kPerBookLines) PrintPerBookLine(console, groups, line);
+  std::string cell;
+  PrintSumLines(console, cell, groups);
+  for (const PerBookLine& line : kPerBookLines) PrintPerBookLine(console, cell, groups, line);
   if (!(t.CountAll > 0)) return;
   // Lines 10 to 13 stay open; the category table ends the last of them.
-  PrintShareLine(console, "Prozente Anz: ", t.CountAll, t.CountSold, t.CountOffered, 10);
-  PrintShareLine(console, "Prozente Vol: ", t.VolumeAll, t.VolumeSold, t.VolumeOffered, 11);
-  PrintShareLine(console, "Prozente Gew: ", t.WeightAll, t.WeightSold, t.WeightOffered, 12);
-  PrintShareLine(console, "Prozente Eur: ", t.PriceAll, t.PriceSold, t.PriceOffered, 13);
+  PrintShareLine(console, cell, "Prozente Anz: ", t.CountAll, t.CountSold, t.CountOffered, 10);
+  PrintShareLine(console, cell, "Prozente Vol: ", t.VolumeAll, t.VolumeSold, t.VolumeOffered, 11);
+  PrintShareLine(console, cell, "Prozente Gew: ", t.WeightAll, t.WeightSold, t.WeightOffered, 12);
+  PrintShareLine(console, cell, "Prozente Eur: ", t.PriceAll, t.PriceSold, t.PriceOffered, 13);
 }

@@ -45,10 +45,9 @@ void AppendExponent(std::string& out, char letter, int exponent) {
 // "%", the sign, one mantissa digit, the field's decimal places, the
 // exponent: %1E+08 for "####. ", %1.000D+13 for "####,###,###.###". The
 // mantissa is rounded from the 16-digit expansion, like the fixed layout.
-std::string ExponentialField(const Picture& picture, DecimalDigits x, char letter) {
+void AppendExponentialField(std::string& out, const Picture& picture, DecimalDigits x, char letter) {
   RoundDigits(x, 1 + picture.Decimals);
-  std::string out;
-  out.reserve(static_cast<std::size_t>(picture.Decimals) + 10 + picture.Literal.size());
+  out.reserve(out.size() + static_cast<std::size_t>(picture.Decimals) + 10 + picture.Literal.size());
   out += '%';
   if (x.Negative) out += '-';
   out += x.Digits[0];
@@ -58,10 +57,9 @@ std::string ExponentialField(const Picture& picture, DecimalDigits x, char lette
   }
   AppendExponent(out, letter, x.Count + x.Exponent - 1);
   out += picture.Literal;
-  return out;
 }
 
-std::string FormatFinite(std::string_view picture_text, double value, char letter) {
+void AppendFinite(std::string& out, std::string_view picture_text, double value, char letter) {
   Picture picture = ParsePicture(picture_text);
   DecimalDigits x = ExpandDigits(value);
   int places = x.Count + x.Exponent;  // P: integer digits, 0 or less below 1
@@ -76,7 +74,7 @@ std::string FormatFinite(std::string_view picture_text, double value, char lette
   int commas = picture.Grouping && places >= 1 ? (places - 1) / 3 : 0;
   int needed = (places > 0 ? places : 0) + commas + (x.Negative ? 1 : 0);
   int width = picture.IntegerPositions;
-  if (needed > width + 4) return ExponentialField(picture, ExpandDigits(value), letter);
+  if (needed > width + 4) return AppendExponentialField(out, picture, ExpandDigits(value), letter);
 
   int lead = 0;  // blanks, or the "%" of a field too wide
   bool leading_zero = false;
@@ -88,9 +86,10 @@ std::string FormatFinite(std::string_view picture_text, double value, char lette
   }
   int integer_part = (places > 0 ? places + commas : 0) + (leading_zero ? 1 : 0) + (x.Negative ? 1 : 0);
   int decimal_part = picture.HasPoint ? 1 + picture.Decimals : 0;
-  std::string out(static_cast<std::size_t>(lead + integer_part + decimal_part) + picture.Literal.size(), ' ');
-  char* p = out.data() + lead;
-  if (needed > width) out[0] = '%';
+  std::size_t start = out.size();
+  out.append(static_cast<std::size_t>(lead + integer_part + decimal_part) + picture.Literal.size(), ' ');
+  char* p = out.data() + start + lead;
+  if (needed > width) out[start] = '%';
   if (x.Negative) *p++ = '-';
   if (leading_zero) *p++ = '0';
   for (int i = 0; i < places; ++i) {
@@ -102,39 +101,53 @@ std::string FormatFinite(std::string_view picture_text, double value, char lette
     for (int j = 0; j < picture.Decimals; ++j) *p++ = DigitAt(x, places + j);
   }
   picture.Literal.copy(p, picture.Literal.size());
-  return out;
 }
 
 // A value without digits (infinity, NaN) cannot reach the program's stored
 // numbers; it still gets a marked text rather than a wrong number.
-std::string NonFiniteText(const char* lead, double value, std::string_view tail) {
-  std::string out(lead);
+void AppendNonFinite(std::string& out, std::string_view lead, double value, std::string_view tail) {
+  out += lead;
   if (std::isnan(value)) {
     out += "NAN";
   } else {
     out += value < 0 ? "-INF" : "INF";
   }
   out += tail;
-  return out;
 }
 
-std::string FormatValue(std::string_view picture, double value, char letter) {
-  if (!std::isfinite(value)) return NonFiniteText("%", value, ParsePicture(picture).Literal);
-  return FormatFinite(picture, value, letter);
+void AppendValue(std::string& out, std::string_view picture, double value, char letter) {
+  if (!std::isfinite(value)) return AppendNonFinite(out, "%", value, ParsePicture(picture).Literal);
+  AppendFinite(out, picture, value, letter);
 }
 
 }  // namespace
 
+void AppendWithPicture(std::string& text, std::string_view picture, float value) {
+  AppendValue(text, picture, static_cast<double>(value), 'E');
+}
+
+void AppendWithPicture(std::string& text, std::string_view picture, double value) {
+  AppendValue(text, picture, value, 'D');
+}
+
 std::string FormatWithPicture(std::string_view picture, float value) {
-  return FormatValue(picture, static_cast<double>(value), 'E');
+  std::string text;
+  AppendWithPicture(text, picture, value);
+  return text;
 }
 
 std::string FormatWithPicture(std::string_view picture, double value) {
-  return FormatValue(picture, value, 'D');
+  std::string text;
+  AppendWithPicture(text, picture, value);
+  return text;
 }
 
 std::string NumberText(float value) {
-  if (!std::isfinite(value)) return NonFiniteText(value < 0 ? "" : " ", value, "");
+  if (!std::isfinite(value)) {
+    std::string text;
+    AppendNonFinite(text, value < 0 ? "" : " ", value, "");
+    return text;
+  }
   DecimalDigits x = ExpandDigits(static_cast<double>(value));
   RoundDigits(x, 7);
   char text[16];

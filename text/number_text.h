@@ -17,6 +17,10 @@
 //   FormatWithPicture("####,###,###.### m^3", 0.0669) -> "           0.067 m^3"
 std::string FormatWithPicture(std::string_view picture, float value);
 std::string FormatWithPicture(std::string_view picture, double value);
+// The same field appended to text: a text kept from field to field lays
+// out the next one without allocating.
+void AppendWithPicture(std::string& text, std::string_view picture, float value);
+void AppendWithPicture(std::string& text, std::string_view picture, double value);
 
 // The plain text of a 32-bit value: a sign position (blank or "-"), then
 // 7 significant digits in the fixed or the exponential form.

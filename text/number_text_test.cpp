@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <string>
 
 #include "text/number_text_test_support.h"
@@ -131,6 +132,30 @@ TEST(FormatWithPictureTest, ExponentialFallback) {
   };
   for (const PictureCase& c : cases) {
     EXPECT_EQ(Format(c), Blanks(c.blanks) + c.then) << c.picture << " with " << c.value;
+  }
+}
+
+// The report keeps one text for all its fields: each field must land
+// behind what the text holds, its "%" included, and leave that untouched.
+TEST(AppendWithPictureTest, FieldGoesBehindTheHeldText) {
+  const PictureCase cases[] = {
+      {"####,###,###.## Euro", 1234.5, false, 7, "1,234.50 Euro"},
+      {"####. ", 12345, false, 0, "%12345. "},
+      {"####. ", -9999, false, 0, "%-9999. "},
+      {"####. ", 123456789, false, 0, "%1E+08 "},
+      {"####,###,###.### m^3", 1e13, true, 0, "%1.000D+13 m^3"},
+      {"####. ", HUGE_VAL, true, 0, "%INF "},
+      {"##.## kg", -HUGE_VAL, false, 0, "%-INF kg"},
+      {"##.##", NAN, true, 0, "%NAN"},
+  };
+  for (const PictureCase& c : cases) {
+    std::string text = "held ";
+    if (c.wide) {
+      AppendWithPicture(text, c.picture, c.value);
+    } else {
+      AppendWithPicture(text, c.picture, static_cast<float>(c.value));
+    }
+    EXPECT_EQ(text, "held " + Blanks(c.blanks) + c.then) << c.picture << " with " << c.value;
   }
 }
 

@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "text/byte_text.h"
-
 namespace {
 
 using FolderKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -42,18 +40,45 @@ std::string_view NameAt(const FolderListing& listing, std::uint32_t slot) {
   return std::string_view(listing.Names.c_str() + (slot - 2));
 }
 
-// The slots that hold a name of the lower-case form of name, in the order
-// of the probe; most names have none or one.
-std::vector<std::size_t> AlikeSlots(const FolderListing& listing, std::string_view name) {
-  std::vector<std::size_t> alike;
+bool EqualsCaseBlind(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+// The names of the lower-case form of a name: how many the listing holds,
+// counted up to two, and the table index of the first in the probe.
+struct AlikeNames {
+  int Count = 0;
+  std::size_t First = kNoSlot;
+};
+
+AlikeNames AlikeOf(const FolderListing& listing, std::string_view name) {
+  AlikeNames alike;
   if (listing.Slots.empty()) return alike;
-  std::string lower = LowerCase(name);
+  std::size_t mask = listing.Slots.size() - 1;
+  for (std::size_t i = HashLower(name) & mask; listing.Slots[i] != kFree && alike.Count < 2; i = (i + 1) & mask) {
+    std::uint32_t slot = listing.Slots[i];
+    if (slot == kDeleted || !EqualsCaseBlind(NameAt(listing, slot), name)) continue;
+    if (alike.Count++ == 0) alike.First = i;
+  }
+  return alike;
+}
+
+// The table index of the name as written, or kNoSlot: a name is entered
+// once, so it stands in one slot at most.
+std::size_t ExactSlot(const FolderListing& listing, std::string_view name) {
+  if (listing.Slots.empty()) return kNoSlot;
   std::size_t mask = listing.Slots.size() - 1;
   for (std::size_t i = HashLower(name) & mask; listing.Slots[i] != kFree; i = (i + 1) & mask) {
     std::uint32_t slot = listing.Slots[i];
-    if (slot != kDeleted && EqualsLower(NameAt(listing, slot), lower)) alike.push_back(i);
+    if (slot != kDeleted && NameAt(listing, slot) == name) return i;
   }
-  return alike;
+  return kNoSlot;
 }
 
 void Grow(FolderListing& listing) {
@@ -70,10 +95,13 @@ void Grow(FolderListing& listing) {
   }
 }
 
+// A folder's names, read one by one, would double the text of them time
+// after time; room for a few dozen is taken at once.
+constexpr std::size_t kFirstNamesRoom = 1024;
+
 void Enter(FolderListing& listing, std::string_view name) {
-  for (std::size_t i : AlikeSlots(listing, name)) {
-    if (NameAt(listing, listing.Slots[i]) == name) return;
-  }
+  if (ExactSlot(listing, name) != kNoSlot) return;
+  if (listing.Names.empty()) listing.Names.reserve(kFirstNamesRoom);
   if ((listing.Filled + 1) * 2 > listing.Slots.size()) Grow(listing);
   std::size_t mask = listing.Slots.size() - 1;
   std::size_t i = HashLower(name) & mask;
@@ -128,8 +156,8 @@ std::string UniqueCaseBlindMatch(FolderListings& listings, const std::string& di
   auto found = listings.Folders.find(key);
   if (found == listings.Folders.end()) found = listings.Folders.emplace(key, ReadListing(directory)).first;
   const FolderListing& listing = found->second;
-  std::vector<std::size_t> alike = AlikeSlots(listing, component);
-  return alike.size() == 1 ? std::string(NameAt(listing, listing.Slots[alike.front()])) : "";
+  AlikeNames alike = AlikeOf(listing, component);
+  return alike.Count == 1 ? std::string(NameAt(listing, listing.Slots[alike.First])) : "";
 }
 
 void NoteCreated(FolderListings& listings, const std::string& path, bool no_name_before) {
@@ -153,7 +181,5 @@ void NoteDeleted(FolderListings& listings, const std::string& path) {
   std::string_view name;
   FolderListing* listing = ListingHolding(listings, path, name);
   if (listing == nullptr) return;
-  for (std::size_t i : AlikeSlots(*listing, name)) {
-    if (NameAt(*listing, listing->Slots[i]) == name) listing->Slots[i] = kDeleted;
-  }
+  if (std::size_t i = ExactSlot(*listing, name); i != kNoSlot) listing->Slots[i] = kDeleted;
 }
