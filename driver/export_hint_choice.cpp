@@ -315,6 +315,8 @@ void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const Hint
 // The notes left behind are read by nothing: the next export's start
 // gives it notes of its own.
 void WaitForExportHints(RunNotes& notes, std::string disk_name, const HintStyle& style) {
+  // Room for a few at once: each export's notes move again when the room grows.
+  if (notes.WaitingExports.empty()) notes.WaitingExports.reserve(4);
   notes.WaitingExports.push_back({std::move(notes.Export), std::move(disk_name)});
   if (notes.WaitingExports.size() >= kWaitingExports) ChooseWaitingExportHints(notes, style);
 }

@@ -43,9 +43,11 @@ bool SplitNamesARole(std::string_view header, char separator) {
   }
 }
 
-// The words a header name is made of: its letters and digits, lower-cased.
-std::vector<std::string> LowerWords(std::string_view name) {
-  std::vector<std::string> words(1);
+// The words a header name is made of: its letters and digits, lower-cased,
+// one blank between two words.
+std::string LowerWords(std::string_view name) {
+  std::string words;
+  words.reserve(name.size());
   for (char byte : name) {
     bool letter = (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9');
     if (byte >= 'A' && byte <= 'Z') {
@@ -53,31 +55,35 @@ std::vector<std::string> LowerWords(std::string_view name) {
       letter = true;
     }
     if (letter) {
-      words.back().push_back(byte);
-    } else if (!words.back().empty()) {
-      words.emplace_back();
+      words.push_back(byte);
+    } else if (!words.empty() && words.back() != ' ') {
+      words.push_back(' ');
     }
   }
-  if (words.back().empty()) words.pop_back();
   return words;
+}
+
+// A word of words that is part, or holds it (a part has letters alone, so
+// it never runs across the blank between two words).
+bool HasWord(std::string_view words, std::string_view part, bool whole) {
+  for (std::size_t at = words.find(part); at != std::string_view::npos; at = words.find(part, at + 1)) {
+    std::size_t end = at + part.size();
+    bool alone = (at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ');
+    if (!whole || alone) return true;
+  }
+  return false;
 }
 
 // The column a name that names none likely means, by the words a seller
 // writes for it: "Bestellnummer", "Gewicht", "Preis", "Buch-ID", "Sparte".
 ColumnRole LikelyRole(std::string_view name) {
-  std::vector<std::string> words = LowerWords(name);
-  auto has = [&](std::string_view part, bool whole) {
-    for (const std::string& word : words) {
-      if (whole ? word == part : word.find(part) != std::string::npos) return true;
-    }
-    return false;
-  };
-  if (has("sparte", false)) return ColumnRole::kCategory;
-  if (has("gewicht", false)) return ColumnRole::kWeight;
-  if (has("preis", false)) return ColumnRole::kPrice;
-  if (has("autor", false) || has("verfasser", false)) return ColumnRole::kAuthor;
-  if (has("id", true)) return ColumnRole::kBookId;
-  if (has("bestell", false) || has("nummer", false) || has("nr", true)) return ColumnRole::kOrderNumber;
+  std::string words = LowerWords(name);
+  if (HasWord(words, "sparte", false)) return ColumnRole::kCategory;
+  if (HasWord(words, "gewicht", false)) return ColumnRole::kWeight;
+  if (HasWord(words, "preis", false)) return ColumnRole::kPrice;
+  if (HasWord(words, "autor", false) || HasWord(words, "verfasser", false)) return ColumnRole::kAuthor;
+  if (HasWord(words, "id", true)) return ColumnRole::kBookId;
+  if (HasWord(words, "bestell", false) || HasWord(words, "nummer", false) || HasWord(words, "nr", true)) return ColumnRole::kOrderNumber;
   return ColumnRole::kNone;
 }
 
