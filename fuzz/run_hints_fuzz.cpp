@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,18 +25,13 @@ bool IsOneHintLine(const std::string& hint) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Layout layout = fuzz::PrepareWholeRun(data, size);
-  int free_descriptor = fuzz::LowestFreeDescriptor();
-  auto state = std::make_unique<RunState>();
-  fuzz::BorrowBuffers(*state);
+  fuzz::WholeRun run = fuzz::PrepareWholeRun(data, size);
   {
     fuzz::InFolder in_scratch(fuzz::ScratchFolder());
-    RunTomedesk(*state);
-    std::vector<std::string> hints = ChooseRunHints(*state);
+    RunTomedesk(*run.State);
+    std::vector<std::string> hints = ChooseRunHints(*run.State);
     if (!std::all_of(hints.begin(), hints.end(), IsOneHintLine)) std::abort();
   }
-  fuzz::ReturnBuffers(*state);  // aborts unless every channel is closed
-  state.reset();
-  fuzz::FinishWholeRun(layout, free_descriptor);
+  fuzz::FinishWholeRun(run);
   return 0;
 }

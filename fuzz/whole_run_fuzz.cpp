@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 #include "driver/run.h"
 #include "fuzz/fuzz_support.h"
@@ -13,18 +12,13 @@
 #include "state/run_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Layout layout = fuzz::PrepareWholeRun(data, size);
-  int free_descriptor = fuzz::LowestFreeDescriptor();
-  auto state = std::make_unique<RunState>();
-  fuzz::BorrowBuffers(*state);
+  fuzz::WholeRun run = fuzz::PrepareWholeRun(data, size);
   int exit_code;
   {
     fuzz::InFolder in_scratch(fuzz::ScratchFolder());
-    exit_code = RunTomedesk(*state);
+    exit_code = RunTomedesk(*run.State);
   }
-  if (exit_code != (state->Notes.Failure ? 1 : 0)) std::abort();
-  fuzz::ReturnBuffers(*state);  // aborts unless every channel is closed
-  state.reset();
-  fuzz::FinishWholeRun(layout, free_descriptor);
+  if (exit_code != (run.State->Notes.Failure ? 1 : 0)) std::abort();
+  fuzz::FinishWholeRun(run);
   return 0;
 }

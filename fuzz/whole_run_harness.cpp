@@ -63,11 +63,14 @@ const std::vector<std::string>& InputPaths() {
   return paths;
 }
 
+std::string_view BytesOf(const Layout& layout, std::size_t file) {
+  return file == 0 ? std::string_view(layout.Settings) : layout.Bytes[file];
+}
+
 Layout LayOut(std::string_view input) {
   std::vector<std::string_view> parts = SplitParts(input);
   Layout layout;
   layout.Settings = "datei=liste.txt\r\n" + WithoutListKey(std::string(parts[0]));
-  layout.Bytes[0] = layout.Settings;
   layout.Bytes[1] = kListFile;
   for (std::size_t i = 1; i < parts.size(); ++i) layout.Bytes[i + 1] = parts[i];
   layout.Present = parts.size() + 1;
@@ -119,12 +122,12 @@ void WriteInputs(const std::string& folder, const Layout& layout) {
   for (std::size_t i = 0; i < kInputFileCount; ++i) {
     OnDisk& file = FilesOnDisk()[i];
     bool present = i < layout.Present;
-    if (file.Known && file.Present == present && (!present || file.Bytes == layout.Bytes[i])) continue;
+    if (file.Known && file.Present == present && (!present || file.Bytes == BytesOf(layout, i))) continue;
     std::string path = folder + "/" + InputPaths()[i];
     if (present) {
       if (file.Descriptor < 0) file.Descriptor = OpenForWriting(path);
-      RewriteOpenFile(file.Descriptor, layout.Bytes[i]);
-      file.Bytes.assign(layout.Bytes[i]);
+      RewriteOpenFile(file.Descriptor, BytesOf(layout, i));
+      file.Bytes.assign(BytesOf(layout, i));
     } else {
       Forget(file);
       if (::unlink(path.c_str()) != 0 && errno != ENOENT) std::abort();
@@ -146,7 +149,7 @@ void CheckInputs(const std::string& folder, const Layout& layout) {
       present = ReadWholeFile(folder + "/" + InputPaths()[i], now);
       if (present) file.Known = false;  // a file of the run's own: written anew next time
     }
-    std::string_view bytes = layout.Bytes[i];
+    std::string_view bytes = BytesOf(layout, i);
     if (bytes.empty() ? present && !now.empty() : !present || now != bytes) std::abort();
     file.Present = present;
   }
@@ -154,20 +157,26 @@ void CheckInputs(const std::string& folder, const Layout& layout) {
 
 }  // namespace
 
-Layout PrepareWholeRun(const std::uint8_t* data, std::size_t size) {
-  Layout layout = LayOut(std::string_view(reinterpret_cast<const char*>(data), size));
+WholeRun PrepareWholeRun(const std::uint8_t* data, std::size_t size) {
+  WholeRun run;
+  run.Files = LayOut(std::string_view(reinterpret_cast<const char*>(data), size));
   SilenceStandardOutput();
-  WriteInputs(PreparedFolder(), layout);
-  return layout;
+  WriteInputs(PreparedFolder(), run.Files);
+  run.FreeDescriptor = LowestFreeDescriptor();
+  run.State = std::make_unique<RunState>();
+  BorrowBuffers(*run.State);
+  return run;
 }
 
-void FinishWholeRun(const Layout& layout, int free_descriptor) {
-  if (LowestFreeDescriptor() > free_descriptor) {
+void FinishWholeRun(WholeRun& run) {
+  ReturnBuffers(*run.State);  // aborts unless every channel is closed
+  run.State.reset();
+  if (LowestFreeDescriptor() > run.FreeDescriptor) {
     ShowOpenDescriptors();
     std::abort();
   }
-  CheckInputs(PreparedFolder(), layout);
-  EmptyFolder(PreparedFolder(), KeptPaths(layout.Present));
+  CheckInputs(PreparedFolder(), run.Files);
+  EmptyFolder(PreparedFolder(), KeptPaths(run.Files.Present));
 }
 
 }  // namespace fuzz

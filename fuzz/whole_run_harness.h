@@ -4,8 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "state/run_state.h"
 
 // What the targets that run the whole program share: the files of a fuzzed
 // input laid out in the process's scratch folder, and the checks after the
@@ -30,20 +33,30 @@ namespace fuzz {
 constexpr std::size_t kInputFileCount = 4;
 
 // The files an input asks for: the first Present of the settings file, the
-// list file and the two exports, with these bytes; the others are absent.
+// list file and the two exports; the others are absent.
 struct Layout {
+  std::string Settings;  // the bytes of the settings file
+  // The bytes of the others; index 0 is left empty, since a view of
+  // Settings would not outlive a move of the layout.
   std::array<std::string_view, kInputFileCount> Bytes;
   std::size_t Present = 2;
-  std::string Settings;  // the bytes of the settings file
+};
+
+// A run ready to start: its files laid out, a fresh state that holds the
+// buffers of the run before, and the lowest free descriptor before it.
+struct WholeRun {
+  Layout Files;
+  std::unique_ptr<RunState> State;
+  int FreeDescriptor = -1;
 };
 
 // Lays the input's files out in the scratch folder, with standard output
 // silenced; the current folder stays where it is.
-Layout PrepareWholeRun(const std::uint8_t* data, std::size_t size);
-// After the run and its state are gone: aborts unless the files and the
-// descriptors are as they must be (free_descriptor was the lowest free one
-// before the run), then empties the folder for the next run.
-void FinishWholeRun(const Layout& layout, int free_descriptor);
+WholeRun PrepareWholeRun(const std::uint8_t* data, std::size_t size);
+// After the run: aborts unless every channel is closed with nothing handed
+// to the writer thread, and the files and the descriptors are as they must
+// be; then ends the state and empties the folder for the next run.
+void FinishWholeRun(WholeRun& run);
 
 }  // namespace fuzz
 

@@ -71,10 +71,7 @@ void PrintExportText(ConsoleState& console, std::string_view text, std::size_t s
   Emit(console, text, TextOrigin::Export, shown);
 }
 
-void PrintTextLine(ConsoleState& console, std::string_view text) {
-  PrintText(console, text);
-  PrintLineEnd(console);
-}
+void PrintTextLine(ConsoleState& console, std::string_view text) { PrintTextLineOf(console, {text}); }
 
 void PrintTextLineOf(ConsoleState& console, std::initializer_list<std::string_view> pieces) {
   std::size_t size = 0;

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-}  // namespace
-
 void FailTextLimit(Site site) { Fail(kFailIllegalCall, kOpTextLimit, site); }
 
 void CheckLimit(const std::string& text, Site site) {
@@ -16,14 +10,22 @@ void CheckLimit(const std::string& text, Site site) {
 
 std::string LowerCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = Lower(c);
+  for (char& c : out) c = LowerAscii(c);
   return out;
 }
 
 bool EqualsLower(std::string_view text, std::string_view lower_word) {
   if (text.size() != lower_word.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (Lower(text[i]) != lower_word[i]) return false;
+    if (LowerAscii(text[i]) != lower_word[i]) return false;
+  }
+  return true;
+}
+
+bool EqualsCaseBlind(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
   }
   return true;
 }

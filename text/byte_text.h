@@ -32,7 +32,13 @@ inline void AppendLimited(std::string& text, char byte, Site site) {
 // Fails with 5 when text is longer than kMaxTextLength.
 void CheckLimit(const std::string& text, Site site);
 
+// A-Z as a-z, every other byte as it is.
+inline char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string LowerCase(std::string_view text);  // "AutOR" -> "autor"
+
+// Case-blind equality for A-Z/a-z only: EqualsCaseBlind("Liste.TXT", "LISTE.txt").
+bool EqualsCaseBlind(std::string_view a, std::string_view b);
 
 // Case-blind equality for A-Z/a-z only: EqualsLower("VerKAUFT", "verkauft").
 // lower_word must be lower case already.

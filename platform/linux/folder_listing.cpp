@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "text/byte_text.h"
+
 namespace {
 
 using FolderKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -27,25 +29,15 @@ bool KeyOf(FolderListings& listings, const std::string& directory, FolderKey& ke
   return true;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // FNV-1a of the lower-case form.
 std::size_t HashLower(std::string_view name) {
   std::uint64_t hash = 14695981039346656037ULL;
-  for (char c : name) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ULL;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ULL;
   return static_cast<std::size_t>(hash);
 }
 
 std::string_view NameAt(const FolderListing& listing, std::uint32_t slot) {
   return std::string_view(listing.Names.c_str() + (slot - 2));
-}
-
-bool EqualsCaseBlind(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
 }
 
 constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
