@@ -200,33 +200,23 @@ namespace {
 // Text input: the next byte of the line, read, or false at its end, which
 // is read as well (CR and the LF after it; a byte 26 stays unread: the
 // file is at its end).
+// Text input, just past a CR: the LF after it, if one comes (CR NUL LF is
+// one line end as well).
+void ReadLineFeedAfterCr(ChannelTable& table, Channel& c, Site site) {
+  if (FillTextBufferPastNul(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
+}
+
 bool NextLineByte(ChannelTable& table, Channel& c, Site site, unsigned char& byte) {
   if (!FillTextBufferPastNul(table, c, site)) return false;
   byte = c.Buffer[c.ReadIndex];
   if (byte == 26) return false;
   ++c.ReadIndex;
   if (byte != 13) return true;
-  // CR NUL LF is one line end as well.
-  if (FillTextBufferPastNul(table, c, site) && c.Buffer[c.ReadIndex] == 10) ++c.ReadIndex;
+  ReadLineFeedAfterCr(table, c, site);
   return false;
 }
 
 }  // namespace
-
-bool ReadTextLinePart(ChannelTable& table, int channel, std::string& line, std::size_t most, Site site) {
-  Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
-  for (unsigned char byte; line.size() < most;) {
-    if (!NextLineByte(table, c, site, byte)) return true;
-    line.push_back(static_cast<char>(byte));
-  }
-  return false;
-}
-
-std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
-  std::string line;
-  ReadTextLinePart(table, channel, line, std::string::npos, site);
-  return line;
-}
 
 namespace {
 
@@ -237,7 +227,43 @@ const unsigned char* FindByte(const unsigned char* begin, std::size_t size, unsi
   return found == nullptr ? begin + size : static_cast<const unsigned char*>(found);
 }
 
+// The first NUL, CR or byte 26 of the bytes `size` bytes from `begin` on,
+// or `begin + size` for none. Each search ends at what the last found.
+const unsigned char* FindLineStop(const unsigned char* begin, std::size_t size) {
+  const unsigned char* end = FindByte(begin, size, 13);
+  end = FindByte(begin, static_cast<std::size_t>(end - begin), 26);
+  return FindByte(begin, static_cast<std::size_t>(end - begin), 0);
+}
+
 }  // namespace
+
+// The line's bytes go over a run at a time, each run up to the next NUL,
+// CR or byte 26 in the buffer.
+bool ReadTextLinePart(ChannelTable& table, int channel, std::string& line, std::size_t most, Site site) {
+  Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);
+  while (line.size() < most) {
+    if (!FillTextBuffer(table, c, site)) return true;
+    const unsigned char* begin = c.Buffer.get() + c.ReadIndex;
+    std::size_t room = std::min(c.BufferFill - c.ReadIndex, most - line.size());
+    auto run = static_cast<std::size_t>(FindLineStop(begin, room) - begin);
+    line.append(reinterpret_cast<const char*>(begin), run);
+    c.ReadIndex += run;
+    if (run == room) continue;
+    unsigned char stop = begin[run];
+    if (stop == 26) return true;  // stays unread: the file is at its end
+    ++c.ReadIndex;
+    if (stop == 0) continue;  // a text reads as if its NULs were not there
+    ReadLineFeedAfterCr(table, c, site);
+    return true;
+  }
+  return false;
+}
+
+std::string ReadTextLine(ChannelTable& table, int channel, Site site) {
+  std::string line;
+  ReadTextLinePart(table, channel, line, std::string::npos, site);
+  return line;
+}
 
 SkippedText SkipTextLine(ChannelTable& table, int channel, std::string_view watched, Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpReadLine, site);

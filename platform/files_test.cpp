@@ -51,6 +51,15 @@ class FilesTest : public testing::Test {
   }
   static void Write(const std::string& name, const std::string& bytes) { test_files::WriteFile(name, bytes); }
   static std::string Read(const std::string& name) { return test_files::ReadFile(name); }
+  // The lines of a text file of these bytes, as a text input reads them.
+  std::vector<std::string> LinesOf(const std::string& bytes) {
+    Write("l.txt", bytes);
+    OpenTextInput(table_, 9, "l.txt", NameKind::kListed, kSite);
+    std::vector<std::string> lines;
+    while (!AtEndOfText(table_, 9, kSite)) lines.push_back(ReadTextLine(table_, 9, kSite));
+    CloseChannel(table_, 9, kSite);
+    return lines;
+  }
   test_files::TempDir dir_;
   std::filesystem::path saved_;
   ChannelTable table_;
@@ -214,11 +223,8 @@ TEST_F(FilesTest, ARefusedFullBufferEndsTheRunAndTheFileKeepsWhatWasWritten) {
 }
 
 TEST_F(FilesTest, TextLinesFollowTheLineRules) {
-  Write("l.txt", std::string("a\r\nb\rc\nd\r\0e\r\n\r\x1aignored", 21));
-  OpenTextInput(table_, 9, "l.txt", NameKind::kListed, kSite);
-  std::vector<std::string> lines;
-  while (!AtEndOfText(table_, 9, kSite)) lines.push_back(ReadTextLine(table_, 9, kSite));
-  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c\nd", "e", ""}));
+  EXPECT_EQ(LinesOf(std::string("a\r\nb\rc\nd\r\0e\r\n\r\x1aignored", 21)),
+            (std::vector<std::string>{"a", "b", "c\nd", "e", ""}));
 }
 
 // NUL bytes go before the line rules apply: the file reads as if they were
@@ -231,14 +237,32 @@ TEST_F(FilesTest, TextLinesReadAsIfTheirNulBytesWereNotThere) {
       {std::string("\0", 1), {}},
       {std::string("a\0\r\0\0\n\0b", 9), {"a", "b"}},
   };
-  for (const auto& [bytes, expected] : cases) {
-    Write("l.txt", bytes);
-    OpenTextInput(table_, 9, "l.txt", NameKind::kListed, kSite);
-    std::vector<std::string> lines;
-    while (!AtEndOfText(table_, 9, kSite)) lines.push_back(ReadTextLine(table_, 9, kSite));
-    CloseChannel(table_, 9, kSite);
-    EXPECT_EQ(lines, expected) << testing::PrintToString(bytes);
-  }
+  for (const auto& [bytes, expected] : cases) EXPECT_EQ(LinesOf(bytes), expected) << testing::PrintToString(bytes);
+}
+
+// A line is read in runs up to the next NUL, CR or byte 26 of the buffer:
+// the rules hold where a buffer ends between the bytes of a line end, and a
+// part of a line stops at its limit, wherever that falls.
+TEST_F(FilesTest, TextLinesKeepTheirRulesAcrossBufferEndsAndLimits) {
+  const std::string full(kChannelBufferSize - 1, 'x');
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {full + "\r\ny\r\n", {full, "y"}},                         // CR the buffer's last byte
+      {full + std::string("\r\0\ny", 4), {full, "y"}},             // CR NUL LF across the end
+      {full + std::string("\0\0z\r\n", 5), {full + "z"}},         // NULs across the end
+      {full + "x\x1a" + "ignored", {full + "x"}},                   // byte 26 the next buffer's first
+  };
+  for (const auto& [bytes, expected] : cases) EXPECT_EQ(LinesOf(bytes), expected) << bytes.size();
+  Write("l.txt", std::string("ab\0cd\r\nef", 10));
+  OpenTextInput(table_, 9, "l.txt", NameKind::kListed, kSite);
+  std::string line;
+  EXPECT_FALSE(ReadTextLinePart(table_, 9, line, 3, kSite));  // "ab", the NUL passed over, "c"
+  EXPECT_EQ(line, "abc");
+  EXPECT_FALSE(ReadTextLinePart(table_, 9, line, 4, kSite));  // at the limit with the CR next
+  EXPECT_EQ(line, "abcd");
+  EXPECT_FALSE(ReadTextLinePart(table_, 9, line, 4, kSite));  // at the limit: nothing read
+  EXPECT_TRUE(ReadTextLinePart(table_, 9, line, 10, kSite));  // the line end
+  EXPECT_EQ(line, "abcd");
+  EXPECT_EQ(ReadTextLine(table_, 9, kSite), "ef");
 }
 
 TEST_F(FilesTest, TextOutputEndsLinesWithCrLfAndEmptiesTheFile) {

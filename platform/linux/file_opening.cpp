@@ -140,10 +140,21 @@ bool StatAsRun(ChannelTable& table, const std::string& path, struct stat& info) 
   return ::stat(path.c_str(), &info) == 0;
 }
 
+// A name missing as written may stand on disk in another letter case.
+void ResolveMissing(ChannelTable& table, NamedFile& file) {
+  std::string resolved = ResolveMissingCaseBlind(table.Listings, file.Path);
+  if (resolved == file.Path) {
+    errno = ENOENT;
+    return;
+  }
+  file.Path = std::move(resolved);
+  file.Seen = NameSeen::kNotAsked;
+  file.Exists = StatAsRun(table, file.Path, file.Info);
+}
+
 // A name that stat did not find: a link to nothing, a name in another
-// letter case, or none. The one lstat that tells a name from none also
-// spares the later checks for a link; errno is ENOENT unless the name in
-// another case fails otherwise.
+// letter case, or none; errno is ENOENT unless the name in another case
+// fails otherwise.
 void LookUpMissing(ChannelTable& table, NamedFile& file) {
   struct stat link;
   if (::lstat(file.Path.c_str(), &link) == 0) {
@@ -151,15 +162,25 @@ void LookUpMissing(ChannelTable& table, NamedFile& file) {
     errno = ENOENT;
     return;
   }
-  bool none = errno == ENOENT;
-  std::string resolved = ResolveMissingCaseBlind(table.Listings, file.Path);
-  if (resolved == file.Path) {
-    if (none) file.Seen = NameSeen::kNone;
-    errno = ENOENT;
-    return;
+  if (errno == ENOENT) file.Seen = NameSeen::kNone;
+  ResolveMissing(table, file);
+}
+
+// stat's answer for a name, with lstat asked first: most names are no
+// links, so one call tells a file, and one tells a missing name from a
+// link to nothing, which spares the later checks for a link.
+bool StatName(NamedFile& file) {
+  if (::lstat(file.Path.c_str(), &file.Info) != 0) {
+    if (errno == ENOENT) file.Seen = NameSeen::kNone;
+    return false;
   }
-  file.Path = std::move(resolved);
-  file.Exists = StatAsRun(table, file.Path, file.Info);
+  if (!S_ISLNK(file.Info.st_mode) || ::stat(file.Path.c_str(), &file.Info) == 0) return true;
+  if (errno == ENOENT) file.Seen = NameSeen::kLink;
+  return false;
+}
+
+bool ImaginedChange(const ChannelTable& table, const std::string& path) {
+  return table.Looking.On && table.Looking.Changes.contains(path);
 }
 
 NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
@@ -169,9 +190,13 @@ NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation opera
   if (HasControlByte(dos_name)) Fail(kFailBadName, operation, site);
   NamedFile file;
   file.Path = SystemName(dos_name);
-  // Most names exist as written: their one stat is the whole lookup.
-  file.Exists = StatAsRun(table, file.Path, file.Info);
-  if (!file.Exists && errno == ENOENT) LookUpMissing(table, file);
+  if (ImaginedChange(table, file.Path)) {
+    file.Exists = StatAsRun(table, file.Path, file.Info);
+    if (!file.Exists) LookUpMissing(table, file);
+  } else {
+    file.Exists = StatName(file);
+    if (!file.Exists && file.Seen == NameSeen::kNone) ResolveMissing(table, file);
+  }
   if (!file.Exists && errno != ENOENT) FailWithError(errno, file.Path, operation, site);
   return file;
 }
@@ -384,18 +409,35 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
   NoteDeleted(table.Listings, file.Path);
 }
 
+namespace {
+
+// A name that the lookup of an operation would fail at once.
+bool TakesNoLookup(std::string_view dos_name) {
+  return dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name);
+}
+
+}  // namespace
+
 std::string NameOnDisk(ChannelTable& table, std::string_view dos_name) {
-  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return "";
+  if (TakesNoLookup(dos_name)) return "";
   return ResolveCaseBlind(table.Listings, SystemName(dos_name));
 }
 
 NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
   NameFacts facts;
-  std::string path = NameOnDisk(table, dos_name);
+  if (TakesNoLookup(dos_name)) return facts;
+  std::string path = SystemName(dos_name);
   if (path.empty()) return facts;
-  facts.Path = path;
+  // The lstat that finds the name as written is its whole case-blind lookup.
   struct stat link_info, info;
-  if (::lstat(path.c_str(), &link_info) != 0) return facts;
+  bool found = ::lstat(path.c_str(), &link_info) == 0;
+  if (!found) {
+    std::string resolved = ResolveMissingCaseBlind(table.Listings, path);
+    if (resolved != path) found = ::lstat(resolved.c_str(), &link_info) == 0;
+    path = std::move(resolved);
+  }
+  facts.Path = path;
+  if (!found) return facts;
   bool is_link = S_ISLNK(link_info.st_mode);
   if (is_link) {
     char target[4097];
