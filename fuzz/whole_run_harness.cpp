@@ -21,23 +21,19 @@ constexpr char kSeparator = 30;
 // bytes (which it drops) included, by changing its "i".
 std::string WithoutListKey(std::string settings) {
   static constexpr std::string_view kKey = "datei";
-  std::size_t letters[kKey.size()];  // positions of the last non-NUL bytes, oldest first
-  std::size_t seen = 0;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
   for (std::size_t i = 0; i < settings.size(); ++i) {
-    if (settings[i] == 0) continue;
-    if (seen == kKey.size()) {
-      std::copy(letters + 1, letters + kKey.size(), letters);
-      --seen;
+    if (lower(settings[i]) != kKey.back()) continue;
+    // The letters before it, read back past NUL bytes.
+    std::size_t at = i;
+    std::size_t matched = 1;
+    while (matched < kKey.size()) {
+      while (at > 0 && settings[at - 1] == 0) --at;
+      if (at == 0 || lower(settings[at - 1]) != kKey[kKey.size() - 1 - matched]) break;
+      --at;
+      ++matched;
     }
-    letters[seen++] = i;
-    if (seen < kKey.size()) continue;
-    bool match = true;
-    for (std::size_t j = 0; j < kKey.size() && match; ++j) {
-      char c = settings[letters[j]];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-      match = c == kKey[j];
-    }
-    if (match) settings[i] = 'X';
+    if (matched == kKey.size()) settings[i] = 'X';
   }
   return settings;
 }
