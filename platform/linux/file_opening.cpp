@@ -152,9 +152,10 @@ void ResolveMissing(ChannelTable& table, NamedFile& file) {
   file.Exists = StatAsRun(table, file.Path, file.Info);
 }
 
-// A name that stat did not find: a link to nothing, a name in another
-// letter case, or none; errno is ENOENT unless the name in another case
-// fails otherwise.
+// A name that a table that only looks imagines deleted: what lstat finds
+// there on disk (a link to nothing, or what the run would have deleted),
+// else a name in another letter case, or none; errno is ENOENT unless the
+// name in another case fails otherwise.
 void LookUpMissing(ChannelTable& table, NamedFile& file) {
   struct stat link;
   if (::lstat(file.Path.c_str(), &link) == 0) {
