@@ -308,10 +308,6 @@ void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const std
 
 }  // namespace
 
-void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const HintStyle& style) {
-  ChooseHintsOf(notes.Export, disk_name, notes.ListName, style, notes.ExportHints);
-}
-
 // The notes left behind are read by nothing: the next export's start
 // gives it notes of its own.
 void WaitForExportHints(RunNotes& notes, std::string disk_name, const HintStyle& style) {

@@ -39,9 +39,8 @@ std::string ConvertedName(const std::string& name);
 
 // The hints of the export that has just been converted, kept in
 // notes.ExportHints; disk_name is the export's name as it stands on disk.
-void ChooseExportHints(RunNotes& notes, const std::string& disk_name, const HintStyle& style);
-// The same hints chosen later: the export's notes move to the exports that
-// wait, whose hints are chosen when kWaitingExports wait or the run ends
+// They are chosen later: the export's notes move to the exports that wait,
+// whose hints are chosen when kWaitingExports wait or the run ends
 // (ChooseWaitingExportHints). A run that prints no hints chooses none.
 void WaitForExportHints(RunNotes& notes, std::string disk_name, const HintStyle& style);
 void ChooseWaitingExportHints(RunNotes& notes, const HintStyle& style);

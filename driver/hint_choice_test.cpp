@@ -103,12 +103,18 @@ void Row(RunNotes& n, std::int64_t row, const Book& b = {}) {
                  b.UploadWeight);
 }
 
+// The export's hints chosen at once, as if its notes were the last to wait.
+void ChooseAtExportEnd(RunNotes& n, const std::string& disk_name, const HintStyle& style) {
+  WaitForExportHints(n, disk_name, style);
+  ChooseWaitingExportHints(n, style);
+}
+
 // Every byte read, the last row ended by its LF; the export's hints are
 // chosen as the run chooses them, with the name as it stands on disk.
 void End(RunNotes& n, const HintStyle& style, const std::string& disk_name = "herbst.txt") {
   std::int64_t rows = n.Export.LineEnds.LineFeeds;
   NoteExportEnd(n, rows, true, rows + 1, false, false);
-  ChooseExportHints(n, disk_name, style);
+  ChooseAtExportEnd(n, disk_name, style);
 }
 
 void Fail(RunNotes& n, int number, Operation operation, Site site) { n.Failure = RunFailure{number, operation, site}; }
@@ -638,7 +644,7 @@ void UnendedRow(RunNotes& n, const HintStyle& style, const std::string& disk_nam
   }
   std::int64_t last = carriage_return ? 2 : 3;
   NoteExportEnd(n, last - 1, false, last, carriage_return, true);
-  ChooseExportHints(n, disk_name, style);
+  ChooseAtExportEnd(n, disk_name, style);
 }
 
 // Row 2 of a Windows-1252, code page 850 or other export: the title's
@@ -1744,7 +1750,7 @@ TEST(HintChoiceTest, WaitingExportsGiveTheHintsOfEachExportInTheirOrder) {
       Row(*n, 2);
       NoteExportEnd(*n, 2, i % 3 != 0, 3, false, i % 3 == 0);
       if (n == &at_once) {
-        ChooseExportHints(*n, name, kLinux);
+        ChooseAtExportEnd(*n, name, kLinux);
       } else {
         WaitForExportHints(*n, name, kLinux);
         most_waiting = std::max(most_waiting, n->WaitingExports.size());

@@ -11,6 +11,10 @@
 // lookup, whatever its components.
 constexpr std::size_t kLongestName = 4096;
 
+// A name that every operation fails before its lookup (empty, too long,
+// or with a control byte), and that the hints therefore look up neither.
+bool TakesNoLookup(std::string_view dos_name);
+
 // A DOS name as the system takes it: every backslash becomes "/".
 //   SystemName("..\\daten\\juni.txt") -> "../daten/juni.txt"
 std::string SystemName(std::string_view dos_name);

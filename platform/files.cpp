@@ -227,11 +227,17 @@ const unsigned char* FindByte(const unsigned char* begin, std::size_t size, unsi
   return found == nullptr ? begin + size : static_cast<const unsigned char*>(found);
 }
 
-// The first NUL, CR or byte 26 of the bytes `size` bytes from `begin` on,
-// or `begin + size` for none. Each search ends at what the last found.
-const unsigned char* FindLineStop(const unsigned char* begin, std::size_t size) {
+// The first CR or byte 26 of the bytes `size` bytes from `begin` on, or
+// `begin + size` for none; FindLineStop the same with NUL as well. Each
+// search ends at what the last found, so a line costs what it holds, not
+// what the buffer holds after it.
+const unsigned char* FindLineEnd(const unsigned char* begin, std::size_t size) {
   const unsigned char* end = FindByte(begin, size, 13);
-  end = FindByte(begin, static_cast<std::size_t>(end - begin), 26);
+  return FindByte(begin, static_cast<std::size_t>(end - begin), 26);
+}
+
+const unsigned char* FindLineStop(const unsigned char* begin, std::size_t size) {
+  const unsigned char* end = FindLineEnd(begin, size);
   return FindByte(begin, static_cast<std::size_t>(end - begin), 0);
 }
 
@@ -273,7 +279,7 @@ SkippedText SkipTextLine(ChannelTable& table, int channel, std::string_view watc
   while (FillTextBuffer(table, c, site)) {
     const unsigned char* begin = c.Buffer.get() + c.ReadIndex;
     std::size_t size = c.BufferFill - c.ReadIndex;
-    const unsigned char* end = std::min(FindByte(begin, size, 13), FindByte(begin, size, 26));
+    const unsigned char* end = FindLineEnd(begin, size);
     auto part = static_cast<std::size_t>(end - begin);
     skipped.LineFeed = skipped.LineFeed || FindByte(begin, part, 10) != end;
     const unsigned char* first = end;

@@ -410,15 +410,6 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
   NoteDeleted(table.Listings, file.Path);
 }
 
-namespace {
-
-// A name that the lookup of an operation would fail at once.
-bool TakesNoLookup(std::string_view dos_name) {
-  return dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name);
-}
-
-}  // namespace
-
 std::string NameOnDisk(ChannelTable& table, std::string_view dos_name) {
   if (TakesNoLookup(dos_name)) return "";
   return ResolveCaseBlind(table.Listings, SystemName(dos_name));

@@ -425,14 +425,14 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
 }
 
 std::string NameOnDisk(ChannelTable&, std::string_view dos_name) {
-  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return "";
+  if (TakesNoLookup(dos_name)) return "";
   // The system finds a name case-blind: it stands on disk as written.
   return NameFault(dos_name) == 0 ? std::string(dos_name) : "";
 }
 
 NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
   NameFacts facts;
-  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return facts;
+  if (TakesNoLookup(dos_name)) return facts;
   int fault = NameFault(dos_name);
   if (fault == kFailAccess) facts.Nature = NameNature::kDevice;
   if (fault != 0) return facts;
@@ -471,7 +471,7 @@ NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
 }
 
 std::string FileStart(ChannelTable&, std::string_view dos_name, std::size_t bytes) {
-  if (dos_name.empty() || dos_name.size() > kLongestName || HasControlByte(dos_name)) return "";
+  if (TakesNoLookup(dos_name)) return "";
   if (NameFault(dos_name) != 0) return "";
   HANDLE handle = ::CreateFileW(WideName(dos_name).c_str(), GENERIC_READ, kShareMode, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
