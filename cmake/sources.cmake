@@ -32,6 +32,7 @@ set(TOMEDESK_CORE_SOURCES
   statistics/category_table.cpp
   statistics/run_totals.cpp
   text/byte_text.cpp
+  text/code_page.cpp
   text/decimal_digits.cpp
   text/number_text.cpp
   text/numeric_model.cpp

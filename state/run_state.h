@@ -10,6 +10,7 @@
 #include "state/channel_numbers.h"
 #include "state/column_table.h"
 #include "state/run_notes.h"
+#include "text/code_page.h"
 
 constexpr int kCategorySlots = 301;  // categories 1 to 300; slot 0 is never used
 constexpr int kCategoryGuesses = 1024;
@@ -17,6 +18,8 @@ constexpr int kCategoryGuesses = 1024;
 // The five settings of "tomedesk.inp", empty until a line sets them.
 struct RunSettings {
   std::string ConditionPrefix, ListFileName, LargePictureBase, SmallPictureBase, UserId;
+  // How the texts of "tomedesk.inp" read, judged from the whole file.
+  FileCoding Coding;
 };
 
 // The walk over the list file: the export being converted, its upload
@@ -27,6 +30,11 @@ struct InputListState {
   // one past the longest name.
   std::int64_t ExportNameBytes = 0;
   float FileCounter = 0;
+  // How the texts of the list file and of the export being converted read.
+  FileCoding ListCoding, ExportCoding;
+  // ConditionPrefix in the bytes of the export's code page, which every
+  // short description of the export gets in front.
+  std::string ExportConditionPrefix;
 };
 
 // The byte loop over one export. Positions and lengths in files are 64-bit
