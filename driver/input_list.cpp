@@ -20,7 +20,7 @@ bool StopWhenListMissing(RunState& state) {
   if (FileLength(state.Channels, kListChannel, kSiteListLength) != 0) return false;
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
-  PrintTextLineOf(console, {"Die Datei ", state.Settings.ListFileName, " (aus Datei= in tomedesk.inp) existiert nicht."});
+  PrintTextLineOf(console, {"Die Datei ", {state.Settings.ListFileName, FileText(state.Settings.Coding)}, " (aus Datei= in tomedesk.inp) existiert nicht."});
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
   CloseAllChannels(state.Channels, kSiteCloseListStop);
   PrintTextLine(console, "Stop!");
@@ -87,13 +87,13 @@ void ConvertOneExport(RunState& state) {
   ConsoleState& console = state.Console;
   state.List.FileCounter = Store32(static_cast<double>(state.List.FileCounter) + 1, kSiteFileCounter);
   PrintTextLine(console, "");
-  PrintTextLineOf(console, {"Datei: ", state.List.ExportFileName});
+  PrintTextLineOf(console, {"Datei: ", {state.List.ExportFileName, FileText(state.List.ListCoding)}});
   state.List.OutputFileName = UploadFileName(state.List.ExportFileName, state.List.FileCounter);
   RemoveOldUploadFile(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExportTest);
   OpenRandom(state.Channels, kExportChannel, state.List.ExportFileName, NameKind::kListed, kSiteOpenExport);
   OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
-  PrintTextLineOf(console, {"Ausgabedatei: ", state.List.OutputFileName});
+  PrintTextLineOf(console, {"Ausgabedatei: ", {state.List.OutputFileName, FileText(state.List.ListCoding)}});
   StartExport(state.Loop, FileLength(state.Channels, kExportChannel, kSiteInputLength));
   NoteCheckedExportStart(state);
   ConvertExport(state);

@@ -54,21 +54,21 @@ void ApplySetting(RunState& state, const std::string& key, std::string_view valu
   if (key == "zustand") {
     state.Settings.ConditionPrefix = value;
     if (value.empty() || value.back() != '.') state.Settings.ConditionPrefix += ". ";
-    PrintTextLineOf(console, {"Zustand: ", state.Settings.ConditionPrefix});
+    PrintTextLineOf(console, {"Zustand: ", {state.Settings.ConditionPrefix, FileText(state.Settings.Coding)}});
   } else if (key == "datei") {
     state.Settings.ListFileName = value;
-    PrintTextLineOf(console, {"Datei zu verarbeiten: ", state.Settings.ListFileName});
+    PrintTextLineOf(console, {"Datei zu verarbeiten: ", {state.Settings.ListFileName, FileText(state.Settings.Coding)}});
   } else if (key == "gross") {
     bool kept = KeepPictureBase(state.Settings.LargePictureBase, value);
     NotePictureBase(notes.DroppedLarge, kept, value, notes.Settings, line);
-    if (kept) PrintTextLineOf(console, {"Grosse Bilder: ", state.Settings.LargePictureBase});
+    if (kept) PrintTextLineOf(console, {"Grosse Bilder: ", {state.Settings.LargePictureBase, FileText(state.Settings.Coding)}});
   } else if (key == "klein") {
     bool kept = KeepPictureBase(state.Settings.SmallPictureBase, value);
     NotePictureBase(notes.DroppedSmall, kept, value, notes.Settings, line);
-    if (kept) PrintTextLineOf(console, {"Kleine Bilder: ", state.Settings.SmallPictureBase});
+    if (kept) PrintTextLineOf(console, {"Kleine Bilder: ", {state.Settings.SmallPictureBase, FileText(state.Settings.Coding)}});
   } else if (key == "user") {
     state.Settings.UserId = value;
-    PrintTextLineOf(console, {"UserID bei folioplatz: ", state.Settings.UserId});
+    PrintTextLineOf(console, {"UserID bei folioplatz: ", {state.Settings.UserId, FileText(state.Settings.Coding)}});
   } else if (key == kSilencingKey) {
     // Unknown to the settings of a run, which skip it: it only silences hints.
     NoteSilencedKinds(notes, value);

@@ -82,7 +82,7 @@ bool ListBook(RunState& state) {
   }
   if (state.Loop.RowNumber == 0) return false;
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
-  PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
+  PrintBookLine(state.Console, state.Row, state.Totals.CountOffered, state.List.ExportCoding);
   NoteListedBook(state.Notes, SheetRow(state.Loop), state.Row.OrderNumber, state.Row.Title,
                  state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty(),
                  !state.Settings.SmallPictureBase.empty());
@@ -92,10 +92,10 @@ bool ListBook(RunState& state) {
   return true;
 }
 
-void PrintBookLine(ConsoleState& console, const RowSlots& row, float number) {
+void PrintBookLine(ConsoleState& console, const RowSlots& row, float number, const FileCoding& coding) {
   PrintField(console, FormatWithPicture("####. ", number));
-  PrintExportText(console, row.OrderNumber);
+  PrintFileText(console, row.OrderNumber, coding);
   PrintText(console, " ");
-  PrintExportText(console, row.Title, kTitleColumns);
+  PrintFileText(console, row.Title, coding, kTitleColumns);
   PrintLineEnd(console);
 }

@@ -11,6 +11,6 @@ bool ListBook(RunState& state);
 
 // "####. " number (CountOffered), the order number, a blank, the title's
 // first 60 bytes.
-void PrintBookLine(ConsoleState& console, const RowSlots& row, float number);
+void PrintBookLine(ConsoleState& console, const RowSlots& row, float number, const FileCoding& coding);
 
 #endif  // TOMEDESK_PAGES_BOOK_LISTING_H_

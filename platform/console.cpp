@@ -16,7 +16,7 @@ void Check(ConsoleState& console, int error) {
 
 // Every printed byte passes here: the first `shown` bytes of text, which a
 // terminal sees through its view.
-void Queue(ConsoleState& console, std::string_view text, TextOrigin origin = TextOrigin::Program,
+void Queue(ConsoleState& console, std::string_view text, const TextOrigin& origin = kProgramText,
            std::size_t shown = std::string_view::npos) {
   if (console.Broken) return;
   if (!console.Terminal) return Check(console, console.Out.Append(text.substr(0, shown)));
@@ -27,7 +27,7 @@ void Queue(ConsoleState& console, std::string_view text, TextOrigin origin = Tex
   Check(console, console.Out.Append(console.View));
 }
 
-void Emit(ConsoleState& console, std::string_view text, TextOrigin origin = TextOrigin::Program,
+void Emit(ConsoleState& console, std::string_view text, const TextOrigin& origin = kProgramText,
           std::size_t shown = std::string_view::npos) {
   Queue(console, text, origin, shown);
   console.Column += static_cast<int>(std::min(shown, text.size()));
@@ -66,18 +66,18 @@ void PrintText(ConsoleState& console, std::string_view text) {
   Emit(console, text);
 }
 
-void PrintExportText(ConsoleState& console, std::string_view text, std::size_t shown) {
+void PrintFileText(ConsoleState& console, std::string_view text, const FileCoding& coding, std::size_t shown) {
   BreakBefore(console, std::min(shown, text.size()));
-  Emit(console, text, TextOrigin::Export, shown);
+  Emit(console, text, FileText(coding), shown);
 }
 
 void PrintTextLine(ConsoleState& console, std::string_view text) { PrintTextLineOf(console, {text}); }
 
-void PrintTextLineOf(ConsoleState& console, std::initializer_list<std::string_view> pieces) {
+void PrintTextLineOf(ConsoleState& console, std::initializer_list<PrintPiece> pieces) {
   std::size_t size = 0;
-  for (std::string_view piece : pieces) size += piece.size();
+  for (const PrintPiece& piece : pieces) size += piece.Text.size();
   BreakBefore(console, size);
-  for (std::string_view piece : pieces) Emit(console, piece);
+  for (const PrintPiece& piece : pieces) Emit(console, piece.Text, piece.Origin);
   PrintLineEnd(console);
 }
 

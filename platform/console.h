@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "platform/output_buffer.h"
+#include "platform/terminal_view.h"
 
 // The console of an 80-column DOS window on standard output. Every line
 // end is CR LF. On a terminal the window is cleared with ESC [H ESC [2J
 // and every byte is shown through code page 850 as UTF-8, control codes
-// as their DOS glyphs, except that a text from an export that is UTF-8 is
-// shown as such; redirected, the bytes pass unchanged. A console write
+// as their DOS glyphs, except that a text from a file is shown as its
+// file's coding reads it; redirected, the bytes pass unchanged. A console write
 // that fails (a closed pipe, a full disk) drops all later console output;
 // the run goes on.
 // Redirected, the console's full buffers are written behind the run in
@@ -39,17 +40,24 @@ void ClearConsole(ConsoleState& console);  // clears the window on a terminal on
 // A plain text: when it is longer than the columns left on the line and
 // the cursor is not in the first column, a line end comes first.
 void PrintText(ConsoleState& console, std::string_view text);
-// A text taken from an export (an order number, a title), of which the
-// first `shown` bytes are printed under the rule of PrintText; the column
-// counts those bytes. A terminal shows it as the UTF-8 it is when that
-// part is valid UTF-8, else through code page 850 (platform/terminal_view.h).
-void PrintExportText(ConsoleState& console, std::string_view text,
-                     std::size_t shown = std::string_view::npos);
+// A text taken from a file (an export's order number or title), of which
+// the first `shown` bytes are printed under the rule of PrintText; the
+// column counts those bytes. A terminal shows it as the file's coding
+// reads it (platform/terminal_view.h).
+void PrintFileText(ConsoleState& console, std::string_view text, const FileCoding& coding,
+                   std::size_t shown = std::string_view::npos);
+// One piece of a printed line: the program's own text, or one from a file.
+struct PrintPiece {
+  PrintPiece(std::string_view text, TextOrigin origin = kProgramText) : Text(text), Origin(origin) {}
+  PrintPiece(const char* text) : Text(text) {}
+  std::string_view Text;
+  TextOrigin Origin;
+};
 // PrintText, then a line end.
 void PrintTextLine(ConsoleState& console, std::string_view text);
 // PrintTextLine of the pieces one after the other, without joining them in
 // memory: the line end before them comes as it would for the joined text.
-void PrintTextLineOf(ConsoleState& console, std::initializer_list<std::string_view> pieces);
+void PrintTextLineOf(ConsoleState& console, std::initializer_list<PrintPiece> pieces);
 // A field laid out by a picture, or a piece of the failure report: printed
 // without the check, and without memory of its own (a console that has no
 // memory for its buffer gets the bytes at once). A field that holds a line

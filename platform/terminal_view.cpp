@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "text/utf8.h"
 
 namespace {
 
@@ -67,29 +66,22 @@ void AppendCodePageView(std::string& view, std::string_view bytes) {
   }
 }
 
-// Every character that begins in the first `shown` bytes is valid UTF-8,
-// the last one perhaps ending beyond them.
-bool ShownPartIsUtf8(std::string_view text, std::size_t shown) {
+// The characters that begin in the first `shown` bytes, as the file's
+// coding reads them.
+void AppendFileView(std::string& view, std::string_view text, const FileCoding& coding, std::size_t shown) {
   for (std::size_t at = 0; at < shown;) {
-    std::size_t length = Utf8CharacterLength(text.substr(at));
-    if (length == 0) return false;
-    at += length;
-  }
-  return true;
-}
-
-void AppendUtf8View(std::string& view, std::string_view text, std::size_t shown) {
-  for (std::size_t at = 0; at < shown;) {
-    std::size_t length = Utf8CharacterLength(text.substr(at));
-    if (at + length > shown) return;  // split by the cut: left out
-    if (length == 1) {
-      AppendAscii(view, static_cast<unsigned char>(text[at]));
-    } else if (IsC1Control(text.substr(at))) {
+    TextCharacter c = NextCharacter(text.substr(at), coding);
+    if (c.Utf8 && at + c.Length > shown) return;  // split by the cut: left out
+    if (c.Length == 1 && c.Code < 128) {
+      AppendAscii(view, static_cast<unsigned char>(c.Code));
+    } else if (c.Code >= 0x80 && c.Code <= 0x9F) {
       view.append(kReplacement);
+    } else if (c.Utf8) {
+      view.append(text.substr(at, c.Length));
     } else {
-      view.append(text.substr(at, length));
+      AppendUtf8(view, c.Code);
     }
-    at += length;
+    at += c.Length;
   }
 }
 
@@ -102,8 +94,8 @@ std::string_view CodePageGlyph(unsigned char byte) {
   return {&kAsciiBytes[byte], 1};
 }
 
-void AppendTerminalView(std::string& view, std::string_view text, TextOrigin origin, std::size_t shown) {
+void AppendTerminalView(std::string& view, std::string_view text, const TextOrigin& origin, std::size_t shown) {
   shown = std::min(shown, text.size());
-  if (origin == TextOrigin::Export && ShownPartIsUtf8(text, shown)) return AppendUtf8View(view, text, shown);
+  if (origin.FromFile) return AppendFileView(view, text, origin.Coding, shown);
   AppendCodePageView(view, text.substr(0, shown));
 }

@@ -15,15 +15,22 @@ struct ViewCase {
   std::string expected;
 };
 
-constexpr auto kProgram = TextOrigin::Program;
-constexpr auto kExport = TextOrigin::Export;
+const TextOrigin kProgram = kProgramText;
+const TextOrigin kUtf8 = FileText({CodePage::kUtf8, CodePage::kWindows1252, false});
+const TextOrigin kUtf8Stray850 = FileText({CodePage::kUtf8, CodePage::kCp850, false});
+const TextOrigin kWindows1252 = FileText({CodePage::kWindows1252, CodePage::kWindows1252, false});
+const TextOrigin kCp850 = FileText({CodePage::kCp850, CodePage::kCp850, false});
 constexpr std::size_t kAll = std::string::npos;
+
+std::string OriginName(const TextOrigin& origin) {
+  if (!origin.FromFile) return "program";
+  return std::string(CodePageName(origin.Coding.Page)) + "/" + std::string(CodePageName(origin.Coding.Stray));
+}
 
 void ExpectViews(const ViewCase& c) {
   std::string view = "before:";
   AppendTerminalView(view, c.text, c.origin, c.shown);
-  EXPECT_EQ(view, "before:" + c.expected)
-      << '"' << c.text << "\" " << (c.origin == kExport ? "export" : "program") << " shown " << c.shown;
+  EXPECT_EQ(view, "before:" + c.expected) << '"' << c.text << "\" " << OriginName(c.origin) << " shown " << c.shown;
 }
 
 // The failure report shows its bytes one glyph at a time: as the view of
@@ -54,41 +61,57 @@ TEST(TerminalViewTest, ProgramTextsThroughCodePage850) {
   for (const ViewCase& c : cases) ExpectViews(c);
 }
 
-TEST(TerminalViewTest, ExportTextsThatAreUtf8StayUtf8) {
+TEST(TerminalViewTest, TextsOfAUtf8FileStayUtf8) {
   const ViewCase cases[] = {
-      {"Grüße aus Köln", kExport, kAll, "Grüße aus Köln"},
-      {"x€😀", kExport, kAll, "x€😀"},
-      {"abc", kExport, 60, "abc"},
-      {"Grüße", kExport, 4, "Grü"},
+      {"Grüße aus Köln", kUtf8, kAll, "Grüße aus Köln"},
+      {"x€😀", kUtf8, kAll, "x€😀"},
+      {"abc", kUtf8, 60, "abc"},
+      {"Grüße", kUtf8, 4, "Grü"},
       // A character that the cut splits is left out.
-      {"Grüße", kExport, 3, "Gr"},
-      {"x€", kExport, 3, "x"},
-      {"x😀", kExport, 4, "x"},
-      // Only the shown part is judged.
-      {"ü\xFF", kExport, 2, "ü"},
+      {"Grüße", kUtf8, 3, "Gr"},
+      {"x€", kUtf8, 3, "x"},
+      {"x😀", kUtf8, 4, "x"},
+      {"ü\xFF", kUtf8, 2, "ü"},
       // C0 controls and 127 as their glyphs, the C1 controls as U+FFFD.
-      {"\x1b]2;title\a\x1b[2J\x1b[8m", kExport, kAll, "←]2;title•←[2J←[8m"},
-      {"a\xC2\x9B" "31m\xC2\x80\xC2\x9F\x7f", kExport, kAll, "a\uFFFD31m\uFFFD\uFFFD⌂"},
-      {"\xC2\xA0\xC2\xA9", kExport, kAll, "\xC2\xA0©"},
+      {"\x1b]2;title\a\x1b[2J\x1b[8m", kUtf8, kAll, "←]2;title•←[2J←[8m"},
+      {"a\xC2\x9B" "31m\xC2\x80\xC2\x9F\x7f", kUtf8, kAll, "a\uFFFD31m\uFFFD\uFFFD⌂"},
+      {"\xC2\xA0\xC2\xA9", kUtf8, kAll, "\xC2\xA0©"},
   };
   for (const ViewCase& c : cases) ExpectViews(c);
 }
 
-TEST(TerminalViewTest, ExportTextsThatAreNotUtf8GoThroughCodePage850) {
+// A byte outside UTF-8 in a UTF-8 file is a letter of the file's stray
+// page, each on its own: the valid characters around it stay UTF-8.
+TEST(TerminalViewTest, StrayBytesOfAUtf8FileReadInItsStrayPage) {
   const ViewCase cases[] = {
-      {"Gr\x81\xE1" "e", kExport, kAll, "Grüße"},
-      // Unfinished at the text's own end: a code page 850 letter, not a cut.
-      {"Stra\xE1", kExport, kAll, "Straß"},
-      {"ab\xE2\x82", kExport, kAll, "abÔé"},
+      {"Fr\xFChjahr ü", kUtf8, kAll, "Frühjahr ü"},
+      {"Gr\x81\xE1" "e", kUtf8Stray850, kAll, "Grüße"},
+      {"ü\x1b\x84", kUtf8Stray850, kAll, "ü←ä"},
+      // No letter in Windows-1252, and a sequence that the text's own end cuts.
+      {"B\x81" "cher", kUtf8, kAll, "B\uFFFDcher"},
+      {"ab\xE2\x82", kUtf8, kAll, "abâ‚"},
+      {"Stra\xE1", kUtf8Stray850, kAll, "Straß"},
       // Overlong forms, a surrogate, beyond U+10FFFF, a stray continuation.
-      {"\xC0\xAF", kExport, kAll, "└»"},
-      {"\xE0\x80\xAF", kExport, kAll, "ÓÇ»"},
-      {"\xED\xA0\x80", kExport, kAll, "ÝáÇ"},
-      {"\xF4\x90\x80\x80", kExport, kAll, "¶ÉÇÇ"},
-      {"\xF5\x80\x80\x80", kExport, kAll, "§ÇÇÇ"},
-      {"a\x80", kExport, kAll, "aÇ"},
-      // A valid start does not make the rest valid; controls are glyphs here too.
-      {"ü\x1b\x84", kExport, kAll, "├╝←ä"},
+      {"\xC0\xAF", kUtf8, kAll, "À¯"},
+      {"\xED\xA0\x80", kUtf8Stray850, kAll, "ÝáÇ"},
+      {"\xF5\x80\x80\x80", kUtf8Stray850, kAll, "§ÇÇÇ"},
+      {"a\x80", kUtf8, kAll, "a€"},
+  };
+  for (const ViewCase& c : cases) ExpectViews(c);
+}
+
+// In a one-byte page every byte is its letter, even where its bytes would
+// make a UTF-8 sequence; the view is never cut inside a character.
+TEST(TerminalViewTest, TextsOfAOneBytePageFileAsItsLetters) {
+  const ViewCase cases[] = {
+      {"Gr\xFC\xDF" "e \x80 \x84", kWindows1252, kAll, "Grüße € „"},
+      {"\xC3\x9F", kWindows1252, kAll, "ÃŸ"},
+      {"B\x81" "cher\x9D", kWindows1252, kAll, "B\uFFFDcher\uFFFD"},
+      {"\xE4\x1b[2J\x7f", kWindows1252, kAll, "ä←[2J⌂"},
+      {"Gr\xFC\xDF" "e", kWindows1252, 3, "Grü"},
+      {"Gr\x81\xE1" "e \x9A\x8E\x99", kCp850, kAll, "Grüße ÜÄÖ"},
+      {"\xC3\xBC", kCp850, kAll, "├╝"},
+      {"\x1b\x7f\xB0", kCp850, kAll, "←⌂░"},
   };
   for (const ViewCase& c : cases) ExpectViews(c);
 }

@@ -55,17 +55,20 @@ std::vector<char32_t> ControlCodes(const std::u32string& points) {
   return controls;
 }
 
-TEST(TerminalTest, ExportTextsInUtf8OrCodePage850AndNoControlCodeReachTheTerminal) {
+// A UTF-8 export with two stray Windows-1252 bytes: those show as their
+// Windows-1252 letters, the rest as the UTF-8 it is.
+TEST(TerminalTest, ExportTextsInTheirCodingAndNoControlCodeReachTheTerminal) {
   TempDir dir;
   const std::string start = "Grüße aus Köln ";
   // The 60-byte cut splits the "ü" of "über".
   const std::string long_title = start + std::string(59 - start.size(), '.') + "über alles";
   WriteRun(dir, "4711\tA\t" + long_title + "\t100\r\n"
-                "4712\tB\tEinf\x81hrung\t100\r\n"
+                "4712\tB\tEinf\xFChrung\t100\r\n"
                 "ä13\tC\tT\t100\r\n"
                 "4714\tD\t\x1b]2;title\a\x1b[2J\x1b[8m Rest\t100\r\n"
                 "4715\tE\tCSI \xC2\x9B" "31m\t100\r\n"
-                "4716\tF\t\x9B" "31m \x1b\x07\t100\r\n");
+                "4716\tF\t\x9B" "31m \x1b\x07\t100\r\n"
+                "4717\tÖ\tÄÖÜäöüß\t100\r\n");
   TerminalRun run;
   terminal_run::StartOnTerminal(run, dir.Path, false);
   int status = terminal_run::WaitForEnd(run);
@@ -77,7 +80,8 @@ TEST(TerminalTest, ExportTextsInUtf8OrCodePage850AndNoControlCodeReachTheTermina
       "   3. ä13 T\r\n",
       "   4. 4714 ←]2;title•←[2J←[8m Rest\r\n",
       "   5. 4715 CSI \uFFFD31m\r\n",
-      "   6. 4716 ø31m ←•\r\n",
+      "   6. 4716 ›31m ←•\r\n",
+      "   7. 4717 ÄÖÜäöüß\r\n",
   };
   for (const std::string& line : lines) EXPECT_NE(run.Output.find(line), std::string::npos) << line;
   std::u32string shown = Decoded(run.Output.substr(kClearWindow.size()));
