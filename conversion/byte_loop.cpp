@@ -80,6 +80,7 @@ void ConvertExport(RunState& state) {
   }
   NoteExportStart(state.Notes, state.List.ExportFileName, state.List.ExportNameBytes, state.Notes.List.Lines,
                   start);
+  NoteExportCoding(state.Notes.Export, state.List.ExportCoding);
   // A byte-order mark before the header is no part of its first name.
   if (loop.InputLength >= 3) loop.InputPosition += static_cast<std::int64_t>(ByteOrderMarkLength(start));
   ClearRow(loop, state.Row);
@@ -165,7 +166,7 @@ void EndRow(RunState& state) {
   double line_value = ReadNumber(loop.LineText, kSiteReadLineNumber);
   loop.LastLineUnnumbered = !(line_value > 0);
   if (loop.RowNumber == 0) NoteHeaderRow(state.Notes.Export, state.Columns, static_cast<std::int64_t>(loop.FieldNumber));
-  NoteRowEnd(state.Notes.Export);
+  NoteRowEnd(state.Notes.Export, loop.LineText, loop.RowNumber);
   loop.RowNumber = Store32(static_cast<double>(loop.RowNumber) + 1.0, kSiteCountRow);
   loop.FieldNumber = 0;
   UploadFate fate = WriteUploadRow(state.Channels, loop, state.Row);

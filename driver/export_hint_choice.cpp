@@ -6,13 +6,21 @@
 namespace {
 
 // What every hint of one export shows: its name, and the file a cure acts on.
+// The export's name comes from the list and shows in the list's code page,
+// its texts in its own.
 struct ExportScene {
   const ExportNotes& Notes;
   const std::string& DiskName;
   const HintStyle& Style;
   std::vector<PlacedHint>& Out;
+  const FileCoding& NameCoding;
 
-  HintValue File() const { return Name("datei", Notes.Name, Notes.NameBytes); }
+  HintValue File() const { return Name("datei", Notes.Name, Notes.NameBytes, NameCoding); }
+  // A text of the export.
+  HintValue Text(std::string_view place, std::string_view bytes) const { return Shown(place, bytes, Notes.Coding); }
+  HintValue QuotedText(std::string_view place, std::string_view bytes) const {
+    return Quoted(place, bytes, Notes.Coding);
+  }
   HintValue Cured() const { return Command("befehl", DiskName); }
   void Add(std::int64_t row, HintId id, HintValues values, int order = 0) const {
     values.push_back(File());
@@ -32,11 +40,11 @@ HintValues WithUploaded(HintValues values, const NotedRows& uploaded, const Hint
   return values;
 }
 
-std::string QuotedList(const std::vector<std::string>& names) {
+std::string QuotedList(const std::vector<std::string>& names, const FileCoding& coding) {
   std::string list;
   for (const std::string& name : names) {
     if (!list.empty()) list += ", ";
-    list += QuotedText(name);
+    list += QuotedText(name, coding);
   }
   return list;
 }
@@ -51,7 +59,7 @@ void LineEndHints(const ExportScene& s) {
       s.Add(ends.BareLineFeeds.First.front(), HintId::kBareLineFeedsNoNumber, values);
     } else {
       std::vector<std::string> shown;
-      for (const std::string& number : ends.MergedOrderNumbers) shown.push_back(ShownText(number));
+      for (const std::string& number : ends.MergedOrderNumbers) shown.push_back(ShownText(number, s.Notes.Coding));
       values.push_back(Piece("nummern", ListOf(shown, static_cast<std::int64_t>(shown.size()), s.Style)));
       s.Add(ends.BareLineFeeds.First.front(), HintId::kBareLineFeeds, values);
     }
@@ -68,7 +76,8 @@ void LineEndHints(const ExportScene& s) {
 
 void NoColumnHint(const ExportScene& s) {
   const ExportNotes& n = s.Notes;
-  HintValues values = {Quoted("trenner", std::string(1, n.OtherSeparator)), Quoted("name", n.FirstQuotedHeaderName)};
+  HintValues values = {s.QuotedText("trenner", std::string(1, n.OtherSeparator)),
+                       s.QuotedText("name", n.FirstQuotedHeaderName)};
   HintId id = n.OtherSeparator != 0 && n.QuotedHeaderNames > 0 ? HintId::kNoColumnSeparatorQuoted
               : n.OtherSeparator != 0                          ? HintId::kNoColumnSeparator
               : n.QuotedHeaderNames > 0                        ? HintId::kNoColumnQuoted
@@ -88,10 +97,11 @@ void EmptyIdHint(const ExportScene& s) {
   if (!n.HasBookId) return;
   std::vector<std::string> books;
   for (std::size_t i = 0; i < n.EmptyIdOrderNumbers.size(); ++i) {
-    HintValues values = {Shown("nr", n.EmptyIdOrderNumbers[i])};
+    HintValues values = {s.Text("nr", n.EmptyIdOrderNumbers[i])};
     bool has_row = i < rows.First.size();
     if (has_row) values.push_back(Number("zeile", rows.First[i]));
-    books.push_back(has_row ? RenderText(HintId::kOrderNumberAtRow, values, s.Style) : ShownText(n.EmptyIdOrderNumbers[i]));
+    books.push_back(has_row ? RenderText(HintId::kOrderNumberAtRow, values, s.Style)
+                            : ShownText(n.EmptyIdOrderNumbers[i], n.Coding));
   }
   s.Add(rows.First.front(), HintId::kEmptyId,
         {Number("anzahl", rows.Count), Piece("buecher", ListOf(books, rows.Count, s.Style))});
@@ -101,7 +111,9 @@ void EmptyIdHint(const ExportScene& s) {
 // means the column of role, or nothing.
 std::string LikelyMeant(const ExportNotes& n, ColumnRole role, const HintStyle& style) {
   for (std::size_t i = 0; i < n.LikelyRoles.size(); ++i) {
-    if (n.LikelyRoles[i] == role) return RenderText(HintId::kLikelyMeant, {Quoted("name", n.LikelyNames[i])}, style);
+    if (n.LikelyRoles[i] == role) {
+      return RenderText(HintId::kLikelyMeant, {Quoted("name", n.LikelyNames[i], n.Coding)}, style);
+    }
   }
   return "";
 }
@@ -142,21 +154,21 @@ bool MissingColumnsHint(const ExportScene& s) {
 void HeaderNameHints(const ExportScene& s, bool price_told) {
   const ExportNotes& n = s.Notes;
   if (n.HeaderUploaded && !n.PriceName.empty()) {
-    s.Add(1, HintId::kHeaderUploaded, {Quoted("name", n.PriceName)});
+    s.Add(1, HintId::kHeaderUploaded, {s.QuotedText("name", n.PriceName)});
   } else if (n.HeaderUploaded && !n.HasPrice && !price_told && !Blanked(n, ColumnRole::kPrice)) {
     s.Add(1, HintId::kHeaderUploadedNoPrice, {});
   }
   if (n.KeptBlankIds.Count > 0) {
     HintValues values = RowsOf(n.KeptBlankIds, s.Style);
-    values.push_back(Quoted("name", n.IdName));
+    values.push_back(s.QuotedText("name", n.IdName));
     s.Add(1, HintId::kIdNameCase, values);
   }
   if (n.KeptBlankWeights.Count > 0) {
     HintValues values = RowsOf(n.KeptBlankWeights, s.Style);
-    values.push_back(Quoted("name", n.WeightName));
+    values.push_back(s.QuotedText("name", n.WeightName));
     std::string move;
     if (!n.CarrierAfterWeight.empty()) {
-      move = RenderText(HintId::kMoveWeightColumn, {Quoted("traeger", n.CarrierAfterWeight)}, s.Style);
+      move = RenderText(HintId::kMoveWeightColumn, {s.QuotedText("traeger", n.CarrierAfterWeight)}, s.Style);
     }
     values.push_back(Piece("umstellen", move));
     s.Add(1, HintId::kWeightNameCase, values);
@@ -169,12 +181,12 @@ void ColumnHints(const ExportScene& s) {
   if (!n.QuotedRoleNames.empty()) {
     s.Add(1, HintId::kQuotedHeaderNames,
           {Number("anzahl", static_cast<std::int64_t>(n.QuotedRoleNames.size())),
-           Piece("namen", QuotedList(n.QuotedRoleNames))});
+           Piece("namen", QuotedList(n.QuotedRoleNames, n.Coding))});
   }
   if (!n.BlankedRoleNames.empty()) {
     s.Add(1, HintId::kBlankedHeaderNames,
           {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
-           Piece("namen", QuotedList(n.BlankedRoleNames))});
+           Piece("namen", QuotedList(n.BlankedRoleNames, n.Coding))});
   }
   bool price_told = MissingColumnsHint(s);
   HeaderNameHints(s, price_told);
@@ -188,8 +200,8 @@ void ColumnHints(const ExportScene& s) {
   }
   if (n.ZeroWeights.Count > 0) {
     HintValues values = RowsOf(n.ZeroWeights, s.Style);
-    values.push_back(Quoted("name", n.WeightName.empty() ? "Gewicht in g" : n.WeightName));
-    values.push_back(Quoted("traeger", n.CarrierAfterWeight));
+    values.push_back(s.QuotedText("name", n.WeightName.empty() ? "Gewicht in g" : n.WeightName));
+    values.push_back(s.QuotedText("traeger", n.CarrierAfterWeight));
     s.Add(n.ZeroWeights.First.front(), HintId::kWeightBeforeCarrier, values);
   }
   if (n.PriceHeadingRows.Count > 0) {
@@ -198,25 +210,14 @@ void ColumnHints(const ExportScene& s) {
   if (n.EmptyIds.Count > 0) EmptyIdHint(s);
 }
 
-// Bytes that are no UTF-8 in the texts of listed books: recoded from the
-// code page whose German letters they are, or, in a file that is UTF-8
-// but for a few bytes, named by their rows.
-void EncodingHint(const ExportScene& s, const std::string& list_name) {
+// Rows of a UTF-8 export with bytes outside UTF-8, which reach the upload
+// file as they stand among its UTF-8. The field is shown as UTF-8, so that
+// those bytes stand out as escapes.
+void StrayBytesHint(const ExportScene& s) {
   const EncodingNotes& e = s.Notes.Encoding;
-  std::int64_t row = e.Rows.First.front();
-  std::int64_t foreign = e.Cp850Letters + e.Cp1252Letters + e.OtherBytes;
-  if (e.Utf8Letters > foreign) {
-    return s.Add(row, HintId::kNotUtf8Stray,
-                 {Number("zeilenzahl", e.Rows.Count), Piece("zeilen", RowListOf(e.Rows.First, e.Rows.Count, s.Style)),
-                  Quoted("feld", e.FirstField)});
-  }
-  HintId id = HintId::kNotUtf8Unknown;
-  if (e.Cp850Letters * 2 > foreign) id = HintId::kNotUtf8Cp850;
-  if (e.Cp1252Letters * 2 > foreign) id = HintId::kNotUtf8Cp1252;
-  std::string converted = ConvertedName(s.DiskName);
-  s.Add(row, id,
-        {Number("zeile", row), Quoted("feld", e.FirstField), Command("neu", converted),
-         Name("neuname", converted), Name("liste", list_name)});
+  s.Add(e.Rows.First.front(), HintId::kNotUtf8Stray,
+        {Number("zeilenzahl", e.Rows.Count), Piece("zeilen", RowListOf(e.Rows.First, e.Rows.Count, s.Style)),
+         s.QuotedText("feld", e.FirstField)});
 }
 
 // A field's slip, told at its first row with an example of the field.
@@ -235,23 +236,23 @@ void FieldHints(const ExportScene& s) {
   if (n.GramsCut.Count > 0 && n.FirstWeightColumn > n.FirstConditionColumn) {
     std::string grams = n.FirstGramsText.substr(0, n.FirstGramsText.size() - 1);
     FieldHint(s, HintId::kGramsWithoutBlank, n.GramsCut,
-              {Quoted("text", n.FirstGramsText), Shown("gewicht", n.FirstGramsUpload), Shown("rest", n.FirstGramsLeft),
-               Shown("gramm", grams), Quoted("richtig", grams + " g")});
+              {s.QuotedText("text", n.FirstGramsText), s.Text("gewicht", n.FirstGramsUpload),
+               s.Text("rest", n.FirstGramsLeft), s.Text("gramm", grams), s.QuotedText("richtig", grams + " g")});
   }
   if (n.OddConditions.Count > 0) {
-    FieldHint(s, HintId::kConditionNotCode, n.OddConditions, {Quoted("feld", n.FirstOddCondition)});
+    FieldHint(s, HintId::kConditionNotCode, n.OddConditions, {s.QuotedText("feld", n.FirstOddCondition)});
   }
   if (n.ListedZeroWeights.Count > 0) {
     s.Add(n.ListedZeroWeights.First.front(), HintId::kListedWeightZero, RowsOf(n.ListedZeroWeights, s.Style));
   }
-  if (n.SoldLike.Count > 0) FieldHint(s, HintId::kSoldWithMore, n.SoldLike, {Quoted("feld", n.FirstSoldLike)});
+  if (n.SoldLike.Count > 0) FieldHint(s, HintId::kSoldWithMore, n.SoldLike, {s.QuotedText("feld", n.FirstSoldLike)});
   if (n.MarkupTexts.Count > 0) {
     FieldHint(s, n.MarkupInAlt ? HintId::kMarkupInAlt : HintId::kMarkupInTexts, n.MarkupTexts,
-              {Quoted("feld", n.FirstMarkupText)});
+              {s.QuotedText("feld", n.FirstMarkupText)});
   }
 }
 
-void ContentHints(const ExportScene& s, const std::string& list_name) {
+void ContentHints(const ExportScene& s) {
   const ExportNotes& n = s.Notes;
   // Without a header row that an LF ended the line-end hint says more.
   if (n.HeaderSeen && n.RecognisedColumns == 0) {
@@ -263,11 +264,11 @@ void ContentHints(const ExportScene& s, const std::string& list_name) {
   bool delimiter_told = n.HeaderSeen && n.RecognisedColumns == 0 && n.QuotedHeaderNames > 0;
   if (n.QuotedFields > 0 && !delimiter_told) {
     s.Add(n.QuotedFieldRows.First.front(), HintId::kQuotedFields,
-          {Number("anzahl", n.QuotedFields), Quoted("feld", n.FirstQuotedField),
+          {Number("anzahl", n.QuotedFields), s.QuotedText("feld", n.FirstQuotedField),
            Number("zeilenzahl", n.QuotedFieldRows.Count),
            Piece("zeilen", RowListOf(n.QuotedFieldRows.First, n.QuotedFieldRows.Count, s.Style))});
   }
-  if (n.Encoding.Rows.Count > 0) EncodingHint(s, list_name);
+  if (n.Encoding.Rows.Count > 0) StrayBytesHint(s);
   if (n.HeaderSeen) FieldHints(s);
   if (n.UnendedRow > 0) {
     s.Add(n.UnendedRow, n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr : HintId::kUnendedRow,
@@ -288,22 +289,32 @@ std::string ConvertedName(const std::string& name) {
 
 bool ExportMayNameItsFile(const ExportNotes& n) {
   return n.Utf16 || LineEndsBroken(n.LineEnds) || n.LineEnds.BareLineFeeds.Count > 0 ||
-         n.LineEnds.DoubleCarriageReturns.Count > 0 || n.Encoding.Rows.Count > 0 || n.UnendedRow > 0;
+         n.LineEnds.DoubleCarriageReturns.Count > 0 || n.UnendedRow > 0;
 }
 
 namespace {
 
-void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const std::string& list_name,
+// The export, its list and the codings of their names.
+struct ListedExport {
+  const std::string& ListName;
+  const FileCoding& ListCoding;      // the list's: the export's name
+  const FileCoding& SettingsCoding;  // the settings': the list's name
+};
+
+void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const ListedExport& listed,
                    const HintStyle& style, std::vector<PlacedHint>& out) {
-  ExportScene s{n, disk_name, style, out};
+  ExportScene s{n, disk_name, style, out, listed.ListCoding};
   if (n.Utf16) {
     std::string converted = ConvertedName(disk_name);
     return s.Add(0, HintId::kExportUtf16,
-                 {Command("neu", converted), Name("neuname", converted), Name("liste", list_name)});
+                 {Command("neu", converted), Name("neuname", converted, -1, listed.ListCoding),
+                  Name("liste", listed.ListName, -1, listed.SettingsCoding)});
   }
+  // Marketplaces read Windows-1252 and UTF-8, which need no hint.
+  if (n.Coding.Page == CodePage::kCp850) s.Add(0, HintId::kCodePage850, {});
   LineEndHints(s);
   if (LineEndsBroken(n.LineEnds)) return;
-  ContentHints(s, list_name);
+  ContentHints(s);
 }
 
 }  // namespace
@@ -319,7 +330,8 @@ void WaitForExportHints(RunNotes& notes, std::string disk_name, const HintStyle&
 
 void ChooseWaitingExportHints(RunNotes& notes, const HintStyle& style) {
   for (const WaitingExport& waiting : notes.WaitingExports) {
-    ChooseHintsOf(waiting.Notes, waiting.DiskName, notes.ListName, style, notes.ExportHints);
+    ChooseHintsOf(waiting.Notes, waiting.DiskName, {notes.ListName, notes.List.Coding, notes.Settings.Coding}, style,
+                  notes.ExportHints);
   }
   notes.WaitingExports.clear();
 }
@@ -328,7 +340,7 @@ void ChooseInterruptedExportHints(const RunNotes& notes, const std::string& disk
                                   std::vector<PlacedHint>& out) {
   if (!notes.Converting) return;
   const LineEndNotes& ends = notes.Export.LineEnds;
-  ExportScene s{notes.Export, disk_name, style, out};
+  ExportScene s{notes.Export, disk_name, style, out, notes.List.Coding};
   if (ends.LineFeeds > 0 && ends.CarriageReturns == 0) s.Add(0, HintId::kExportLineFeedsOnly, {});
   if (ends.CarriageReturns > 0 && ends.LineFeeds == 0) s.Add(0, HintId::kExportCarriageReturnsOnly, {});
 }

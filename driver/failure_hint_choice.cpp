@@ -57,6 +57,7 @@ struct Scene {
   std::string Name;   // the file's name, "" for none
   std::int64_t NameBytes = -1;  // the name's bytes, when Name holds only their start
   NameFacts Facts;
+  FileCoding NameCoding;  // the coding of the file that gave the name
   HintFile File = HintFile::kRunEnd;
   std::int64_t Line = 0, Row = 0;
 };
@@ -68,6 +69,14 @@ struct Facts {
   Site At() const { return Notes.Failure->CallSite; }
   const FailureScene& Seen() const { return Notes.Scene; }
   std::string Text(HintId id, const HintValues& values) const { return RenderText(id, values, Style); }
+  // The list's name comes from the settings; the names of the exports and
+  // their upload files from the list.
+  HintValue ListName(std::string_view place) const {
+    return Name(place, Notes.ListName, -1, Notes.Settings.Coding);
+  }
+  HintValue Listed(std::string_view place, std::string_view name, std::int64_t bytes = -1) const {
+    return Name(place, name, bytes, Notes.List.Coding);
+  }
 };
 
 // Rows and columns are told for a step inside an export's rows; the
@@ -79,7 +88,7 @@ std::string RowAndColumn(const Facts& f, const HintValue& file) {
   if (site == kSiteAppendFieldByte || site == kSiteCountField) ++column;
   bool in_field = Between(site, kSiteAppendFieldByte, kSiteAppendLineSeparator) ||
                   Between(site, kSiteHeaderColumnIndex, kSiteShortInfoPrefix);
-  HintValues values = {file, Number("zeile", seen.Row), Number("spalte", column), Shown("spaltenname", seen.ColumnName)};
+  HintValues values = {file, Number("zeile", seen.Row), Number("spalte", column), Shown("spaltenname", seen.ColumnName, seen.ExportCoding)};
   if (!in_field || column < 1) return f.Text(HintId::kWhereLine, values);
   bool named = column == seen.Column && !seen.ColumnName.empty();
   return f.Text(named ? HintId::kWhereColumnNamed : HintId::kWhereColumn, values);
@@ -87,8 +96,8 @@ std::string RowAndColumn(const Facts& f, const HintValue& file) {
 
 std::string ListedExport(const Facts& f) {
   const FailureScene& seen = f.Seen();
-  return f.Text(HintId::kWhereListed, {Name("liste", f.Notes.ListName), Number("zeile", seen.ListLines),
-                                       QuotedName("name", seen.ExportName, seen.ExportNameBytes)});
+  return f.Text(HintId::kWhereListed, {f.ListName("liste"), Number("zeile", seen.ListLines),
+                                       QuotedName("name", seen.ExportName, seen.ExportNameBytes, f.Notes.List.Coding)});
 }
 
 void PlaceInRows(const Facts& f, Scene& s, bool in_rows) {
@@ -111,12 +120,13 @@ void SceneOfSettings(const Facts& f, Scene& s) {
 void SceneOfList(const Facts& f, Scene& s) {
   const std::string& list = f.Notes.ListName;
   s.Name = list;
+  s.NameCoding = f.Notes.Settings.Coding;
   s.Facts = f.Around.List;
-  s.Where = f.Text(HintId::kWhereFile, {Name("datei", list)});
+  s.Where = f.Text(HintId::kWhereFile, {f.ListName("datei")});
   s.File = HintFile::kList;
   if (f.At() == kSiteListAtEnd || f.At() == kSiteReadList) {
     s.Line = f.Seen().ListLines + 1;
-    s.Where = f.Text(HintId::kWhereLine, {Name("datei", list), Number("zeile", s.Line)});
+    s.Where = f.Text(HintId::kWhereLine, {f.ListName("datei"), Number("zeile", s.Line)});
   }
   // No datei= line: the settings file names no list.
   if (list.empty()) {
@@ -131,8 +141,9 @@ void SceneOfExport(const Facts& f, Scene& s) {
   bool in_rows = f.Notes.Converting;
   s.Name = seen.ExportName;
   s.NameBytes = seen.ExportNameBytes;
+  s.NameCoding = f.Notes.List.Coding;
   s.Facts = f.Around.Export;
-  s.Where = in_rows ? RowAndColumn(f, Name("datei", seen.ExportName, seen.ExportNameBytes)) : ListedExport(f);
+  s.Where = in_rows ? RowAndColumn(f, f.Listed("datei", seen.ExportName, seen.ExportNameBytes)) : ListedExport(f);
   PlaceInRows(f, s, in_rows);
 }
 
@@ -140,17 +151,18 @@ void SceneOfUpload(const Facts& f, Scene& s) {
   const FailureScene& seen = f.Seen();
   bool in_rows = f.Notes.Converting;
   s.Name = seen.UploadName;
+  s.NameCoding = f.Notes.List.Coding;
   s.Facts = f.Around.Upload;
-  std::string of = in_rows ? f.Text(HintId::kWhereLine, {Name("datei", seen.ExportName, seen.ExportNameBytes),
+  std::string of = in_rows ? f.Text(HintId::kWhereLine, {f.Listed("datei", seen.ExportName, seen.ExportNameBytes),
                                                           Number("zeile", seen.Row)})
                            : ListedExport(f);
-  s.Where = f.Text(HintId::kWhereUpload, {Name("datei", seen.UploadName), Piece("wo", of)});
+  s.Where = f.Text(HintId::kWhereUpload, {f.Listed("datei", seen.UploadName), Piece("wo", of)});
   PlaceInRows(f, s, in_rows);
 }
 
 // The book a page line or a sum was for, when the failure came in the rows.
 std::string BookOf(const Facts& f) {
-  return RowAndColumn(f, Name("datei", f.Seen().ExportName, f.Seen().ExportNameBytes));
+  return RowAndColumn(f, f.Listed("datei", f.Seen().ExportName, f.Seen().ExportNameBytes));
 }
 
 void SceneOfPage(const Facts& f, Scene& s) {
@@ -202,7 +214,7 @@ std::int64_t NameBytesOf(const Scene& s) {
 // The name as the meaning tells it, "einer Datei" for none.
 HintValue NameValue(const Facts& f, const Scene& s) {
   if (s.Name.empty()) return Piece("name", f.Text(HintId::kSomeFile, {}));
-  return Name("name", s.Name, NameBytesOf(s));
+  return Name("name", s.Name, NameBytesOf(s), s.NameCoding);
 }
 
 std::string FirstControlByte(std::string_view name) {
@@ -215,9 +227,10 @@ std::string FirstControlByte(std::string_view name) {
 
 std::string BadNameMeaning(const Facts& f, const Scene& s) {
   const std::string& list = f.Notes.ListName;
-  if (f.At() == kSiteReadList) return f.Text(HintId::kMeansListLineTooLong, {Name("liste", list)});
-  HintValues values = {QuotedName("name", s.Name, NameBytesOf(s)), Piece("zeichen", FirstControlByte(s.Name)),
-                       Name("liste", list), Command("befehl", DiskName(f.Around.List, list))};
+  if (f.At() == kSiteReadList) return f.Text(HintId::kMeansListLineTooLong, {f.ListName("liste")});
+  HintValues values = {QuotedName("name", s.Name, NameBytesOf(s), s.NameCoding),
+                       Piece("zeichen", FirstControlByte(s.Name)), f.ListName("liste"),
+                       Command("befehl", DiskName(f.Around.List, list))};
   if (HasControlByte(s.Name)) {
     return f.Text(s.About == SiteSubject::kList ? HintId::kMeansControlByteInListName
                                                 : HintId::kMeansControlByteInExportName,
@@ -226,11 +239,12 @@ std::string BadNameMeaning(const Facts& f, const Scene& s) {
   // The system takes names of at most 4,095 bytes.
   std::int64_t bytes = NameBytesOf(s);
   if (bytes >= static_cast<std::int64_t>(kLongestName)) return f.Text(HintId::kMeansNameTooLong, {Number("bytes", bytes)});
-  return f.Text(HintId::kMeansComponentTooLong, {Name("name", s.Name, bytes)});
+  return f.Text(HintId::kMeansComponentTooLong, {Name("name", s.Name, bytes, s.NameCoding)});
 }
 
 std::string AccessMeaning(const Facts& f, const Scene& s) {
-  HintValues values = {NameValue(f, s), Name("beispiel", s.Name + "/bestand.txt"), Command("befehl", DiskName(s.Facts, s.Name))};
+  HintValues values = {NameValue(f, s), Name("beispiel", s.Name + "/bestand.txt", -1, s.NameCoding),
+                       Command("befehl", DiskName(s.Facts, s.Name))};
   switch (s.Facts.Nature) {
     case NameNature::kFolder:
       switch (s.About) {
@@ -256,9 +270,9 @@ std::string FolderOf(std::string_view name) {
 }
 
 std::string MissingFolderMeaning(const Facts& f, const Scene& s) {
-  HintValues values = {Name("ordner", FolderOf(s.Name)), NameValue(f, s)};
+  HintValues values = {Name("ordner", FolderOf(s.Name), -1, s.NameCoding), NameValue(f, s)};
   if (s.Name.starts_with("~/") && !f.Around.Home.empty()) {
-    values.push_back(Name("gemeint", f.Around.Home + s.Name.substr(1)));
+    values.push_back(Name("gemeint", f.Around.Home + s.Name.substr(1), -1, s.NameCoding));
     return f.Text(HintId::kMeansHomeFolder, values);
   }
   return f.Text(HintId::kMeansFolderMissing, values);
@@ -304,13 +318,16 @@ std::string OverflowMeaning(const Facts& f, const Scene& s) {
   // The number of a row's start runs over the TABs between its first fields.
   bool row_start = site == kSiteReadLineNumber;
   std::string text = NumberText(row_start ? f.Seen().Line : f.Seen().Field);
+  const FileCoding& coding = f.Seen().ExportCoding;
   std::string mantissa, exponent;
   if (s.About == SiteSubject::kExport && SplitExponent(text, mantissa, exponent)) {
     return f.Text(HintId::kMeansExponentOutOfRange,
                   {Piece("was", f.Text(row_start ? HintId::kTheRowStart : HintId::kTheNumber, {})),
-                   Quoted("zahl", text), Shown("mantisse", mantissa), Shown("exponent", exponent)});
+                   Quoted("zahl", text, coding), Shown("mantisse", mantissa, coding), Shown("exponent", exponent, coding)});
   }
-  if (s.About == SiteSubject::kExport && !text.empty()) return f.Text(HintId::kMeansNumberOutOfRange, {Quoted("zahl", text)});
+  if (s.About == SiteSubject::kExport && !text.empty()) {
+    return f.Text(HintId::kMeansNumberOutOfRange, {Quoted("zahl", text, coding)});
+  }
   return f.Text(HintId::kMeansRowNumberOutOfRange, {});
 }
 
@@ -330,7 +347,7 @@ std::string IndexMeaning(const Facts& f) {
 }
 
 std::string FileMeaning(const Facts& f, const Scene& s) {
-  HintValues values = {NameValue(f, s), Name("liste", f.Notes.ListName), Name("ordner", f.Around.Folder)};
+  HintValues values = {NameValue(f, s), f.ListName("liste"), Name("ordner", f.Around.Folder)};
   switch (f.Notes.Failure->Number) {
     case kFailBadFileName:
       if (f.At() == kSiteOpenListTest && s.Name.empty()) return f.Text(HintId::kMeansNoListSetting, values);

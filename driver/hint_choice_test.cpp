@@ -96,7 +96,7 @@ void Row(RunNotes& n, std::int64_t row, const Book& b = {}) {
     NoteRowNotCounted(n.Export, row, b.Number, !b.Title.empty() || !b.Author.empty());
   }
   NoteSeparator(n, '\r', '\n', row_number);
-  NoteRowEnd(n.Export);
+  NoteRowEnd(n.Export, b.Line, row_number);
   bool uploaded = !b.Author.empty() && !HoldsPriceHeading(b.Line);
   NoteRowWritten(n.Export, row, uploaded, b.Weight, b.UploadWeight);
   NoteUploadFate(n.Export, static_cast<float>(row), uploaded, HoldsPriceHeading(b.Line), b.Line, b.Weight,
@@ -649,10 +649,16 @@ void UnendedRow(RunNotes& n, const HintStyle& style, const std::string& disk_nam
 
 // Row 2 of a Windows-1252, code page 850 or other export: the title's
 // bytes above 127.
-void ForeignTitle(RunNotes& n, const std::string& title) {
+constexpr FileCoding kUtf8Coding{CodePage::kUtf8, CodePage::kWindows1252, false};
+constexpr FileCoding kWindows1252Coding{CodePage::kWindows1252, CodePage::kWindows1252, false};
+constexpr FileCoding kCp850Coding{CodePage::kCp850, CodePage::kCp850, false};
+
+// An export of the coding given, whose one book has that title.
+void ExportInCoding(RunNotes& n, const FileCoding& coding, const std::string& title) {
   Start(n);
+  NoteExportCoding(n.Export, coding);
   Header(n, kFullHeader);
-  Row(n, 2, {.Title = title});
+  Row(n, 2, {.Title = title, .Line = "1001\tGrass\t" + title + "\t350\t12,00\t7\t12\t"});
 }
 
 const std::vector<HintCase> kExportCases = {
@@ -927,81 +933,69 @@ const std::vector<HintCase> kExportCases = {
      "tomedesk: herbst.txt: 2 Felder stehen in Anführungszeichen, etwa „\"Die Blechtrommel\"“ (Zeile 2); "
      "die Anführungszeichen kommen so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die "
      "Tabelle mit leerem Texttrenner exportieren. [texttrenner]"},
-    {"not-utf8-cp1252", {HintId::kNotUtf8Cp1252}, kLinux,
+    // Windows-1252 and UTF-8 are what marketplaces read.
+    {"windows-1252-export", {}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       ForeignTitle(n, "K\xE4se und Stra\xDF" "e");
+       ExportInCoding(n, kWindows1252Coding, "K\xE4se und Stra\xDF" "e");
        End(n, style);
      },
-     "tomedesk: herbst.txt Zeile 2: „K\\xE4se und Stra\\xDFe“ hat Bytes über 127, die kein UTF-8 sind: "
-     "die Datei ist als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf "
-     "einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 herbst.txt > herbst-utf8.txt "
-     "und dann herbst-utf8.txt in liste.txt eintragen, oder beim Speichern den Zeichensatz „Unicode "
-     "(UTF-8)“ wählen. [kein-utf8]"},
-    {"not-utf8-cp1252-untypable", {HintId::kNotUtf8Cp1252}, kLinux,
+     "", 0},
+    {"utf8-export", {}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       ForeignTitle(n, "K\xE4se");
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt Zeile 2: „K\\xE4se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist als "
-     "Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
-     "UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [kein-utf8]"},
-    {"not-utf8-cp1252-windows", {HintId::kNotUtf8Cp1252}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       ForeignTitle(n, "K\xE4se");
+       ExportInCoding(n, kUtf8Coding, "K\xC3\xA4se");
        End(n, style);
      },
-     "tomedesk: herbst.txt Zeile 2: „K\\xE4se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist als "
-     "Windows-1252 (ANSI) gespeichert, wie Excel „Text (Tabstopp-getrennt)“ schreibt, und ihre Titel "
-     "erscheinen auf einer UTF-8-Webseite falsch. Abhilfe: die Datei im Windows-Editor öffnen, mit "
-     "„Speichern unter“ und der Codierung „UTF-8“ unter einem neuen Namen speichern und diesen Namen in "
-     "liste.txt eintragen, oder in LibreOffice Calc als Text mit dem Zeichensatz „Unicode (UTF-8)“ "
-     "speichern. [kein-utf8]"},
-    {"not-utf8-cp850", {HintId::kNotUtf8Cp850}, kLinux,
+     "", 0},
+    {"code-page-850", {HintId::kCodePage850}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       ForeignTitle(n, "K\x84se und Stra\xE1" "e");
+       ExportInCoding(n, kCp850Coding, "K\x84se und Stra\xE1" "e");
        End(n, style, "Herbst.txt");
      },
-     "tomedesk: herbst.txt Zeile 2: „K\\x84se und Stra\\xE1e“ hat Bytes über 127, die kein UTF-8 sind: "
-     "die Datei ist in Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf "
-     "einer UTF-8-Webseite falsch. Abhilfe: iconv -f CP850 -t UTF-8 Herbst.txt > Herbst-utf8.txt und dann "
-     "Herbst-utf8.txt in liste.txt eintragen, oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ "
-     "wählen. [kein-utf8]"},
-    {"not-utf8-cp850-untypable", {HintId::kNotUtf8Cp850}, kLinux,
+     "tomedesk: herbst.txt ist in Codepage 850 (DOS) gespeichert, und die Ausgabedatei bekommt ihre Bytes "
+     "so, wie sie stehen: heutige Webseiten und Marktplätze lesen Windows-1252 oder UTF-8, nicht 850, und "
+     "zeigen ihre Umlaute falsch. Abhilfe: die Tabelle erneut speichern und dabei den Zeichensatz "
+     "„Unicode (UTF-8)“ wählen. [codepage-850]"},
+    {"code-page-850-check", {HintId::kCodePage850}, kCheck,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       ForeignTitle(n, "K\x84se");
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt Zeile 2: „K\\x84se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
-     "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf einer UTF-8-Webseite "
-     "falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [kein-utf8]"},
-    {"not-utf8-cp850-windows", {HintId::kNotUtf8Cp850}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       ForeignTitle(n, "K\x84se");
+       ExportInCoding(n, kCp850Coding, "K\x84se");
        End(n, style);
      },
-     "tomedesk: herbst.txt Zeile 2: „K\\x84se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
-     "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen auf einer UTF-8-Webseite falsch. Abhilfe: "
-     "die Tabelle erneut speichern und dabei den Zeichensatz „Unicode (UTF-8)“ wählen. [kein-utf8]"},
-    {"not-utf8-unknown", {HintId::kNotUtf8Unknown}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       ForeignTitle(n, "K\xA4se");
-       End(n, style);
-     },
-     "tomedesk: herbst.txt Zeile 2: „K\\xA4se“ hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
-     "einem anderen Zeichensatz gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
-     "UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [kein-utf8]"},
+     "tomedesk: herbst.txt ist in Codepage 850 (DOS) gespeichert, und die Ausgabedatei bekäme ihre Bytes "
+     "so, wie sie stehen: heutige Webseiten und Marktplätze lesen Windows-1252 oder UTF-8, nicht 850, und "
+     "zeigen ihre Umlaute falsch. Abhilfe: die Tabelle erneut speichern und dabei den Zeichensatz "
+     "„Unicode (UTF-8)“ wählen. [codepage-850]"},
+    // Any field of a row counts, the header's too; the field shown is the
+    // first one with such a byte, escaped where it is no UTF-8.
     {"not-utf8-stray", {HintId::kNotUtf8Stray}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
+       NoteExportCoding(n.Export, kUtf8Coding);
        Header(n, kFullHeader);
-       Row(n, 2, {.Title = "G\xC3\xA4rten und W\xC3\xA4lder", .Author = "M\xC3\xBCller"});
-       Row(n, 3, {.Number = "1002", .Title = "Gr\xFCn"});
+       Row(n, 2, {.Title = "G\xC3\xA4rten", .Author = "M\xC3\xBCller", .Line = "1001\tM\xC3\xBCller\tG\xC3\xA4rten\t"});
+       Row(n, 3, {.Number = "1002", .Line = "1002\tGrass\tDie Blechtrommel\t350\t\t\xE4lter, Gr\xFCn\t"});
+       Row(n, 4, {.Number = "1003", .Line = "1003\tGr\xFCn\t"});
        End(n, style);
      },
-     "tomedesk: herbst.txt: Zeile 3 hat in Titel oder Autor Bytes, die kein UTF-8 sind (etwa „Gr\\xFCn“), "
-     "während die übrige Datei UTF-8 ist; diese Zeichen erscheinen im Terminal und auf einer "
-     "UTF-8-Webseite falsch. Abhilfe: die Zeichen in dieser Zeile in der Tabelle neu eintippen und erneut "
-     "exportieren. [kein-utf8]"},
+     "tomedesk: herbst.txt: Zeilen 3, 4 haben Bytes, die kein UTF-8 sind (etwa „\\xE4lter, Gr\\xFCn“), "
+     "während die übrige Datei UTF-8 ist; sie kommen so, wie sie stehen, in die Ausgabedatei, und der "
+     "Marktplatz zeigt sie als falsche Zeichen. Abhilfe: die Zeichen in diesen Zeilen in der Tabelle neu "
+     "eintippen und erneut exportieren. [kein-utf8]"},
+    // A Windows-1252 list names its exports in Windows-1252: the name shows
+    // as its letters, and the command, which would type another name, is
+    // left out.
+    {"name-of-a-windows-1252-list", {HintId::kUnendedRow}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       ReadSettingsAndList(n);
+       NoteLineRead(n.List, "Fr\xFChjahr.txt");
+       n.List.Coding = kWindows1252Coding;
+       NoteExportStart(n, "Fr\xFChjahr.txt", 12, n.List.Lines, "Bestell-Nr\t");
+       Header(n, kFullHeader);
+       Row(n, 2);
+       NoteExportEnd(n, 2, false, 3, false, true);
+       ChooseAtExportEnd(n, "Fr\xFChjahr.txt", style);
+     },
+     "tomedesk: Frühjahr.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
+     "in die Ausgabedatei geschrieben. Abhilfe: am Ende der Datei CR LF anfügen. [letzte-zeile]"},
     {"export-utf16", {HintId::kExportUtf16}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n, std::string_view("\xFF\xFE" "B\0e\0s\0", 8));

@@ -271,46 +271,17 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "({zeilenzahl:Zeile|Zeilen} {zeilen}); die Anführungszeichen {lauf:kommen|kämen} so, wie "
              "sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die Tabelle mit leerem "
              "Texttrenner exportieren."},
-    {.Id = HintId::kNotUtf8Cp1252, .Kind = "kein-utf8",
-     .Text = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist "
-             "als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf "
-             "einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 {befehl} > {neu} "
-             "und dann {neuname} in {liste} eintragen, oder beim Speichern den Zeichensatz „Unicode "
-             "(UTF-8)“ wählen.",
-     .Untypable = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist "
-                  "als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf "
-                  "einer UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ "
-                  "wählen.",
-     .Windows = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist "
-                "als Windows-1252 (ANSI) gespeichert, wie Excel „Text (Tabstopp-getrennt)“ schreibt, und "
-                "ihre Titel erscheinen auf einer UTF-8-Webseite falsch. Abhilfe: die Datei im "
-                "Windows-Editor öffnen, mit „Speichern unter“ und der Codierung „UTF-8“ unter einem "
-                "neuen Namen speichern und diesen Namen in {liste} eintragen, oder in LibreOffice Calc "
-                "als Text mit dem Zeichensatz „Unicode (UTF-8)“ speichern."},
-    {.Id = HintId::kNotUtf8Cp850, .Kind = "kein-utf8",
-     .Text = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
-             "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
-             "UTF-8-Webseite falsch. Abhilfe: iconv -f CP850 -t UTF-8 {befehl} > {neu} und dann "
-             "{neuname} in {liste} eintragen, oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ "
-             "wählen.",
-     .Untypable = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
-                  "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
-                  "UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen.",
-     .Windows = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
-                "Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen auf einer UTF-8-Webseite "
-                "falsch. Abhilfe: die Tabelle erneut speichern und dabei den Zeichensatz „Unicode "
-                "(UTF-8)“ wählen."},
-    {.Id = HintId::kNotUtf8Unknown, .Kind = "kein-utf8",
-     .Text = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist in "
-             "einem anderen Zeichensatz gespeichert, und ihre Titel erscheinen im Terminal und auf "
-             "einer UTF-8-Webseite falsch. Abhilfe: beim Speichern den Zeichensatz „Unicode (UTF-8)“ "
-             "wählen."},
+    {.Id = HintId::kCodePage850, .Kind = "codepage-850",
+     .Text = "{datei} ist in Codepage 850 (DOS) gespeichert, und die Ausgabedatei {lauf:bekommt|bekäme} "
+             "ihre Bytes so, wie sie stehen: heutige Webseiten und Marktplätze lesen Windows-1252 oder "
+             "UTF-8, nicht 850, und zeigen ihre Umlaute falsch. Abhilfe: die Tabelle erneut speichern "
+             "und dabei den Zeichensatz „Unicode (UTF-8)“ wählen."},
     {.Id = HintId::kNotUtf8Stray, .Kind = "kein-utf8",
-     .Text = "{datei}: {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:hat|haben} in Titel oder Autor "
-             "Bytes, die kein UTF-8 sind (etwa {feld}), während die übrige Datei UTF-8 ist; diese "
-             "Zeichen erscheinen im Terminal und auf einer UTF-8-Webseite falsch. Abhilfe: die "
-             "Zeichen in {zeilenzahl:dieser Zeile|diesen Zeilen} in der Tabelle neu eintippen und "
-             "erneut exportieren."},
+     .Text = "{datei}: {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:hat|haben} Bytes, die kein UTF-8 "
+             "sind (etwa {feld}), während die übrige Datei UTF-8 ist; sie {lauf:kommen|kämen} so, wie "
+             "sie stehen, in die Ausgabedatei, und der Marktplatz zeigt sie als falsche Zeichen. "
+             "Abhilfe: die Zeichen in {zeilenzahl:dieser Zeile|diesen Zeilen} in der Tabelle neu "
+             "eintippen und erneut exportieren."},
     {.Id = HintId::kSettingsUtf16, .Kind = "utf-16",
      .Text = "tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: "
              "jedes zweite Byte ist 0, und keine Zeile {lauf:wirkt|wirkte}. Abhilfe: mv tomedesk.inp "

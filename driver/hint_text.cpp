@@ -5,18 +5,10 @@
 
 #include "platform/file_names.h"
 #include "state/run_notes.h"
-#include "text/utf8.h"
 
 namespace {
 
 constexpr std::string_view kPrefix = "tomedesk: ";
-
-// The bytes of a valid UTF-8 sequence of more than one byte that starts
-// text, or 0; also 0 for the C1 controls, which a terminal would act on.
-std::size_t Utf8SequenceLength(std::string_view text) {
-  std::size_t length = Utf8CharacterLength(text);
-  return length < 2 || IsC1Control(text) ? 0 : length;
-}
 
 std::string Escaped(unsigned char byte) {
   switch (byte) {
@@ -33,15 +25,15 @@ std::string Escaped(unsigned char byte) {
 
 std::string InQuotes(std::string text) { return "\u201E" + text + "\u201C"; }
 
-std::string ShownNameIn(std::string_view name, std::int64_t bytes, const HintStyle& style) {
+std::string ShownNameIn(std::string_view name, std::int64_t bytes, const FileCoding& coding, const HintStyle& style) {
   if (bytes < 0) bytes = static_cast<std::int64_t>(name.size());
-  if (bytes <= static_cast<std::int64_t>(kLongestName)) return ShownText(name, kWhole);
-  return ShownText(name) + " " + RenderText(HintId::kNameLength, {Number("bytes", bytes)}, style);
+  if (bytes <= static_cast<std::int64_t>(kLongestName)) return ShownText(name, coding, kWhole);
+  return ShownText(name, coding) + " " + RenderText(HintId::kNameLength, {Number("bytes", bytes)}, style);
 }
 
 std::string ShownLine(const HintValue& value, const HintStyle& style) {
-  std::string shown = InQuotes(ShownText(value.Text));
-  bool cut = ShownText(value.Text) != ShownText(value.Text, kWhole) ||
+  std::string shown = InQuotes(ShownText(value.Text, value.Coding));
+  bool cut = ShownText(value.Text, value.Coding) != ShownText(value.Text, value.Coding, kWhole) ||
              value.Number > static_cast<std::int64_t>(value.Text.size());
   if (cut) shown += " " + RenderText(HintId::kLineLength, {Number("bytes", value.Number)}, style);
   return shown;
@@ -49,10 +41,10 @@ std::string ShownLine(const HintValue& value, const HintStyle& style) {
 
 std::string Shown(const HintValue& value, const HintStyle& style) {
   switch (value.Form) {
-    case ValueForm::kShown: return ShownText(value.Text);
-    case ValueForm::kQuoted: return InQuotes(ShownText(value.Text));
-    case ValueForm::kName: return ShownNameIn(value.Text, value.Number, style);
-    case ValueForm::kQuotedName: return InQuotes(ShownNameIn(value.Text, value.Number, style));
+    case ValueForm::kShown: return ShownText(value.Text, value.Coding);
+    case ValueForm::kQuoted: return InQuotes(ShownText(value.Text, value.Coding));
+    case ValueForm::kName: return ShownNameIn(value.Text, value.Number, value.Coding, style);
+    case ValueForm::kQuotedName: return InQuotes(ShownNameIn(value.Text, value.Number, value.Coding, style));
     case ValueForm::kCommand: return CommandName(value.Text);
     case ValueForm::kNumber: return std::to_string(value.Number);
     case ValueForm::kPiece: return value.Text;
@@ -140,23 +132,25 @@ bool NamesAnUntypableFile(const HintValues& values) {
 
 }  // namespace
 
-HintValue Shown(std::string_view place, std::string_view bytes) { return {place, ValueForm::kShown, std::string(bytes)}; }
-HintValue Quoted(std::string_view place, std::string_view bytes) {
-  return {place, ValueForm::kQuoted, std::string(bytes)};
+HintValue Shown(std::string_view place, std::string_view bytes, const FileCoding& coding) {
+  return {place, ValueForm::kShown, std::string(bytes), 0, coding};
 }
-HintValue Name(std::string_view place, std::string_view name, std::int64_t bytes) {
-  return {place, ValueForm::kName, std::string(name), bytes};
+HintValue Quoted(std::string_view place, std::string_view bytes, const FileCoding& coding) {
+  return {place, ValueForm::kQuoted, std::string(bytes), 0, coding};
 }
-HintValue QuotedName(std::string_view place, std::string_view name, std::int64_t bytes) {
-  return {place, ValueForm::kQuotedName, std::string(name), bytes};
+HintValue Name(std::string_view place, std::string_view name, std::int64_t bytes, const FileCoding& coding) {
+  return {place, ValueForm::kName, std::string(name), bytes, coding};
+}
+HintValue QuotedName(std::string_view place, std::string_view name, std::int64_t bytes, const FileCoding& coding) {
+  return {place, ValueForm::kQuotedName, std::string(name), bytes, coding};
 }
 HintValue Command(std::string_view place, std::string_view disk_name) {
-  return {place, ValueForm::kCommand, std::string(disk_name)};
+  return {place, ValueForm::kCommand, std::string(disk_name), 0, {}};
 }
-HintValue Number(std::string_view place, std::int64_t number) { return {place, ValueForm::kNumber, "", number}; }
-HintValue Piece(std::string_view place, std::string text) { return {place, ValueForm::kPiece, std::move(text)}; }
-HintValue QuotedLine(std::string_view place, std::string_view text, std::int64_t bytes) {
-  return {place, ValueForm::kQuotedLine, std::string(text), bytes};
+HintValue Number(std::string_view place, std::int64_t number) { return {place, ValueForm::kNumber, "", number, {}}; }
+HintValue Piece(std::string_view place, std::string text) { return {place, ValueForm::kPiece, std::move(text), 0, {}}; }
+HintValue QuotedLine(std::string_view place, std::string_view text, std::int64_t bytes, const FileCoding& coding) {
+  return {place, ValueForm::kQuotedLine, std::string(text), bytes, coding};
 }
 
 std::string RenderText(HintId id, const HintValues& values, const HintStyle& style) {
@@ -196,30 +190,33 @@ std::string RowListOf(const std::vector<std::int64_t>& rows, std::int64_t count,
   return ListOf(items, count, style);
 }
 
-std::string ShownText(std::string_view bytes, std::size_t limit) {
+std::string ShownText(std::string_view bytes, std::size_t limit) { return ShownText(bytes, FileCoding{}, limit); }
+
+std::string ShownText(std::string_view bytes, const FileCoding& coding, std::size_t limit) {
   std::string shown;
   std::size_t characters = 0;
   while (!bytes.empty()) {
     if (characters == limit) return shown + "\u2026";
-    auto byte = static_cast<unsigned char>(bytes[0]);
-    std::size_t length = byte >= 0x80 ? Utf8SequenceLength(bytes) : 1;
-    if (length > 1) {
-      shown.append(bytes.substr(0, length));
-    } else if (byte < 32 || byte >= 127) {
-      shown += Escaped(byte);
-      length = 1;
+    TextCharacter c = NextCharacter(bytes, coding);
+    bool no_character = !c.Utf8 && (c.Code == kReplacementCharacter || coding.Page == CodePage::kUtf8);
+    if (c.Code < 32 || c.Code == 127 || (c.Code >= 0x80 && c.Code <= 0x9F) || no_character) {
+      for (std::size_t i = 0; i < c.Length; ++i) shown += Escaped(static_cast<unsigned char>(bytes[i]));
+    } else if (c.Utf8) {
+      shown.append(bytes.substr(0, c.Length));
     } else {
-      shown.push_back(static_cast<char>(byte));
+      AppendUtf8(shown, c.Code);
     }
-    bytes.remove_prefix(length);
+    bytes.remove_prefix(c.Length);
     ++characters;
   }
   return shown;
 }
 
-std::string QuotedText(std::string_view bytes) { return InQuotes(ShownText(bytes)); }
+std::string QuotedText(std::string_view bytes, const FileCoding& coding) { return InQuotes(ShownText(bytes, coding)); }
 
-std::string ShownName(std::string_view name, std::int64_t bytes) { return ShownNameIn(name, bytes, HintStyle{}); }
+std::string ShownName(std::string_view name, std::int64_t bytes, const FileCoding& coding) {
+  return ShownNameIn(name, bytes, coding, HintStyle{});
+}
 
 std::string CommandName(std::string_view name) {
   if (name.empty() || ShownText(name, kWhole) != name) return "";

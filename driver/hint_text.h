@@ -8,6 +8,7 @@
 
 #include "driver/hint_table.h"
 #include "platform/system_kind.h"
+#include "text/code_page.h"
 
 // The one renderer of hint texts. A sentence of the table (driver/
 // hint_table.h) has named places, "{datei}", and selects, "{anzahl:Zeile
@@ -32,18 +33,22 @@ struct HintValue {
   ValueForm Form = ValueForm::kShown;
   std::string Text;
   std::int64_t Number = 0;  // a number, or the bytes of a cut name or line
+  // The coding of the file the text comes from; one from no file (a folder
+  // the system names) reads as UTF-8.
+  FileCoding Coding;
 };
 using HintValues = std::vector<HintValue>;
 
-HintValue Shown(std::string_view place, std::string_view bytes);
-HintValue Quoted(std::string_view place, std::string_view bytes);
-HintValue Name(std::string_view place, std::string_view name, std::int64_t bytes = -1);
-HintValue QuotedName(std::string_view place, std::string_view name, std::int64_t bytes = -1);
+HintValue Shown(std::string_view place, std::string_view bytes, const FileCoding& coding = FileCoding{});
+HintValue Quoted(std::string_view place, std::string_view bytes, const FileCoding& coding = FileCoding{});
+HintValue Name(std::string_view place, std::string_view name, std::int64_t bytes = -1, const FileCoding& coding = FileCoding{});
+HintValue QuotedName(std::string_view place, std::string_view name, std::int64_t bytes = -1,
+                     const FileCoding& coding = FileCoding{});
 // The file a command acts on, named as it stands on disk.
 HintValue Command(std::string_view place, std::string_view disk_name);
 HintValue Number(std::string_view place, std::int64_t number);
 HintValue Piece(std::string_view place, std::string text);
-HintValue QuotedLine(std::string_view place, std::string_view text, std::int64_t bytes);
+HintValue QuotedLine(std::string_view place, std::string_view text, std::int64_t bytes, const FileCoding& coding = FileCoding{});
 
 // How a text is rendered: for which system's cures, and whether told as
 // what a run did or as what it will do.
@@ -66,23 +71,30 @@ std::string RowListOf(const std::vector<std::int64_t>& rows, std::int64_t count,
 
 // A text in the hints' quotation marks, shown as ShownText shows it:
 //   QuotedText("Autor ") -> "„Autor “"
-std::string QuotedText(std::string_view bytes);
+std::string QuotedText(std::string_view bytes, const FileCoding& coding = FileCoding{});
 
-// A text from a file as a hint shows it: valid UTF-8 as it is, control
-// bytes (C1 controls included) and bytes that are no UTF-8 as escapes, at
-// most limit characters and then "…".
+// A text as a hint shows it, at most limit characters and then "…": every
+// character in the code page of its file (text/code_page.h), in UTF-8;
+// control bytes (C1 controls included) and bytes that are no character
+// there as escapes. In a UTF-8 file that is every byte outside a valid
+// sequence, which the reader of the hint is to find.
 //   ShownText("a.txt\nb.txt") -> "a.txt\\nb.txt"
-//   ShownText("B\x81" "cher") -> "B\\x81cher"
+//   ShownText("Fr\xFChjahr.txt") -> "Fr\\xFChjahr.txt"
+//   ShownText("Fr\xFChjahr.txt", Windows-1252) -> "Frühjahr.txt"
+//   ShownText("B\x81" "cher", Windows-1252) -> "B\\x81cher"
 std::string ShownText(std::string_view bytes, std::size_t limit = 60);
+std::string ShownText(std::string_view bytes, const FileCoding& coding, std::size_t limit = 60);
 
 // A name as a hint shows it: whole, escaped as ShownText does; one longer
 // than the system takes is cut and its length said. bytes is the name's
 // length when name holds only its start.
-std::string ShownName(std::string_view name, std::int64_t bytes = -1);
+std::string ShownName(std::string_view name, std::int64_t bytes = -1, const FileCoding& coding = FileCoding{});
 
 // A name as a shell command takes it: the system's "/" for every
 // backslash, in single quotes unless it needs none; "" for a name that
-// cannot be typed (a control byte, a byte that is no UTF-8).
+// cannot be typed (a control byte, a byte that is no UTF-8: the name of
+// a Windows-1252 or 850 list is typed in UTF-8 on a terminal, which is
+// another name).
 //   CommandName("lager\\alt.txt") -> "lager/alt.txt"
 //   CommandName("mein export.txt") -> "'mein export.txt'"
 std::string CommandName(std::string_view name);

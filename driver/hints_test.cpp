@@ -54,6 +54,33 @@ TEST(ShownTextTest, ShowsUtf8AsItIsAndEscapesTheRest) {
   EXPECT_EQ(ShownText("\xC3\xB6\xC3\xB6\xC3\xB6", 2), "\xC3\xB6\xC3\xB6\u2026");
 }
 
+// A text of a Windows-1252 or 850 file shows as its letters; only what is
+// no character there, and controls, are escaped. A UTF-8 file's stray
+// bytes stay escaped, so that the reader finds them.
+TEST(ShownTextTest, ShowsATextInItsFilesCodePage) {
+  const FileCoding utf8{CodePage::kUtf8, CodePage::kWindows1252, false};
+  const FileCoding windows1252{CodePage::kWindows1252, CodePage::kWindows1252, false};
+  const FileCoding cp850{CodePage::kCp850, CodePage::kCp850, false};
+  struct Case {
+    std::string bytes;
+    FileCoding coding;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Fr\xFChjahr.txt", windows1252, "Frühjahr.txt"},
+      {"\x80 \x84\x93", windows1252, "€ „“"},
+      {"B\x81" "cher\x9D", windows1252, "B\\x81cher\\x9D"},
+      {"\xC3\xBC", windows1252, "Ã¼"},
+      {"a\x1b\tb\x7f", windows1252, "a\\x1B\\tb\\x7F"},
+      {"Fr\x81hjahr \xE1\x9A", cp850, "Frühjahr ßÜ"},
+      {"\xB0\xFF", cp850, "░\xC2\xA0"},
+      {"Fr\xFChjahr \xC3\xBC", utf8, "Fr\\xFChjahr ü"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownText(c.bytes, c.coding), c.shown) << c.bytes;
+  // The limit counts characters, not the bytes they are shown in.
+  EXPECT_EQ(ShownText("\xE4\xF6\xFC", windows1252, 2), "äö\u2026");
+}
+
 // A proposed command must name the file whole, and nothing a terminal
 // would act on may reach it.
 TEST(CommandNameTest, QuotesForTheShellOrLeavesOutWhatCannotBeTyped) {
@@ -66,6 +93,8 @@ TEST(CommandNameTest, QuotesForTheShellOrLeavesOutWhatCannotBeTyped) {
       {"M\xC3\xB6rder.txt", "'M\xC3\xB6rder.txt'"},
       {"a\x1b[2J.txt", ""},
       {"b\x81" "cher.txt", ""},
+      // A Windows-1252 name typed on a terminal would be its UTF-8, another name.
+      {"Fr\xFChjahr.txt", ""},
       {"a\x7F", ""},
       {"", ""},
   };

@@ -40,6 +40,7 @@ void ReadListLine(RunState& state) {
   state.List.ExportNameBytes = static_cast<std::int64_t>(name.size()) + rest.Bytes;
   ++state.Check.ListLines;
   NoteLineRead(state.Notes.List, name, rest.LineFeed);
+  state.Notes.List.Coding = state.List.ListCoding;
 }
 
 // The presence test of an export; a missing one was created by the test

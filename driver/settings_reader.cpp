@@ -127,6 +127,7 @@ void ReadSettingsLine(RunState& state, std::string& line) {
 
 void ProcessSettingsLine(RunState& state, const std::string& line, const SkippedText& rest) {
   NoteLineRead(state.Notes.Settings, line, rest.LineFeed);
+  state.Notes.Settings.Coding = state.Settings.Coding;
   std::string_view text = TrimLeadingBlanks(line);
   if (!text.empty() && text.front() == '\'') return;
   text = text.substr(0, text.find('\''));

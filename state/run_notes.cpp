@@ -110,48 +110,29 @@ bool HeadingIsAField(std::string_view line, std::string_view heading) {
   return false;
 }
 
-// The German letters of code page 850 and of Windows-1252 (Ä Ö Ü ß ä ö ü).
-bool IsCp850Letter(unsigned char byte) {
-  return byte == 0x81 || byte == 0x84 || byte == 0x8E || byte == 0x94 || byte == 0x99 || byte == 0x9A || byte == 0xE1;
-}
-bool IsCp1252Letter(unsigned char byte) {
-  return byte == 0xC4 || byte == 0xD6 || byte == 0xDC || byte == 0xDF || byte == 0xE4 || byte == 0xF6 || byte == 0xFC;
-}
-
 // What the pages take as HTML in a title or an author.
 constexpr unsigned kQuoteMark = 1, kMarkup = 2;
 unsigned MarkupOf(unsigned char byte) {
   return (byte == '"' ? kQuoteMark : 0) | (byte == '<' || byte == '&' ? kMarkup : 0);
 }
 
-// Counts what the bytes above 127 of a text are; true when some are no
-// UTF-8. The same look at each byte gathers the HTML characters.
-bool NoteEncoding(EncodingNotes& notes, std::string_view text, unsigned& markup) {
-  bool foreign = false;
+// Gathers the HTML characters of a title or an author.
+void NoteMarkup(std::string_view text, unsigned& markup) {
+  for (unsigned char byte : text) markup |= MarkupOf(byte);
+}
+
+// Where the first byte outside UTF-8 sequences of a text is, or npos.
+std::size_t FirstStrayByte(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
-    auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < 0x80) {
-      markup |= MarkupOf(byte);
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
       ++at;
       continue;
     }
     std::size_t length = Utf8CharacterLength(text.substr(at));
-    if (length > 0) {
-      ++notes.Utf8Letters;
-      at += length;
-      continue;
-    }
-    foreign = true;
-    if (IsCp850Letter(byte)) {
-      ++notes.Cp850Letters;
-    } else if (IsCp1252Letter(byte)) {
-      ++notes.Cp1252Letters;
-    } else {
-      ++notes.OtherBytes;
-    }
-    ++at;
+    if (length == 0) return at;
+    at += length;
   }
-  return foreign;
+  return std::string_view::npos;
 }
 
 // The book step of the row after an LF without its CR: the order number
@@ -195,6 +176,21 @@ void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name
   notes.Export.NameBytes = name_bytes;
   notes.Export.ListLine = list_line;
   notes.Export.Utf16 = LooksLikeUtf16(start);
+}
+
+void NoteExportCoding(ExportNotes& notes, const FileCoding& coding) {
+  notes.Coding = coding;
+  notes.WatchStrayBytes = coding.Page == CodePage::kUtf8 && !coding.Plain;
+}
+
+void NoteStrayBytes(ExportNotes& notes, std::string_view line, float row_number) {
+  std::size_t stray = FirstStrayByte(line);
+  if (stray == std::string_view::npos) return;
+  if (!NoteRowOnce(notes.Encoding.Rows, SheetRow(row_number)) || notes.Encoding.Rows.Count != 1) return;
+  std::size_t start = line.find_last_of("\t\r\n", stray);
+  start = start == std::string_view::npos ? 0 : start + 1;
+  std::size_t end = line.find_first_of("\t\r\n", stray);
+  notes.Encoding.FirstField = Noted(line.substr(start, end == std::string_view::npos ? end : end - start));
 }
 
 void NoteUnusualLineEnd(LineEndNotes& ends, unsigned char previous, unsigned char byte, float row_number) {
@@ -322,7 +318,7 @@ void NoteCountedRow(RunNotes& notes, const std::string& order_number) {
   // A second CR in the row counts it once.
   exported.RowPriceWithoutComma = false;
   if (notes.FirstPrices.size() < kRowsNamed) {
-    notes.FirstPrices.push_back({exported.Name, Noted(order_number), exported.ListLine});
+    notes.FirstPrices.push_back({exported.Name, Noted(order_number), exported.Coding, exported.ListLine});
   }
   ++notes.PricesWithoutComma;
   ++exported.PricesWithoutComma;
@@ -379,11 +375,8 @@ void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_
   ExportNotes& exported = notes.Export;
   ++exported.ListedBooks;
   unsigned title_markup = 0, author_markup = 0;
-  bool foreign = NoteEncoding(exported.Encoding, title, title_markup);
-  foreign = NoteEncoding(exported.Encoding, author, author_markup) || foreign;
-  if (foreign && NoteRowOnce(exported.Encoding.Rows, row) && exported.Encoding.Rows.Count == 1) {
-    exported.Encoding.FirstField = Noted(IsUtf8(title) ? author : title);
-  }
+  NoteMarkup(title, title_markup);
+  NoteMarkup(author, author_markup);
   // A quotation mark breaks nothing but the picture table's alt="...".
   unsigned telling = texts_in_alt ? (kQuoteMark | kMarkup) : kMarkup;
   if (((title_markup | author_markup) & telling) != 0 && NoteRowOnce(exported.MarkupTexts, row)) {

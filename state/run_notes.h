@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "state/column_table.h"
+#include "text/code_page.h"
 #include "text/failure.h"
 
 // What a run saw that it answers silently, for the hints on standard error
@@ -55,6 +56,7 @@ struct NotedRows {
 // A text file read by lines: how many lines, which held an LF (which ends
 // no line there), and whether its first bytes are UTF-16.
 struct LineFileNotes {
+  FileCoding Coding;  // how its texts read, which its hints show in
   std::int64_t Lines = 0;
   std::int64_t LinesWithLineFeed = 0;
   std::int64_t FirstLineWithLineFeed = 0;  // 0 while none
@@ -73,15 +75,11 @@ struct LineEndNotes {
   unsigned char Previous = 0;       // the byte before the last separator's, when that was one
 };
 
-// The titles and authors of listed books whose bytes above 127 are no
-// UTF-8, and which code page's German letters those bytes are.
+// The rows of a UTF-8 export that hold bytes outside UTF-8 sequences, and
+// the first field that does.
 struct EncodingNotes {
   NotedRows Rows;
   std::string FirstField;
-  std::int64_t Utf8Letters = 0;    // valid UTF-8 sequences in the texts looked at
-  std::int64_t Cp850Letters = 0;   // bytes that are umlauts or sharp s in code page 850
-  std::int64_t Cp1252Letters = 0;  // bytes that are umlauts or sharp s in Windows-1252
-  std::int64_t OtherBytes = 0;     // other bytes that are no UTF-8
 };
 
 // What one export's content gave the run: the roles its header row named,
@@ -92,6 +90,8 @@ struct ExportNotes {
   std::int64_t NameBytes = 0;
   std::int64_t ListLine = 0;  // the line of the list that names it
   bool Utf16 = false;         // its first bytes are UTF-16
+  FileCoding Coding;          // how its texts read, which its hints show in
+  bool WatchStrayBytes = false;  // a UTF-8 export with bytes above 127: its rows are looked at
   LineEndNotes LineEnds;
 
   // The header row, noted at its LF.
@@ -188,6 +188,7 @@ struct ExportNotes {
 struct NotedPrice {
   std::string ExportName;
   std::string OrderNumber;
+  FileCoding Coding;  // the export's
   std::int64_t ListLine = 0;
 };
 
@@ -203,6 +204,7 @@ struct FailureScene {
   std::string ColumnName;  // the header text of that column, its first bytes
   std::string Field;       // the field being read, its first bytes
   std::string Line;        // the row read so far, its first bytes
+  FileCoding ExportCoding;  // how Field, Line and ColumnName read
 };
 
 // A hint with its place in the order of hints: the file it is about, the
@@ -341,8 +343,16 @@ void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_
 // a field that begins with "verkauft" but is more (that field).
 void NoteZeroWeight(ExportNotes& notes, std::int64_t row);
 void NoteSoldLike(ExportNotes& notes, std::int64_t row, std::string_view field);
-// A row has ended at its LF.
-inline void NoteRowEnd(ExportNotes& notes) { notes.RowPriceWithoutComma = false; }
+// The export's coding, judged before its conversion.
+void NoteExportCoding(ExportNotes& notes, const FileCoding& coding);
+// A row of a UTF-8 export holds bytes outside UTF-8 sequences (the byte
+// loop's row number).
+void NoteStrayBytes(ExportNotes& notes, std::string_view line, float row_number);
+// A row has ended at its LF: line is the whole row.
+inline void NoteRowEnd(ExportNotes& notes, std::string_view line = {}, float row_number = 0) {
+  notes.RowPriceWithoutComma = false;
+  if (notes.WatchStrayBytes) NoteStrayBytes(notes, line, row_number);
+}
 // A row has gone to the upload file or not (row as a spreadsheet numbers
 // it; the weight it read and the one the upload file got).
 void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,

@@ -91,36 +91,24 @@ const std::string kCp1252Export =
     Rows({kHeader, "1001\tM\xFCller\tGr\xFCne Br\xFC" "cken\t300\t5,00\t91\t3", "1002\tB\xE4r\tK\xE4se\t200\t6,00\t92\t3"});
 
 const CureCase kCases[] = {
-    {"Cp850ExportIsRecodedBesideTheOriginal",
+    // One hint, whose cure is a step in the spreadsheet: no recoded copy.
+    {"Cp850ExportGetsOneHintWithoutARecodedCopy",
      {{"liste.txt", "bestand.txt\r\n"}, {"bestand.txt", kCp850Export}},
-     "tomedesk: bestand.txt Zeile 2: \u201EGr\\x81ne Br\\x81cken\u201C hat Bytes \u00FCber 127, die kein UTF-8 sind: "
-     "die Datei ist in Codepage 850 (DOS) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
-     "UTF-8-Webseite falsch. Abhilfe: iconv -f CP850 -t UTF-8 bestand.txt > bestand-utf8.txt und dann "
-     "bestand-utf8.txt in liste.txt eintragen, oder beim Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C "
-     "w\u00E4hlen. [kein-utf8]\n",
-     "iconv -f CP850 -t UTF-8 bestand.txt > bestand-utf8.txt",
-     "bestand-utf8.txt\r\n",
-     {{"bestand.txt", kCp850Export}},
-     "1001 Gr\u00FCne Br\u00FCcken"},
-    {"Windows1252ExportIsRecodedBesideTheOriginal",
-     {{"liste.txt", "bestand.txt\r\n"}, {"bestand.txt", kCp1252Export}},
-     "tomedesk: bestand.txt Zeile 2: \u201EGr\\xFCne Br\\xFCcken\u201C hat Bytes \u00FCber 127, die kein UTF-8 sind: "
-     "die Datei ist als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
-     "UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 bestand.txt > bestand-utf8.txt und dann "
-     "bestand-utf8.txt in liste.txt eintragen, oder beim Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C "
-     "w\u00E4hlen. [kein-utf8]\n",
-     "iconv -f WINDOWS-1252 -t UTF-8 bestand.txt > bestand-utf8.txt",
-     "bestand-utf8.txt\r\n",
-     {{"bestand.txt", kCp1252Export}},
-     "1001 Gr\u00FCne Br\u00FCcken"},
+     "tomedesk: bestand.txt ist in Codepage 850 (DOS) gespeichert, und die Ausgabedatei bekommt ihre Bytes so, "
+     "wie sie stehen: heutige Webseiten und Marktpl\u00E4tze lesen Windows-1252 oder UTF-8, nicht 850, und zeigen "
+     "ihre Umlaute falsch. Abhilfe: die Tabelle erneut speichern und dabei den Zeichensatz \u201EUnicode "
+     "(UTF-8)\u201C w\u00E4hlen. [codepage-850]\n",
+     "", "", {}, ""},
+    {"AWindows1252ExportGetsNoCodePageHint",
+     {{"liste.txt", "bestand.txt\r\n"}, {"bestand.txt", kCp1252Export}}, "", "", "", {}, ""},
     {"AUtf8ExportWithOneStrayByteGetsItsRowsNamedAndNoRecoding",
      {{"liste.txt", "bestand.txt\r\n"},
       {"bestand.txt", Rows({kHeader, "1001\tM\xC3\xBCller\tG\xC3\xA4rten und W\xC3\xA4lder\t300\t5,00\t91\t3",
                             "1002\tB\xC3\xA4r\tK\xE4se\t200\t6,00\t92\t3",
                             "1003\tS\xC3\xB6hne\t\xC3\x9C" "ber Br\xC3\xBC" "cken\t200\t6,00\t93\t3"})}},
-     "tomedesk: bestand.txt: Zeile 3 hat in Titel oder Autor Bytes, die kein UTF-8 sind (etwa \u201EK\\xE4se\u201C), "
-     "w\u00E4hrend die \u00FCbrige Datei UTF-8 ist; diese Zeichen erscheinen im Terminal und auf einer "
-     "UTF-8-Webseite falsch. Abhilfe: die Zeichen in dieser Zeile in der Tabelle neu eintippen und erneut "
+     "tomedesk: bestand.txt: Zeile 3 hat Bytes, die kein UTF-8 sind (etwa \u201EK\\xE4se\u201C), w\u00E4hrend die "
+     "\u00FCbrige Datei UTF-8 ist; sie kommen so, wie sie stehen, in die Ausgabedatei, und der Marktplatz zeigt sie "
+     "als falsche Zeichen. Abhilfe: die Zeichen in dieser Zeile in der Tabelle neu eintippen und erneut "
      "exportieren. [kein-utf8]\n",
      "", "", {}, ""},
     {"TheCommandNamesTheExportAsItStandsOnDisk",

@@ -268,12 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                        kSettings,
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
                        "1\tAb\tG\xE4rten\t300\t5,00\t91\t1\r\n",
-                       "tomedesk: e.txt Zeile 2: \u201EG\\xE4rten\u201C hat Bytes \u00FCber "
-                       "127, die kein UTF-8 sind: die Datei ist als Windows-1252 (Latin-1) "
-                       "gespeichert, und ihre Titel erscheinen im Terminal und auf einer "
-                       "UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t UTF-8 e.txt "
-                       "> e-utf8.txt und dann e-utf8.txt in liste.txt eintragen, oder beim Speichern "
-                       "den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen. [kein-utf8]\n",
+                       // What marketplaces read: no hint about its code page.
+                       "",
                        "1\tAb\tG\xE4rten\t360\t5,00\t1\r\n",
                        "   1. 1 G\xE4rten\r\n"},
         ExportHintCase{"Utf8ExportWithQuotesInAField",
@@ -300,13 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "gelistetes Buch hat eine leere ID und darum keinen Bestell-Link: Bestell-Nr. 2 "
                        "(Zeile 3); bookindx.htm zeigt dann nur die Bestell-Nr ohne Link, booklink.lin "
                        "einen Hinweis statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die "
-                       "Spalte \u201EID\u201C eintragen. [leere-id]\ntomedesk: e.txt Zeile 3: "
-                       "\u201EG\\xE4rten\u201C hat Bytes \u00FCber 127, die kein UTF-8 sind: die Datei "
-                       "ist als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im "
-                       "Terminal und auf einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t "
-                       "UTF-8 e.txt > e-utf8.txt und dann e-utf8.txt in liste.txt eintragen, oder beim "
-                       "Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen. "
-                       "[kein-utf8]\ntomedesk: e.txt Zeile 4: die letzte Zeile endet ohne CR LF und "
+                       "Spalte \u201EID\u201C eintragen. [leere-id]\ntomedesk: e.txt Zeile 4: die letzte Zeile endet ohne CR LF und "
                        "wird darum weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: printf "
                        "'\\r\\n' >> e.txt [letzte-zeile]\n",
                        "1\tAb\t\"Ein \"\"A\"\"\"\t360\t5,00\t\n2\tCd\tG\xE4rten\t360\t5,00\t"
