@@ -38,6 +38,9 @@ void ReadListLine(RunState& state) {
   SkippedText rest;
   if (!whole) rest = SkipTextLine(state.Channels, kListChannel, "", kSiteReadList);
   state.List.ExportNameBytes = static_cast<std::int64_t>(name.size()) + rest.Bytes;
+  // The names in the list, and the upload files' made from them, read in
+  // the list's code page.
+  state.Channels.NameCoding = state.List.ListCoding;
   ++state.Check.ListLines;
   NoteLineRead(state.Notes.List, name, rest.LineFeed);
   state.Notes.List.Coding = state.List.ListCoding;
@@ -123,6 +126,7 @@ std::string UploadFileName(std::string_view export_name, float counter) {
 
 ListOutcome ProcessInputList(RunState& state) {
   state.Notes.ListName = state.Settings.ListFileName;
+  state.Channels.NameCoding = state.Settings.Coding;
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
   OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);

@@ -125,6 +125,8 @@ std::vector<std::string> ChooseRunHints(RunState& state) {
   around.Folder = CurrentFolder();
   around.FolderGone = CurrentFolderGone();
   around.Home = HomeFolder();
+  // The list's name comes from the settings, the other names from the list.
+  state.Channels.NameCoding = state.Settings.Coding;
   // A file in UTF-16 reads as lines of NUL-free bytes; its first bytes tell.
   if (state.Notes.SettingsRead) state.Notes.Settings.Utf16 = LooksLikeUtf16(FileStart(state.Channels, "tomedesk.inp", 4096));
   if (state.Notes.List.Lines > 0) {
@@ -132,6 +134,7 @@ std::vector<std::string> ChooseRunHints(RunState& state) {
   }
   around.Settings = InspectName(state.Channels, "tomedesk.inp");
   around.List = InspectName(state.Channels, state.Settings.ListFileName);
+  state.Channels.NameCoding = state.List.ListCoding;
   around.Export = InspectName(state.Channels, state.List.ExportFileName);
   around.Upload = InspectName(state.Channels, state.List.OutputFileName);
   around.Index = InspectName(state.Channels, "bookindx.htm");

@@ -12,6 +12,7 @@
 #include "platform/folder_lock.h"
 #include "platform/output_buffer.h"
 #include "platform/system_files.h"
+#include "text/code_page.h"
 
 // The platform's table of open files. The program names a channel by its
 // number, from 0 to kChannelCount - 1; what a channel holds is the
@@ -64,6 +65,11 @@ struct ChannelTable {
   std::array<Channel, kChannelCount> Channels;
   FolderListings Listings;  // the folders that case-blind lookups have read
   LookOnlyFiles Looking;
+  // How the bytes of the names handed to the operations read: the coding of
+  // the file that named them, which the driver sets (the settings' for the
+  // list's name, the list's for the names in it). Windows is handed a name
+  // in UTF-16 and so reads its characters; Linux takes the bytes.
+  FileCoding NameCoding;
 };
 
 #endif  // TOMEDESK_PLATFORM_CHANNEL_TABLE_H_

@@ -88,4 +88,23 @@ TEST(WindowsRunTest, ADeviceNameInTheListIsNoFile) {
   }
 }
 
+// Notepad's ANSI list names an export in Windows-1252; Windows keeps the
+// name in UTF-16, so the file the seller saved as "Frühjahr.txt" is the
+// one read, and its upload file lies beside it.
+TEST(WindowsRunTest, AWindows1252ListNamesItsExportInWindows1252) {
+  if (!e2e::ComparesUnderWine()) GTEST_SKIP() << "Linux takes a name's bytes as they are";
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", kSettings);
+  WriteFile(dir.Path / "liste.txt", "lager\\Fr\xFChjahr.txt\r\n");
+  WriteFile(dir.Path / "lager" / "Fr\xC3\xBChjahr.txt",
+            "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n"
+            "1\tM\xFCller\tGr\xFC\xDF" "e\t300\t5,00\t91\r\n");
+  e2e::RunResult run = e2e::RunUnderWine(dir.Path);
+  EXPECT_EQ(run.ExitCode, 0) << run.Console;
+  EXPECT_NE(run.Console.find("Datei: lager\\Fr\xFChjahr.txt\r\nAusgabedatei: lager\\00001.txt\r\n"), std::string::npos)
+      << run.Console;
+  EXPECT_NE(run.Console.find("   1. 1 Gr\xFC\xDF" "e\r\n"), std::string::npos) << run.Console;
+  EXPECT_EQ(run.Files.count("lager/00001.txt"), 1u);
+}
+
 }  // namespace

@@ -217,7 +217,7 @@ void CheckName(std::string_view dos_name, Operation operation, Site site) {
 NamedFile LookUp(const ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
   CheckName(dos_name, operation, site);
   NamedFile file;
-  file.Path = WideName(dos_name);
+  file.Path = WideName(dos_name, table.NameCoding);
   if (FindAsRun(table, file)) return file;
   file.Attributes = ::GetFileAttributesW(file.Path.c_str());
   file.Exists = file.Attributes != INVALID_FILE_ATTRIBUTES;
@@ -430,7 +430,7 @@ std::string NameOnDisk(ChannelTable&, std::string_view dos_name) {
   return NameFault(dos_name) == 0 ? std::string(dos_name) : "";
 }
 
-NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
+NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
   NameFacts facts;
   if (TakesNoLookup(dos_name)) return facts;
   int fault = NameFault(dos_name);
@@ -438,7 +438,7 @@ NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
   if (fault != 0) return facts;
   // The system finds a name case-blind: it stands on disk as written.
   facts.Path = dos_name;
-  std::wstring path = WideName(dos_name);
+  std::wstring path = WideName(dos_name, table.NameCoding);
   WIN32_FILE_ATTRIBUTE_DATA info;
   if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info)) return facts;
   bool folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -470,10 +470,10 @@ NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
   return facts;
 }
 
-std::string FileStart(ChannelTable&, std::string_view dos_name, std::size_t bytes) {
+std::string FileStart(ChannelTable& table, std::string_view dos_name, std::size_t bytes) {
   if (TakesNoLookup(dos_name)) return "";
   if (NameFault(dos_name) != 0) return "";
-  HANDLE handle = ::CreateFileW(WideName(dos_name).c_str(), GENERIC_READ, kShareMode, nullptr, OPEN_EXISTING,
+  HANDLE handle = ::CreateFileW(WideName(dos_name, table.NameCoding).c_str(), GENERIC_READ, kShareMode, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return "";
   std::string start;

@@ -6,6 +6,7 @@
 
 #include "platform/windows/windows_calls.h"
 #include "text/byte_text.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -67,9 +68,22 @@ int NameFault(std::string_view name) {
   return 0;
 }
 
-std::wstring WideName(std::string_view name) {
-  std::wstring wide = WideOf(name, CP_UTF8, MB_ERR_INVALID_CHARS);
-  if (wide.empty()) wide = WideOf(name, 1252, 0);
+std::wstring WideName(std::string_view name, const FileCoding& coding) {
+  CodePage page = coding.Page == CodePage::kUtf8 ? coding.Stray : coding.Page;
+  std::string characters;
+  characters.reserve(name.size());
+  for (std::size_t at = 0; at < name.size();) {
+    std::size_t length = Utf8CharacterLength(name.substr(at));
+    if (length > 0) {
+      characters.append(name.substr(at, length));
+      at += length;
+      continue;
+    }
+    auto byte = static_cast<unsigned char>(name[at++]);
+    char32_t code = CharacterOfByte(page, byte);
+    AppendUtf8(characters, code == kReplacementCharacter ? char32_t{byte} : code);
+  }
+  std::wstring wide = WideOf(characters, CP_UTF8, 0);
   return wide.size() >= MAX_PATH ? LongName(wide) : wide;
 }
 

@@ -45,10 +45,33 @@ TEST(WindowsNamesTest, NamesWindowsWouldChangeOrTakeAsDevicesAreRefused) {
   for (const Case& c : cases) EXPECT_EQ(NameFault(c.Name), c.Fault) << c.Name;
 }
 
-TEST(WindowsNamesTest, BytesAreUtf8WhereTheyAreValidAndWindows1252Elsewhere) {
-  EXPECT_EQ(WideName("Gr\xC3\xBC\xC3\x9F" "e.txt"), L"Gr\u00FC\u00DF" L"e.txt");
-  EXPECT_EQ(WideName("Gr\xFC\xDF" "e.txt"), L"Gr\u00FC\u00DF" L"e.txt");
-  EXPECT_EQ(WideName("\x80.txt"), L"\u20AC.txt");
+// A name's bytes are UTF-8 where they are valid UTF-8, else in the code
+// page of the file that named it.
+TEST(WindowsNamesTest, BytesAreUtf8WhereTheyAreValidAndInTheirFilesCodePageElsewhere) {
+  const FileCoding utf8{CodePage::kUtf8, CodePage::kWindows1252, true};
+  const FileCoding utf8_stray_850{CodePage::kUtf8, CodePage::kCp850, false};
+  const FileCoding windows1252{CodePage::kWindows1252, CodePage::kWindows1252, false};
+  const FileCoding cp850{CodePage::kCp850, CodePage::kCp850, false};
+  struct Case {
+    std::string Name;
+    FileCoding Coding;
+    std::wstring Wide;
+  };
+  const Case cases[] = {
+      {"Gr\xC3\xBC\xC3\x9F" "e.txt", utf8, L"Gr\u00FC\u00DF" L"e.txt"},
+      {"Gr\xC3\xBC\xC3\x9F" "e.txt", cp850, L"Gr\u00FC\u00DF" L"e.txt"},
+      {"Gr\xFC\xDF" "e.txt", utf8, L"Gr\u00FC\u00DF" L"e.txt"},
+      {"Gr\xFC\xDF" "e.txt", windows1252, L"Gr\u00FC\u00DF" L"e.txt"},
+      {"\x80.txt", windows1252, L"\u20AC.txt"},
+      {"Gr\x81\xE1" "e.txt", cp850, L"Gr\u00FC\u00DF" L"e.txt"},
+      {"Gr\x81\xE1" "e.txt", utf8_stray_850, L"Gr\u00FC\u00DF" L"e.txt"},
+      {"lager\\\x9A" "bersicht.txt", cp850, L"lager\\\u00DC" L"bersicht.txt"},
+      // Valid UTF-8 beside a stray byte stays UTF-8.
+      {"\xC3\xBC\xFC.txt", windows1252, L"\u00FC\u00FC.txt"},
+      // No letter in Windows-1252: the character of the byte's number.
+      {"B\x81" "cher.txt", windows1252, L"B\u0081cher.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WideName(c.Name, c.Coding), c.Wide) << c.Name;
   EXPECT_EQ(Utf8Of(L"Gr\u00FC\u00DF" L"e"), "Gr\xC3\xBC\xC3\x9F" "e");
 }
 
@@ -180,6 +203,36 @@ TEST_F(WindowsFilesTest, NamesLongerThanTheSystemsLimitWork) {
   EXPECT_EQ(ReadTextLine(t, 1, kSite), "lang");
   CloseChannel(t, 1, kSite);
   DeleteFile(t, name, NameKind::kListed, kSite);
+}
+
+// The one file "Grüße.txt", named by a list in each code page: the table's
+// name coding decides which characters the bytes are.
+TEST_F(WindowsFilesTest, ANameReachesTheSystemInTheCodePageOfTheFileThatNamedIt) {
+  WriteFile(dir_.Path / std::filesystem::path(L"Gr\u00FC\u00DF" L"e.txt"), "Bestand\r\n");
+  struct Case {
+    FileCoding Coding;
+    std::string Name;
+  };
+  const Case cases[] = {
+      {{CodePage::kUtf8, CodePage::kWindows1252, false}, "Gr\xC3\xBC\xC3\x9F" "e.txt"},
+      {{CodePage::kWindows1252, CodePage::kWindows1252, false}, "Gr\xFC\xDF" "e.txt"},
+      {{CodePage::kCp850, CodePage::kCp850, false}, "Gr\x81\xE1" "e.txt"},
+  };
+  // Joined as bytes: a path would read them in the system's code page.
+  auto in_folder = [&](const std::string& name) { return dir_.Path.string() + "\\" + name; };
+  ChannelTable& t = *table_;
+  for (const Case& c : cases) {
+    t.NameCoding = c.Coding;
+    EXPECT_EQ(InspectName(t, in_folder(c.Name)).Nature, NameNature::kFile) << c.Name;
+    OpenTextInput(t, 1, in_folder(c.Name), NameKind::kListed, kSite);
+    EXPECT_EQ(ReadTextLine(t, 1, kSite), "Bestand") << c.Name;
+    CloseChannel(t, 1, kSite);
+  }
+  // Read in Windows-1252, the 850 bytes name another file, which the open creates.
+  t.NameCoding = cases[1].Coding;
+  OpenRandom(t, 1, in_folder("Gr\x81\xE1" "e.txt"), NameKind::kListed, kSite);
+  CloseChannel(t, 1, kSite);
+  EXPECT_TRUE(std::filesystem::exists(dir_.Path / std::filesystem::path(L"Gr\u0081\u00E1" L"e.txt")));
 }
 
 // A check's table: every operation as the run's, and the folder as it was.
