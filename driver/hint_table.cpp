@@ -41,7 +41,10 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "Tabs vor dem = machen den Schlüssel unbekannt; gemeint ist wohl {gemeint}."},
     {.Id = HintId::kUnknownKeyNoGuess, .Kind = "unbekannter-schluessel",
      .Text = "tomedesk.inp Zeile {zeile}: {zeilentext} {lauf:wird|würde} übergangen: der Schlüssel "
-             "{schluessel} ist unbekannt; bekannt sind datei, zustand, gross, klein und user."},
+             "{schluessel} ist unbekannt; bekannt sind datei, zustand, gross, klein, user und hinweise-aus."},
+    {.Id = HintId::kUnknownHintKind, .Kind = "hinweise-aus",
+     .Text = "tomedesk.inp Zeile {zeile}: hinweise-aus= nennt {arten}, {anzahl:eine Art|Arten}, die kein Hinweis "
+             "hat, und schaltet so nichts aus; es gibt {bekannt}."},
     {.Id = HintId::kMoreUnknownKeys, .Kind = "unbekannter-schluessel",
      .Text = "tomedesk.inp hat {anzahl} weitere Zeilen mit unbekanntem Schlüssel."},
     {.Id = HintId::kDroppedLarge, .Kind = "bild-ohne-http",

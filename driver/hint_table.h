@@ -24,6 +24,7 @@ enum class HintId {
   kUnknownKey,
   kBlankBeforeEquals,
   kUnknownKeyNoGuess,
+  kUnknownHintKind,
   kMoreUnknownKeys,
   kDroppedLarge,
   kDroppedSmall,

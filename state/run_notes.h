@@ -246,6 +246,7 @@ struct RunNotes {
   // kept only while no later line of the same key set a value.
   std::optional<NotedLine> DroppedLarge, DroppedSmall;
   std::vector<std::string> SilencedKinds;  // from hinweise-aus=
+  std::vector<std::int64_t> SilencedKindLines;  // the line that names each of them
 
   // The list file.
   std::string ListName;
