@@ -264,7 +264,22 @@ const std::vector<HintCase> kSettingsAndListCases = {
        NoteLine(n.UnknownKeys, n.Settings.Lines, "farbe=rot", "farbe");
      },
      "tomedesk: tomedesk.inp Zeile 1: „farbe=rot“ wird übergangen: der Schlüssel „farbe“ ist unbekannt; "
-     "bekannt sind datei, zustand, gross, klein und user. [unbekannter-schluessel]"},
+     "bekannt sind datei, zustand, gross, klein, user und hinweise-aus. [unbekannter-schluessel]"},
+    {"unknown-hint-kinds", {HintId::kUnknownHintKind}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       n.SettingsRead = true;
+       NoteLineRead(n.Settings, "datei=liste.txt");
+       NoteLineRead(n.Settings, "hinweise-aus=leere-ids,leere-id,Fehler,xy");
+       n.SilencedKinds = {"leere-ids", "leere-id", "fehler", "xy"};
+       n.SilencedKindLines = {2, 2, 2, 2};
+     },
+     "tomedesk: tomedesk.inp Zeile 2: hinweise-aus= nennt „leere-ids“, „xy“, Arten, die kein Hinweis hat, und "
+     "schaltet so nichts aus; es gibt lf-zeilenenden, unbekannter-schluessel, hinweise-aus, bild-ohne-http, "
+     "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, texttrenner, "
+     "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, kein-utf8, utf-16, letzte-zeile, "
+     "preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
+     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code. "
+     "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        n.SettingsRead = true;

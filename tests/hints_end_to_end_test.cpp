@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             kCompleted,
             "tomedesk: tomedesk.inp Zeile 3: \u201Efarbe=rot\u201C wird \u00FCbergangen: der Schl\u00FCssel "
-            "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user."
+            "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein, user und hinweise-aus."
             " [unbekannter-schluessel]\n"},
         HintCase{
             "HttpsPictureFolders",
