@@ -108,14 +108,15 @@ std::string LikelyMeant(const ExportNotes& n, ColumnRole role, const HintStyle& 
 // what its lack does and the header name that likely means it. A column
 // named with blanks around it has a hint of its own. True when the price
 // column is among them, which tells of the header row in the upload file.
-bool MissingColumnsHint(const ExportScene& s) {
+// What each column a book needs does to the run when the header lacks it:
+// the columns missing outright, or (blanked) those whose name stands there
+// with blanks around it.
+std::vector<std::string> MissingColumnParts(const ExportScene& s, bool blanked, bool& price_told) {
   const ExportNotes& n = s.Notes;
-  if (n.DataRows <= 0) return false;
   std::vector<std::string> parts;
-  bool price_told = false;
   auto add = [&](bool has, ColumnRole role, HintId id, HintValues values) {
-    if (has || Blanked(n, role)) return false;
-    values.push_back(Piece("wohl", LikelyMeant(n, role, s.Style)));
+    if (has || Blanked(n, role) != blanked) return false;
+    values.push_back(Piece("wohl", blanked ? "" : LikelyMeant(n, role, s.Style)));
     parts.push_back(RenderText(id, values, s.Style));
     return true;
   };
@@ -127,12 +128,37 @@ bool MissingColumnsHint(const ExportScene& s) {
   price_told = add(n.HasPrice, ColumnRole::kPrice, HintId::kMissingPrice, {Number("kopf", n.HeaderUploaded ? 1 : 0)});
   add(n.HasBookId, ColumnRole::kBookId, HintId::kMissingId, {Number("anzahl", n.EmptyIds.Count)});
   add(n.HasCategory, ColumnRole::kCategory, HintId::kMissingCategory, {Number("anzahl", n.CountedRows)});
-  if (parts.empty()) return false;
+  return parts;
+}
+
+std::string JoinedParts(const std::vector<std::string>& parts) {
   std::string list;
   for (const std::string& part : parts) list += (list.empty() ? "" : ", ") + part;
+  return list;
+}
+
+bool MissingColumnsHint(const ExportScene& s) {
+  if (s.Notes.DataRows <= 0) return false;
+  bool price_told = false;
+  std::vector<std::string> parts = MissingColumnParts(s, false, price_told);
+  if (parts.empty()) return false;
   s.Add(1, HintId::kMissingColumns,
-        {Number("anzahl", static_cast<std::int64_t>(parts.size())), Piece("spalten", list)});
+        {Number("anzahl", static_cast<std::int64_t>(parts.size())), Piece("spalten", JoinedParts(parts))});
   return price_told;
+}
+
+// Names with blanks around them, and what the run does without the
+// columns they would name.
+void BlankedNamesHint(const ExportScene& s) {
+  const ExportNotes& n = s.Notes;
+  if (n.BlankedRoleNames.empty()) return;
+  bool price_told = false;
+  std::vector<std::string> parts;
+  if (n.DataRows > 0) parts = MissingColumnParts(s, true, price_told);
+  s.Add(1, HintId::kBlankedHeaderNames,
+        {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
+         Piece("namen", QuotedList(n.BlankedRoleNames)), Number("folgen", static_cast<std::int64_t>(parts.size())),
+         Piece("spalten", JoinedParts(parts))});
 }
 
 // The header row in the upload file, and names that the program compares
@@ -169,11 +195,7 @@ void ColumnHints(const ExportScene& s) {
           {Number("anzahl", static_cast<std::int64_t>(n.QuotedRoleNames.size())),
            Piece("namen", QuotedList(n.QuotedRoleNames))});
   }
-  if (!n.BlankedRoleNames.empty()) {
-    s.Add(1, HintId::kBlankedHeaderNames,
-          {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
-           Piece("namen", QuotedList(n.BlankedRoleNames))});
-  }
+  BlankedNamesHint(s);
   bool price_told = MissingColumnsHint(s);
   HeaderNameHints(s, price_told);
   if (n.HasOrderNumber && n.WithoutOrderNumber.Count > 0) {

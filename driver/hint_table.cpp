@@ -195,8 +195,8 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kBlankedHeaderNames, .Kind = "leerzeichen-im-namen",
      .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} hat|die Spalten {namen} haben} Leerzeichen "
              "vor oder nach dem Namen und {anzahl:{lauf:wird|würde}|{lauf:werden|würden}} darum nicht "
-             "erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle löschen und erneut "
-             "exportieren."},
+             "erkannt{folgen:|; so fehlt der Kopfzeile {spalten}|; so fehlen der Kopfzeile {spalten}}. "
+             "Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle löschen und erneut exportieren."},
     {.Id = HintId::kEmptyOrderNumber, .Kind = "leere-bestell-nr",
      .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
              "gelistet, weil ihre Bestell-Nr leer ist: {anzahl:Zeile|Zeilen} {zeilen}"

@@ -134,9 +134,11 @@ const CureCase kCases[] = {
      {{"liste.txt", "e.txt\r\n"},
       {"e.txt", Rows({"Bestell-Nr\tAutor \tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.",
                       "1001\tAb\tEins\t300\t5,00\t91\t3"})}},
+     // The hint says what the run does without the column: nothing goes up.
      "tomedesk: e.txt Zeile 1: die Spalte \u201EAutor \u201C hat Leerzeichen vor oder nach dem Namen und wird darum "
-     "nicht erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle l\u00F6schen und erneut exportieren. "
-     "[leerzeichen-im-namen]\n",
+     "nicht erkannt; so fehlt der Kopfzeile \u201EAutor\u201C (ohne sie kommt ihre Datenzeile nicht in die "
+     "Ausgabedatei, denn hochgeladen werden nur Zeilen mit Autor). Abhilfe: die Leerzeichen in der Kopfzeile der "
+     "Tabelle l\u00F6schen und erneut exportieren. [leerzeichen-im-namen]\n",
      "", "", {}, ""},
     {"ALetterDAfterDigitsIsToldAsAnExponent",
      {{"liste.txt", "e.txt\r\n"}, {"e.txt", Rows({kHeader, "1001\tD\t350\tRoman\t\t\t"})}},
