@@ -290,8 +290,10 @@ void ContentHints(const ExportScene& s, const std::string& list_name) {
   if (n.Encoding.Rows.Count > 0) EncodingHint(s, list_name);
   if (n.HeaderSeen) FieldHints(s);
   if (n.UnendedRow > 0) {
-    s.Add(n.UnendedRow, n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr : HintId::kUnendedRow,
-          {Number("zeile", n.UnendedRow)});
+    HintId id = n.UnendedRowIsEndMark             ? HintId::kEndOfFileMark
+                : n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr
+                                                : HintId::kUnendedRow;
+    s.Add(n.UnendedRow, id, {Number("zeile", n.UnendedRow)});
   }
 }
 

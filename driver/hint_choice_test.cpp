@@ -868,6 +868,18 @@ const std::vector<HintCase> kExportCases = {
      "tomedesk: tomedesk.inp ist als UTF-16 gespeichert und wird so gelesen. Bei Byte 6 steht eine Einheit, "
      "die kein Zeichen ist; sie wird als „\xEF\xBF\xBD“ gelesen. Abhilfe: die Datei in dem Programm, das sie "
      "geschrieben hat, noch einmal speichern. [utf-16]"},
+    {"end-of-file-mark", {HintId::kEndOfFileMark}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2);
+       NoteExportEnd(n, 2, false, 3, false, true, true);
+       ChooseAtExportEnd(n, "herbst.txt", style);
+     },
+     "tomedesk: herbst.txt Zeile 3: nach der letzten Zeile steht nur ein Byte 26, eine Dateiende-Marke alter "
+     "DOS-Programme; sie kommt weder in die Liste noch in die Ausgabedatei, und nichts geht verloren. Abhilfe: "
+     "die Tabelle noch einmal aus der Tabellenkalkulation speichern, die keine solche Marke schreibt; hängen Sie "
+     "keine Zeile an, das machte die Marke zu einer Zeile. [letzte-zeile]"},
     {"unended-row", {HintId::kUnendedRow}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        UnendedRow(n, style, "Herbst.txt", false);

@@ -294,6 +294,11 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} "
                 "darum nicht in die Ausgabedatei. Abhilfe: die Tabelle unter Windows erneut als Text "
                 "speichern."},
+    {.Id = HintId::kEndOfFileMark, .Kind = "letzte-zeile",
+     .Text = "{datei} Zeile {zeile}: nach der letzten Zeile steht nur ein Byte 26, eine Dateiende-Marke alter "
+             "DOS-Programme; sie {lauf:kommt|käme} weder in die Liste noch in die Ausgabedatei, und nichts geht "
+             "verloren. Abhilfe: die Tabelle noch einmal aus der Tabellenkalkulation speichern, die keine solche "
+             "Marke schreibt; hängen Sie keine Zeile an, das machte die Marke zu einer Zeile."},
     {.Id = HintId::kPricesWithoutComma, .Kind = "preis-ohne-komma",
      .Text = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
              "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "

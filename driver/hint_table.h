@@ -60,6 +60,7 @@ enum class HintId {
   kUtf16Damage,
   kUnendedRow,
   kUnendedRowCr,
+  kEndOfFileMark,
   kPricesWithoutComma,
   kFailure,
   kFailureNowhere,

@@ -396,7 +396,7 @@ void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_
 }
 
 void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
-                   bool last_row_has_carriage_return, bool last_row_has_content) {
+                   bool last_row_has_carriage_return, bool last_row_has_content, bool last_row_is_end_mark) {
   ExportNotes& exported = notes.Export;
   if (exported.HeaderSeen) exported.DataRows = rows_ended - 1;
   if (exported.HasPrice) notes.CommaPrices += exported.CountedRows - exported.PricesWithoutComma;
@@ -406,6 +406,7 @@ void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::in
   if (!ended && ends.LineFeeds > 0 && ends.CarriageReturns > 0 && last_row_has_content) {
     exported.UnendedRow = last_row;
     exported.UnendedRowHasCarriageReturn = last_row_has_carriage_return;
+    exported.UnendedRowIsEndMark = last_row_is_end_mark;
   }
   notes.Converting = false;
 }

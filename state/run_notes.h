@@ -137,6 +137,7 @@ struct ExportNotes {
   // The last row, when the export's bytes end before its CR LF.
   std::int64_t UnendedRow = 0;  // 0 when the export ends with its LF
   bool UnendedRowHasCarriageReturn = false;
+  bool UnendedRowIsEndMark = false;  // a byte 26 after the last line end, and nothing else
 
   // The row being read had a price without a comma; taken by the book step.
   bool RowPriceWithoutComma = false;
@@ -384,9 +385,9 @@ inline void NoteUploadFate(ExportNotes& notes, float row_number, bool written, b
 
 // Every byte of the export is read: the rows an LF ended, and a last row
 // that no LF ended (its number, whether it ends with CR, whether it holds
-// anything but blanks).
+// anything but blanks, whether it is a DOS end-of-file mark alone).
 void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
-                   bool last_row_has_carriage_return, bool last_row_has_content);
+                   bool last_row_has_carriage_return, bool last_row_has_content, bool last_row_is_end_mark = false);
 
 // Line ends that are not CR LF in much of the export: its rows run
 // together, which the line-end hint tells; no other hint is drawn from

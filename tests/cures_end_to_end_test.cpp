@@ -117,6 +117,15 @@ const CureCase kCases[] = {
      "tomedesk: BESTAND.TXT Zeile 2 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal gelistet und "
      "gez\u00E4hlt. Abhilfe: dos2unix -F bestand.txt && unix2dos -F bestand.txt [zeilenenden]\n",
      "dos2unix -F bestand.txt && unix2dos -F bestand.txt", "", {}, "1001 Eins"},
+    // A DOS end-of-file mark after the last row: no cure appends a line
+    // end, which would make the mark a book of its own.
+    {"AnEndOfFileMarkIsToldAsThatAndNoLineEndIsProposed",
+     {{"liste.txt", "e.txt\r\n"}, {"e.txt", kTwoBooks + "\x1A"}},
+     "tomedesk: e.txt Zeile 4: nach der letzten Zeile steht nur ein Byte 26, eine Dateiende-Marke alter "
+     "DOS-Programme; sie kommt weder in die Liste noch in die Ausgabedatei, und nichts geht verloren. Abhilfe: "
+     "die Tabelle noch einmal aus der Tabellenkalkulation speichern, die keine solche Marke schreibt; h\u00E4ngen "
+     "Sie keine Zeile an, das machte die Marke zu einer Zeile. [letzte-zeile]\n",
+     "", "", {}, ""},
     {"ARowEndedByLineFeedAloneIsToldWithTheOrderNumberItGives",
      {{"liste.txt", "e.txt\r\n"},
       {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t1"}) + "1002\tCd\tZwei\t200\t6,00\t92\t1\n" +
