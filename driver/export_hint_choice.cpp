@@ -43,6 +43,9 @@ std::string QuotedList(const std::vector<std::string>& names) {
 
 void LineEndHints(const ExportScene& s) {
   const LineEndNotes& ends = s.Notes.LineEnds;
+  if (s.Notes.LastRowBareLineFeed > 0) {
+    s.Add(s.Notes.LastRowBareLineFeed, HintId::kLastRowBareLineFeed, {Number("zeile", s.Notes.LastRowBareLineFeed)});
+  }
   if (ends.BareLineFeeds.Count > 0) {
     HintValues values = RowsOf(ends.BareLineFeeds, s.Style, "zeilenzahl");
     if (ends.MergedOrderNumbers.empty()) {

@@ -593,26 +593,37 @@ const std::vector<HintCase> kExportCases = {
     {"bare-line-feeds-no-number", {HintId::kBareLineFeedsNoNumber}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        LastLineFeedBare(n);
+       // Row 4 runs on from row 3 and is no counted row: no order number results.
+       NoteSeparator(n, 'x', '\r', 3);
+       NoteSeparator(n, '\r', '\n', 3);
+       NoteRowEnd(n.Export);
        End(n, style);
      },
      "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
      "in die nächste hinein. Abhilfe: unix2dos -F herbst.txt [zeilenenden]"},
-    {"bare-line-feeds-no-number-untypable", {HintId::kBareLineFeedsNoNumber}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LastLineFeedBare(n);
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft in "
-     "die nächste hinein. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; "
-     "benennen Sie die Datei erst um). [zeilenenden]"},
-    {"bare-line-feeds-no-number-windows", {HintId::kBareLineFeedsNoNumber}, kWindows,
+    {"last-row-bare-line-feed", {HintId::kLastRowBareLineFeed}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        LastLineFeedBare(n);
        End(n, style);
      },
-     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
-     "in die nächste hinein. Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice "
-     "Calc und Excel schreiben dort CR LF. [zeilenenden]"},
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F herbst.txt [zeilenenden]"},
+    {"last-row-bare-line-feed-untypable", {HintId::kLastRowBareLineFeed}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F mit dem Namen der Datei (er "
+     "lässt sich nicht eintippen; benennen Sie die Datei erst um). [zeilenenden]"},
+    {"last-row-bare-line-feed-windows", {HintId::kLastRowBareLineFeed}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: die Tabelle unter Windows erneut als "
+     "Text speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
     {"double-carriage-returns", {HintId::kDoubleCarriageReturns}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        DoubleCarriageReturn(n);

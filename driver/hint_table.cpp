@@ -146,6 +146,16 @@ constexpr auto kEntries = std::to_array<HintEntry>({
                 "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. "
                 "Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und "
                 "Excel schreiben dort CR LF."},
+    {.Id = HintId::kLastRowBareLineFeed, .Kind = "zeilenenden",
+     .Text = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht gelistet "
+             "und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F {befehl}",
+     .Untypable = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht "
+                  "gelistet und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: "
+                  "unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei "
+                  "erst um).",
+     .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht "
+                "gelistet und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: die "
+                "Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
     {.Id = HintId::kDoubleCarriageReturns, .Kind = "zeilenenden",
      .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes "
              "Buch einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: "

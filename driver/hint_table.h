@@ -41,6 +41,7 @@ enum class HintId {
   kLockHeld,
   kBareLineFeeds,
   kBareLineFeedsNoNumber,
+  kLastRowBareLineFeed,
   kDoubleCarriageReturns,
   kBareCarriageReturns,
   kNoColumn,

@@ -400,6 +400,12 @@ void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::in
   ExportNotes& exported = notes.Export;
   if (exported.HeaderSeen) exported.DataRows = rows_ended - 1;
   if (exported.HasPrice) notes.CommaPrices += exported.CountedRows - exported.PricesWithoutComma;
+  NotedRows& bare = exported.LineEnds.BareLineFeeds;
+  if (ended && bare.Count > 0 && bare.Last == rows_ended) {
+    exported.LastRowBareLineFeed = rows_ended;
+    if (!bare.First.empty() && bare.First.back() == rows_ended) bare.First.pop_back();
+    --bare.Count;
+  }
   const LineEndNotes& ends = exported.LineEnds;
   // Without CR or without LF the line-end hint tells more; a last row that
   // ended is no slip.

@@ -138,6 +138,9 @@ struct ExportNotes {
   std::int64_t UnendedRow = 0;  // 0 when the export ends with its LF
   bool UnendedRowHasCarriageReturn = false;
   bool UnendedRowIsEndMark = false;  // a byte 26 after the last line end, and nothing else
+  // The last row, when an LF alone ended it: it runs into no row, but goes
+  // up without its last field. 0 for none.
+  std::int64_t LastRowBareLineFeed = 0;
 
   // The row being read had a price without a comma; taken by the book step.
   bool RowPriceWithoutComma = false;

@@ -126,6 +126,14 @@ const CureCase kCases[] = {
      "die Tabelle noch einmal aus der Tabellenkalkulation speichern, die keine solche Marke schreibt; h\u00E4ngen "
      "Sie keine Zeile an, das machte die Marke zu einer Zeile. [letzte-zeile]\n",
      "", "", {}, ""},
+    // The last row ended by LF alone runs into nothing: it goes up without
+    // its last field and is not listed.
+    {"ALastRowEndedByLineFeedAloneIsToldAsGoingUpWithoutItsLastField",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}) + "1002\tCd\tZwei\t200\t6,00\t92\t3\n"}},
+     "tomedesk: e.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr letztes "
+     "Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F e.txt [zeilenenden]\n",
+     "unix2dos -F e.txt", "", {}, "1002 Zwei"},
     {"ARowEndedByLineFeedAloneIsToldWithTheOrderNumberItGives",
      {{"liste.txt", "e.txt\r\n"},
       {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t1"}) + "1002\tCd\tZwei\t200\t6,00\t92\t1\n" +
