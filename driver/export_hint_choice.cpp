@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "state/run_constants.h"
+
 namespace {
 
 // What every hint of one export shows: its name, and the file a cure acts on.
@@ -263,6 +265,11 @@ void FieldHints(const ExportScene& s) {
   }
   if (n.OddConditions.Count > 0) {
     FieldHint(s, HintId::kConditionNotCode, n.OddConditions, {Quoted("feld", n.FirstOddCondition)});
+  }
+  if (n.DashConditions.Count > 0) {
+    FieldHint(s, HintId::kConditionDash, n.DashConditions,
+              {Quoted("feld", n.FirstDashCondition), Piece("strich", std::string(n.FirstDashName)),
+               Quoted("richtig", n.FirstDashMended), Quoted("bindestrich", TrimBlanks(kConditionWeightDash))});
   }
   if (n.ListedZeroWeights.Count > 0) {
     s.Add(n.ListedZeroWeights.First.front(), HintId::kListedWeightZero, RowsOf(n.ListedZeroWeights, s.Style));

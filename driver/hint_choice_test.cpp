@@ -278,7 +278,8 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, texttrenner, "
      "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, kein-utf8, utf-16, letzte-zeile, "
      "preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
-     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code. "
+     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code, "
+     "zustand-strich. "
      "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
@@ -1104,6 +1105,20 @@ const std::vector<HintCase> kExportCases = {
      "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den Zustand als Code "
      "schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 Abgenutzt), ein Gewicht dahinter "
      "als „2 - 350 g“. [zustand-kein-code]"},
+    {"condition-dash", {HintId::kConditionDash}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Zustand", "Gewicht in g", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       NoteOddCondition(n.Export, "2 \xE2\x88\x92 310 g");
+       Row(n, 2);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeile 2 hat in „Zustand“ das Gewicht hinter einem Minuszeichen statt hinter dem "
+     "Bindestrich „-“, etwa „2 − 310 g“; so erreichen die Gramm die Spalte „Gewicht in g“ nicht, und der "
+     "Zustand kommt so in die Ausgabedatei. Den Strich setzt die Autokorrektur der Tabellenkalkulation für "
+     "„ - “. Abhilfe: den Strich durch einen Bindestrich ersetzen, etwa „2 - 310 g“, und die Autokorrektur "
+     "dafür abschalten (in LibreOffice Calc: Extras, AutoKorrektur-Optionen, Optionen, „Striche ersetzen“; in "
+     "Excel: Datei, Optionen, Dokumentprüfung, AutoKorrektur-Optionen). [zustand-strich]"},
     {"listed-weight-zero", {HintId::kListedWeightZero}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);

@@ -659,6 +659,15 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den "
              "Zustand als Code schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 "
              "Abgenutzt), ein Gewicht dahinter als „2 - 350 g“."},
+    {.Id = HintId::kConditionDash, .Kind = "zustand-strich",
+     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ das Gewicht hinter "
+             "{strich} statt hinter dem Bindestrich {bindestrich}, etwa {feld}{anzahl:| (Zeile {zeile})}; so "
+             "{lauf:erreichen|erreichten} die Gramm die Spalte „Gewicht in g“ nicht, und {anzahl:der Zustand "
+             "{lauf:kommt|käme}|die Zustände {lauf:kommen|kämen}} so in die Ausgabedatei. Den Strich setzt die "
+             "Autokorrektur der Tabellenkalkulation für „ - “. Abhilfe: den Strich durch einen Bindestrich "
+             "ersetzen, etwa {richtig}, und die Autokorrektur dafür abschalten (in LibreOffice Calc: Extras, "
+             "AutoKorrektur-Optionen, Optionen, „Striche ersetzen“; in Excel: Datei, Optionen, Dokumentprüfung, "
+             "AutoKorrektur-Optionen)."},
 });
 
 // The table is indexed by the id: each entry stands at its own place.

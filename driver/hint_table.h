@@ -156,6 +156,7 @@ enum class HintId {
   kMarkupInTexts,
   kMarkupInAlt,
   kConditionNotCode,
+  kConditionDash,
 };
 
 struct HintEntry {

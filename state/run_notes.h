@@ -185,6 +185,12 @@ struct ExportNotes {
   std::string RowOddConditionText;
   NotedRows OddConditions;
   std::string FirstOddCondition;
+  // Conditions whose weight stands behind a dash that is no hyphen ("2 – 350 g").
+  std::string_view RowDashName;  // the dash's name; empty while the row has none
+  std::string RowDashText;
+  NotedRows DashConditions;
+  std::string FirstDashCondition, FirstDashMended;
+  std::string_view FirstDashName;
   // Listed and uploaded books with the weight 0.
   NotedRows ListedZeroWeights;
   // Listed books with a field that begins with "verkauft" but is more.
@@ -338,6 +344,8 @@ inline void NotePriceWithoutComma(ExportNotes& notes, std::string_view field = {
 // condition that is no code 1 to 4, as it reaches the upload file.
 void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view left);
 void NoteOddCondition(ExportNotes& notes, std::string_view condition);
+// The condition with its look-alike dash made the hyphen of kConditionWeightDash.
+std::string WithHyphen(std::string_view condition);
 inline bool IsConditionCode(std::string_view field) {
   return field.size() == 1 && field[0] >= '1' && field[0] <= '4';
 }
@@ -362,7 +370,7 @@ void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, co
                          const std::string& upload_weight);
 inline void NoteRowWritten(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
                            const std::string& upload_weight) {
-  if (notes.RowGramsCut || notes.RowOddCondition ||
+  if (notes.RowGramsCut || notes.RowOddCondition || !notes.RowDashName.empty() ||
       (uploaded && (notes.WithoutOrderNumber.Last == row || notes.WithoutWeight.Last == row))) {
     NoteRowWrittenSlips(notes, row, uploaded, weight, upload_weight);
   }
