@@ -298,7 +298,7 @@ TEST_P(QuestionTest, IsAnsweredWithoutTouchingAFile) {
   } else {
     EXPECT_EQ(run.Console.rfind("Aufruf: tomedesk\n", 0), 0u) << run.Console;
     // The guide: the manual page on Linux, the guides in the zip on Windows.
-    EXPECT_NE(run.Console.find(e2e::ComparesUnderWine() ? "anleitung-windows.md" : "man tomedesk\n"), std::string::npos);
+    EXPECT_NE(run.Console.find(e2e::ComparesUnderWine() ? "Anleitung.html" : "man tomedesk\n"), std::string::npos);
     EXPECT_EQ(run.Console.find('\r'), std::string::npos);
   }
 }
