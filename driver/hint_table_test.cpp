@@ -21,7 +21,7 @@ HintValues EveryPlace() {
     values.push_back(Number(place, 2));
   }
   for (std::string_view place : {"zeilen", "nummern", "buecher", "preise", "namen", "wo", "vorgang", "bedeutung",
-                                 "was", "zeichen", "wohl", "spalten", "umstellen"}) {
+                                 "was", "zeichen", "wohl", "spalten", "umstellen", "arten", "bekannt"}) {
     values.push_back(Piece(place, "P"));
   }
   for (std::string_view place : {"feld", "schluessel", "trenner", "zahl", "traeger"}) values.push_back(Quoted(place, "q"));
