@@ -465,8 +465,8 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "tomedesk: 1 Preis ohne Komma zählt als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
      "1001 (herbst.txt). Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: "
      "die Spalte „Ihr Preis in Euro“ als Zahl mit zwei Nachkommastellen formatieren (in LibreOffice Calc: "
-     "Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2; in Excel: Zellen formatieren, Zahl, "
-     "Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern „Zelleninhalt wie angezeigt "
+     "Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in Excel: Zellen formatieren, Zahl, "
+     "Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern „Zellinhalte wie angezeigt "
      "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
     {"prices-with-point", {HintId::kPricesWithPoint}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
@@ -481,10 +481,10 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "tomedesk: 2 Preise ohne Komma zählen als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
      "1001 (herbst.txt), 1002 (herbst.txt). Kein Preis hat ein Komma, aber 2 haben einen Dezimalpunkt "
      "(etwa „12.50“): die Tabelle wurde unter einer englischen Spracheinstellung gespeichert. Abhilfe: in "
-     "LibreOffice Calc die Spalte „Ihr Preis in Euro“ unter Format, Zellen, Zahlen als Kategorie Zahl mit "
+     "LibreOffice Calc die Spalte „Ihr Preis in Euro“ unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit "
      "Nachkommastellen 2 und der Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, "
      "Optionen, Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
-     "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zelleninhalt wie angezeigt "
+     "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie angezeigt "
      "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
     {"prices-with-point-windows", {HintId::kPricesWithPoint}, kWindows,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
@@ -501,7 +501,7 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "wählen (oder in Excel unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ "
      "abwählen und als Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr Preis in Euro“ als "
      "Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) und neu speichern; in LibreOffice "
-     "Calc: Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2, Sprache „Deutsch (Deutschland)“. "
+     "Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2, Sprache „Deutsch (Deutschland)“. "
      "[preis-ohne-komma]"},
 };
 

@@ -314,9 +314,9 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
              "{preise}. Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: "
              "die Spalte „Ihr Preis in Euro“ als Zahl mit zwei Nachkommastellen formatieren (in "
-             "LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2; in Excel: "
+             "LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in Excel: "
              "Zellen formatieren, Zahl, Dezimalstellen 2), die Preise mit Komma eintippen und beim "
-             "Speichern „Zelleninhalt wie angezeigt speichern“ angekreuzt lassen."},
+             "Speichern „Zellinhalte wie angezeigt speichern“ angekreuzt lassen."},
     {.Id = HintId::kFailure, .Kind = "fehler",
      .Text = "{wo}: Fehler {nummer} {vorgang}: {bedeutung}."},
     {.Id = HintId::kFailureNowhere, .Kind = "fehler",
@@ -606,10 +606,10 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "{preise}. Kein Preis hat ein Komma, aber {punkte:einer hat|{punkte} haben} einen "
              "Dezimalpunkt (etwa {beispiel}): die Tabelle wurde unter einer englischen "
              "Spracheinstellung gespeichert. Abhilfe: in LibreOffice Calc die Spalte „Ihr Preis in "
-             "Euro“ unter Format, Zellen, Zahlen als Kategorie Zahl mit Nachkommastellen 2 und der "
+             "Euro“ unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit Nachkommastellen 2 und der "
              "Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, Optionen, "
              "Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
-             "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zelleninhalt wie "
+             "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie "
              "angezeigt speichern“ angekreuzt lassen.",
      .Windows = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
                 "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
@@ -620,7 +620,7 @@ constexpr auto kEntries = std::to_array<HintEntry>({
                 "unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ "
                 "abwählen und als Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr "
                 "Preis in Euro“ als Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) "
-                "und neu speichern; in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Zahl, "
+                "und neu speichern; in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, "
                 "Nachkommastellen 2, Sprache „Deutsch (Deutschland)“."},
     {.Id = HintId::kGramsWithoutBlank, .Kind = "gramm-ohne-leerzeichen",
      .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ die Gramm ohne "
