@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "state/run_constants.h"
+
 namespace {
 
 // What every hint of one export shows: its name, and the file a cure acts on.
@@ -51,8 +53,9 @@ std::string QuotedList(const std::vector<std::string>& names, const FileCoding& 
 
 void LineEndHints(const ExportScene& s) {
   const LineEndNotes& ends = s.Notes.LineEnds;
-  if (ends.CarriageReturns == 0 && ends.LineFeeds > 0) return s.Add(0, HintId::kExportLineFeedsOnly, {});
-  if (ends.LineFeeds == 0 && ends.CarriageReturns > 0) return s.Add(0, HintId::kExportCarriageReturnsOnly, {});
+  if (s.Notes.LastRowBareLineFeed > 0) {
+    s.Add(s.Notes.LastRowBareLineFeed, HintId::kLastRowBareLineFeed, {Number("zeile", s.Notes.LastRowBareLineFeed)});
+  }
   if (ends.BareLineFeeds.Count > 0) {
     HintValues values = RowsOf(ends.BareLineFeeds, s.Style, "zeilenzahl");
     if (ends.MergedOrderNumbers.empty()) {
@@ -122,14 +125,15 @@ std::string LikelyMeant(const ExportNotes& n, ColumnRole role, const HintStyle& 
 // what its lack does and the header name that likely means it. A column
 // named with blanks around it has a hint of its own. True when the price
 // column is among them, which tells of the header row in the upload file.
-bool MissingColumnsHint(const ExportScene& s) {
+// What each column a book needs does to the run when the header lacks it:
+// the columns missing outright, or (blanked) those whose name stands there
+// with blanks around it.
+std::vector<std::string> MissingColumnParts(const ExportScene& s, bool blanked, bool& price_told) {
   const ExportNotes& n = s.Notes;
-  if (n.DataRows <= 0) return false;
   std::vector<std::string> parts;
-  bool price_told = false;
   auto add = [&](bool has, ColumnRole role, HintId id, HintValues values) {
-    if (has || Blanked(n, role)) return false;
-    values.push_back(Piece("wohl", LikelyMeant(n, role, s.Style)));
+    if (has || Blanked(n, role) != blanked) return false;
+    values.push_back(Piece("wohl", blanked ? "" : LikelyMeant(n, role, s.Style)));
     parts.push_back(RenderText(id, values, s.Style));
     return true;
   };
@@ -141,12 +145,37 @@ bool MissingColumnsHint(const ExportScene& s) {
   price_told = add(n.HasPrice, ColumnRole::kPrice, HintId::kMissingPrice, {Number("kopf", n.HeaderUploaded ? 1 : 0)});
   add(n.HasBookId, ColumnRole::kBookId, HintId::kMissingId, {Number("anzahl", n.EmptyIds.Count)});
   add(n.HasCategory, ColumnRole::kCategory, HintId::kMissingCategory, {Number("anzahl", n.CountedRows)});
-  if (parts.empty()) return false;
+  return parts;
+}
+
+std::string JoinedParts(const std::vector<std::string>& parts) {
   std::string list;
   for (const std::string& part : parts) list += (list.empty() ? "" : ", ") + part;
+  return list;
+}
+
+bool MissingColumnsHint(const ExportScene& s) {
+  if (s.Notes.DataRows <= 0) return false;
+  bool price_told = false;
+  std::vector<std::string> parts = MissingColumnParts(s, false, price_told);
+  if (parts.empty()) return false;
   s.Add(1, HintId::kMissingColumns,
-        {Number("anzahl", static_cast<std::int64_t>(parts.size())), Piece("spalten", list)});
+        {Number("anzahl", static_cast<std::int64_t>(parts.size())), Piece("spalten", JoinedParts(parts))});
   return price_told;
+}
+
+// Names with blanks around them, and what the run does without the
+// columns they would name.
+void BlankedNamesHint(const ExportScene& s) {
+  const ExportNotes& n = s.Notes;
+  if (n.BlankedRoleNames.empty()) return;
+  bool price_told = false;
+  std::vector<std::string> parts;
+  if (n.DataRows > 0) parts = MissingColumnParts(s, true, price_told);
+  s.Add(1, HintId::kBlankedHeaderNames,
+        {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
+         Piece("namen", QuotedList(n.BlankedRoleNames, n.Coding)), Number("folgen", static_cast<std::int64_t>(parts.size())),
+         Piece("spalten", JoinedParts(parts))});
 }
 
 // The header row in the upload file, and names that the program compares
@@ -183,11 +212,7 @@ void ColumnHints(const ExportScene& s) {
           {Number("anzahl", static_cast<std::int64_t>(n.QuotedRoleNames.size())),
            Piece("namen", QuotedList(n.QuotedRoleNames, n.Coding))});
   }
-  if (!n.BlankedRoleNames.empty()) {
-    s.Add(1, HintId::kBlankedHeaderNames,
-          {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
-           Piece("namen", QuotedList(n.BlankedRoleNames, n.Coding))});
-  }
+  BlankedNamesHint(s);
   bool price_told = MissingColumnsHint(s);
   HeaderNameHints(s, price_told);
   if (n.HasOrderNumber && n.WithoutOrderNumber.Count > 0) {
@@ -242,6 +267,11 @@ void FieldHints(const ExportScene& s) {
   if (n.OddConditions.Count > 0) {
     FieldHint(s, HintId::kConditionNotCode, n.OddConditions, {s.QuotedText("feld", n.FirstOddCondition)});
   }
+  if (n.DashConditions.Count > 0) {
+    FieldHint(s, HintId::kConditionDash, n.DashConditions,
+              {s.QuotedText("feld", n.FirstDashCondition), Piece("strich", std::string(n.FirstDashName)),
+               s.QuotedText("richtig", n.FirstDashMended), Quoted("bindestrich", TrimBlanks(kConditionWeightDash))});
+  }
   if (n.ListedZeroWeights.Count > 0) {
     s.Add(n.ListedZeroWeights.First.front(), HintId::kListedWeightZero, RowsOf(n.ListedZeroWeights, s.Style));
   }
@@ -271,8 +301,10 @@ void ContentHints(const ExportScene& s) {
   if (n.Encoding.Rows.Count > 0) StrayBytesHint(s);
   if (n.HeaderSeen) FieldHints(s);
   if (n.UnendedRow > 0) {
-    s.Add(n.UnendedRow, n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr : HintId::kUnendedRow,
-          {Number("zeile", n.UnendedRow)});
+    HintId id = n.UnendedRowIsEndMark             ? HintId::kEndOfFileMark
+                : n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr
+                                                : HintId::kUnendedRow;
+    s.Add(n.UnendedRow, id, {Number("zeile", n.UnendedRow)});
   }
 }
 
@@ -288,28 +320,16 @@ std::string ConvertedName(const std::string& name) {
 }
 
 bool ExportMayNameItsFile(const ExportNotes& n) {
-  return n.Utf16 || LineEndsBroken(n.LineEnds) || n.LineEnds.BareLineFeeds.Count > 0 ||
+  return LineEndsBroken(n.LineEnds) || n.LineEnds.BareLineFeeds.Count > 0 ||
          n.LineEnds.DoubleCarriageReturns.Count > 0 || n.UnendedRow > 0;
 }
 
 namespace {
 
-// The export, its list and the codings of their names.
-struct ListedExport {
-  const std::string& ListName;
-  const FileCoding& ListCoding;      // the list's: the export's name
-  const FileCoding& SettingsCoding;  // the settings': the list's name
-};
-
-void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const ListedExport& listed,
+void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const FileCoding& list_coding,
                    const HintStyle& style, std::vector<PlacedHint>& out) {
-  ExportScene s{n, disk_name, style, out, listed.ListCoding};
-  if (n.Utf16) {
-    std::string converted = ConvertedName(disk_name);
-    return s.Add(0, HintId::kExportUtf16,
-                 {Command("neu", converted), Name("neuname", converted, -1, listed.ListCoding),
-                  Name("liste", listed.ListName, -1, listed.SettingsCoding)});
-  }
+  ExportScene s{n, disk_name, style, out, list_coding};
+  if (n.Utf16.Any()) s.Add(0, HintId::kUtf16Damage, Utf16DamageValues(n.Name, n.Utf16, list_coding));
   // Marketplaces read Windows-1252 and UTF-8, which need no hint.
   if (n.Coding.Page == CodePage::kCp850) s.Add(0, HintId::kCodePage850, {});
   LineEndHints(s);
@@ -330,17 +350,7 @@ void WaitForExportHints(RunNotes& notes, std::string disk_name, const HintStyle&
 
 void ChooseWaitingExportHints(RunNotes& notes, const HintStyle& style) {
   for (const WaitingExport& waiting : notes.WaitingExports) {
-    ChooseHintsOf(waiting.Notes, waiting.DiskName, {notes.ListName, notes.List.Coding, notes.Settings.Coding}, style,
-                  notes.ExportHints);
+    ChooseHintsOf(waiting.Notes, waiting.DiskName, notes.List.Coding, style, notes.ExportHints);
   }
   notes.WaitingExports.clear();
-}
-
-void ChooseInterruptedExportHints(const RunNotes& notes, const std::string& disk_name, const HintStyle& style,
-                                  std::vector<PlacedHint>& out) {
-  if (!notes.Converting) return;
-  const LineEndNotes& ends = notes.Export.LineEnds;
-  ExportScene s{notes.Export, disk_name, style, out, notes.List.Coding};
-  if (ends.LineFeeds > 0 && ends.CarriageReturns == 0) s.Add(0, HintId::kExportLineFeedsOnly, {});
-  if (ends.CarriageReturns > 0 && ends.LineFeeds == 0) s.Add(0, HintId::kExportCarriageReturnsOnly, {});
 }

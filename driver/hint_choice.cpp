@@ -1,5 +1,7 @@
 #include "driver/hint_choice.h"
 
+#include <algorithm>
+
 #include "driver/hints.h"
 
 namespace {
@@ -8,26 +10,19 @@ namespace {
 PlacedHint LineFeedHint(HintFile file, const std::string& name, const FileCoding& name_coding, const NameFacts& facts,
                         const LineFileNotes& lines, const HintStyle& style) {
   HintValues values = {Name("datei", name, -1, name_coding), Command("befehl", DiskName(facts, name))};
-  if (lines.Lines == 1) {
-    HintId id = file == HintFile::kSettings ? HintId::kSettingsOneLine : HintId::kListOneLine;
-    return Placed(file, lines.FirstLineWithLineFeed, 0, id, values, style);
-  }
   values.push_back(Number("zeile", lines.FirstLineWithLineFeed));
   values.push_back(Number("weitere", lines.LinesWithLineFeed - 1));
   return Placed(file, lines.FirstLineWithLineFeed, 0, HintId::kLineFeedLines, values, style);
 }
 
-// A settings, list or export file in UTF-16: no other hint is drawn from
-// its bytes.
-PlacedHint Utf16Hint(HintFile file, const std::string& name, const FileCoding& name_coding,
-                     const std::string& disk_name, const HintStyle& style) {
-  std::string converted = ConvertedName(disk_name);
-  HintId id = file == HintFile::kSettings ? HintId::kSettingsUtf16 : HintId::kListUtf16;
-  return Placed(file, 0, 0, id,
-                {Name("datei", name, -1, name_coding), Command("befehl", disk_name), Command("neu", converted),
-                 Name("neuname", converted, -1, name_coding)},
-                style);
+}  // namespace
+
+HintValues Utf16DamageValues(const std::string& name, const Utf16Damage& damage, const FileCoding& name_coding) {
+  return {Name("datei", name, -1, name_coding), Number("einheiten", damage.BadUnits), Number("byte", damage.FirstBadUnitAt),
+          Number("ungerade", damage.OddLastByte ? 1 : 0)};
 }
+
+namespace {
 
 void UnknownKeyHint(const NotedLine& line, const FileCoding& coding, const HintStyle& style,
                     std::vector<PlacedHint>& out) {
@@ -40,6 +35,38 @@ void UnknownKeyHint(const NotedLine& line, const FileCoding& coding, const HintS
               : trimmed == likely ? HintId::kBlankBeforeEquals
                                   : HintId::kUnknownKey;
   out.push_back(Placed(HintFile::kSettings, line.Number, 0, id, values, style));
+}
+
+// The kinds that hinweise-aus= can name: those of the hints there are,
+// but a failure's, which no setting silences.
+std::vector<std::string> KindsThereAre() {
+  std::vector<std::string> kinds;
+  for (const HintEntry& entry : AllHintEntries()) {
+    if (entry.Kind.empty() || entry.Kind == kFailureKind) continue;
+    if (std::find(kinds.begin(), kinds.end(), entry.Kind) == kinds.end()) kinds.emplace_back(entry.Kind);
+  }
+  return kinds;
+}
+
+// One hint for each hinweise-aus= line that names kinds no hint has.
+void UnknownHintKindHints(const RunNotes& notes, const HintStyle& style, std::vector<PlacedHint>& out) {
+  std::vector<std::string> there = KindsThereAre();
+  for (std::size_t i = 0; i < notes.SilencedKinds.size();) {
+    std::int64_t line = notes.SilencedKindLines[i];
+    std::vector<std::string> unknown;
+    for (; i < notes.SilencedKinds.size() && notes.SilencedKindLines[i] == line; ++i) {
+      const std::string& kind = notes.SilencedKinds[i];
+      if (kind != kFailureKind && std::find(there.begin(), there.end(), kind) == there.end()) {
+        unknown.push_back(QuotedText(kind, notes.Settings.Coding));
+      }
+    }
+    if (unknown.empty()) continue;
+    auto count = static_cast<std::int64_t>(unknown.size());
+    out.push_back(Placed(HintFile::kSettings, line, 0, HintId::kUnknownHintKind,
+                         {Number("zeile", line), Number("anzahl", count), Piece("arten", ListOf(unknown, count, style)),
+                          Piece("bekannt", ListOf(there, static_cast<std::int64_t>(there.size()), style))},
+                         style));
+  }
 }
 
 void DroppedPictureHint(const std::optional<NotedLine>& line, HintId id, const FileCoding& coding,
@@ -104,9 +131,9 @@ void ChooseSettingsHints(const RunNotes& notes, const HintSurroundings& around, 
     if (!notes.Failure) out.push_back(StopHint(HintFile::kSettings, "", {}, around.Settings, around, style));
     return;
   }
-  if (notes.Settings.Utf16) {
-    out.push_back(Utf16Hint(HintFile::kSettings, "tomedesk.inp", {}, "tomedesk.inp", style));
-    return;
+  if (notes.Settings.Utf16.Any()) {
+    out.push_back(Placed(HintFile::kSettings, 0, 0, HintId::kUtf16Damage,
+                         Utf16DamageValues("tomedesk.inp", notes.Settings.Utf16), style));
   }
   if (notes.Settings.LinesWithLineFeed > 0) {
     out.push_back(LineFeedHint(HintFile::kSettings, "tomedesk.inp", {}, {}, notes.Settings, style));
@@ -116,6 +143,7 @@ void ChooseSettingsHints(const RunNotes& notes, const HintSurroundings& around, 
     out.push_back(Placed(HintFile::kSettings, notes.UnknownKeys.FirstMore, 0, HintId::kMoreUnknownKeys,
                          {Number("anzahl", notes.UnknownKeys.More)}, style));
   }
+  UnknownHintKindHints(notes, style, out);
   DroppedPictureHint(notes.DroppedLarge, HintId::kDroppedLarge, notes.Settings.Coding, style, out);
   DroppedPictureHint(notes.DroppedSmall, HintId::kDroppedSmall, notes.Settings.Coding, style, out);
   // About the whole file: after its lines.
@@ -132,9 +160,9 @@ void ChooseListHints(const RunNotes& notes, const HintSurroundings& around, cons
   if (notes.ListLeftEmpty) {
     out.push_back(StopHint(HintFile::kList, notes.ListName, named, around.List, around, style));
   }
-  if (notes.List.Utf16) {
-    out.push_back(Utf16Hint(HintFile::kList, notes.ListName, named, DiskName(around.List, notes.ListName), style));
-    return;
+  if (notes.List.Utf16.Any()) {
+    out.push_back(Placed(HintFile::kList, 0, 0, HintId::kUtf16Damage,
+                         Utf16DamageValues(notes.ListName, notes.List.Utf16, named), style));
   }
   if (notes.List.LinesWithLineFeed > 0) {
     out.push_back(LineFeedHint(HintFile::kList, notes.ListName, named, around.List, notes.List, style));

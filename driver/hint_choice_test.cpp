@@ -42,10 +42,10 @@ void ReadSettingsAndList(RunNotes& n, int settings_lines = 2) {
   n.ListName = "liste.txt";
 }
 
-void Start(RunNotes& n, std::string_view start = "Bestell-Nr\t") {
+void Start(RunNotes& n) {
   ReadSettingsAndList(n);
   NoteLineRead(n.List, "herbst.txt");
-  NoteExportStart(n, "herbst.txt", 10, n.List.Lines, start);
+  NoteExportStart(n, "herbst.txt", 10, n.List.Lines);
 }
 
 // A CR LF row end of the row the byte loop numbers row_number.
@@ -133,7 +133,7 @@ void AtListedExport(RunNotes& n, std::string name = "herbst.txt") {
 // The scene of a failure in row 3 of herbst.txt, at the weight column.
 void InRows(RunNotes& n, std::string field = "350") {
   AtListedExport(n);
-  NoteExportStart(n, "herbst.txt", 10, n.List.Lines, "Bestell-Nr\t");
+  NoteExportStart(n, "herbst.txt", 10, n.List.Lines);
   n.Scene.Row = 3;
   n.Scene.Column = 4;
   n.Scene.ColumnName = "Gewicht in g";
@@ -195,54 +195,6 @@ void Expect(const std::vector<HintCase>& cases) {
 // The settings file and the list file.
 
 const std::vector<HintCase> kSettingsAndListCases = {
-    {"settings-one-line", {HintId::kSettingsOneLine}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       n.SettingsRead = true;
-       NoteLineRead(n.Settings, "datei=liste.txt\nuser=4711\n");
-     },
-     "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-     "(höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle Zeilen; beginnt sie mit einem "
-     "Kommentar, ist alles Kommentar). Abhilfe: unix2dos -F tomedesk.inp (oder im Editor CR LF als "
-     "Zeilenende wählen). [lf-zeilenenden]"},
-    {"settings-one-line-windows", {HintId::kSettingsOneLine}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       n.SettingsRead = true;
-       NoteLineRead(n.Settings, "datei=liste.txt\nuser=4711\n");
-     },
-     "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-     "(höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle Zeilen; beginnt sie mit einem "
-     "Kommentar, ist alles Kommentar). Abhilfe: die Datei im Editor neu anlegen und die Zeilen "
-     "hineinschreiben; der Windows-Editor schreibt CR LF. [lf-zeilenenden]"},
-    // The command names the list as it stands on disk.
-    {"list-one-line", {HintId::kListOneLine}, kLinux,
-     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
-       ReadSettingsAndList(n);
-       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
-       around.List.Nature = NameNature::kFile;
-       around.List.Path = "Liste.txt";
-     },
-     "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-     "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: "
-     "unix2dos -F Liste.txt (oder im Editor CR LF als Zeilenende wählen). [lf-zeilenenden]"},
-    {"list-one-line-untypable", {HintId::kListOneLine}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.ListName = "li\x1bste.txt";
-       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
-     },
-     "tomedesk: li\\x1Bste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-     "(alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: "
-     "unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um) "
-     "(oder im Editor CR LF als Zeilenende wählen). [lf-zeilenenden]"},
-    {"list-one-line-windows", {HintId::kListOneLine}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
-     },
-     "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-     "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: die "
-     "Datei im Editor neu anlegen und die Namen hineinschreiben; der Windows-Editor schreibt CR LF. "
-     "[lf-zeilenenden]"},
     {"line-feed-lines", {HintId::kLineFeedLines}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        ReadSettingsAndList(n, 1);
@@ -312,7 +264,23 @@ const std::vector<HintCase> kSettingsAndListCases = {
        NoteLine(n.UnknownKeys, n.Settings.Lines, "farbe=rot", "farbe");
      },
      "tomedesk: tomedesk.inp Zeile 1: „farbe=rot“ wird übergangen: der Schlüssel „farbe“ ist unbekannt; "
-     "bekannt sind datei, zustand, gross, klein und user. [unbekannter-schluessel]"},
+     "bekannt sind datei, zustand, gross, klein, user und hinweise-aus. [unbekannter-schluessel]"},
+    {"unknown-hint-kinds", {HintId::kUnknownHintKind}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       n.SettingsRead = true;
+       NoteLineRead(n.Settings, "datei=liste.txt");
+       NoteLineRead(n.Settings, "hinweise-aus=leere-ids,leere-id,Fehler,xy");
+       n.SilencedKinds = {"leere-ids", "leere-id", "fehler", "xy"};
+       n.SilencedKindLines = {2, 2, 2, 2};
+     },
+     "tomedesk: tomedesk.inp Zeile 2: hinweise-aus= nennt „leere-ids“, „xy“, Arten, die kein Hinweis hat, und "
+     "schaltet so nichts aus; es gibt lf-zeilenenden, unbekannter-schluessel, hinweise-aus, bild-ohne-http, "
+     "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, texttrenner, "
+     "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, codepage-850, kein-utf8, utf-16, letzte-zeile, "
+     "preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
+     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code, "
+     "zustand-strich. "
+     "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        n.SettingsRead = true;
@@ -485,51 +453,6 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "[fehlender-export]", 11},
     // Whether a settings or list file is UTF-16 is looked up at the end of
     // the run from its first bytes.
-    {"settings-utf16", {HintId::kSettingsUtf16}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.Settings.Utf16 = LooksLikeUtf16("\xFF\xFE" "d\0a\0");
-     },
-     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Zeile wirkt. Abhilfe: mv tomedesk.inp tomedesk-utf16.inp && iconv -f "
-     "UTF-16 -t UTF-8 tomedesk-utf16.inp > tomedesk.inp && unix2dos -F tomedesk.inp [utf-16]"},
-    {"settings-utf16-windows", {HintId::kSettingsUtf16}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.Settings.Utf16 = true;
-     },
-     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Zeile wirkt. Abhilfe: die Datei im Windows-Editor öffnen und mit "
-     "„Speichern unter“ und der Codierung „UTF-8“ speichern. [utf-16]"},
-    {"list-utf16", {HintId::kListUtf16}, kLinux,
-     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
-       ReadSettingsAndList(n);
-       NoteLineRead(n.List, std::string("h\0e\0", 4));
-       n.List.Utf16 = true;
-       around.List.Path = "Liste.txt";
-     },
-     "tomedesk: liste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: iconv -f UTF-16 -t UTF-8 Liste.txt "
-     "> Liste-utf8.txt && unix2dos -F Liste-utf8.txt, und dann datei=Liste-utf8.txt in tomedesk.inp "
-     "eintragen. [utf-16]"},
-    {"list-utf16-untypable", {HintId::kListUtf16}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.ListName = "li\x1bste.txt";
-       n.List.Utf16 = true;
-     },
-     "tomedesk: li\\x1Bste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: "
-     "jedes zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: die Datei als Text im "
-     "Zeichensatz UTF-8 neu anlegen und bei datei= in tomedesk.inp nennen. [utf-16]"},
-    {"list-utf16-windows", {HintId::kListUtf16}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.List.Utf16 = true;
-     },
-     "tomedesk: liste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: die Datei im Windows-Editor öffnen "
-     "und mit „Speichern unter“ und der Codierung „UTF-8“ speichern. [utf-16]"},
-    // Prices are told of every export at once, at the end of the run.
     {"prices-without-comma", {HintId::kPricesWithoutComma}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -542,8 +465,8 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "tomedesk: 1 Preis ohne Komma zählt als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
      "1001 (herbst.txt). Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: "
      "die Spalte „Ihr Preis in Euro“ als Zahl mit zwei Nachkommastellen formatieren (in LibreOffice Calc: "
-     "Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2; in Excel: Zellen formatieren, Zahl, "
-     "Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern „Zelleninhalt wie angezeigt "
+     "Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in Excel: Zellen formatieren, Zahl, "
+     "Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern „Zellinhalte wie angezeigt "
      "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
     {"prices-with-point", {HintId::kPricesWithPoint}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
@@ -558,10 +481,10 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "tomedesk: 2 Preise ohne Komma zählen als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
      "1001 (herbst.txt), 1002 (herbst.txt). Kein Preis hat ein Komma, aber 2 haben einen Dezimalpunkt "
      "(etwa „12.50“): die Tabelle wurde unter einer englischen Spracheinstellung gespeichert. Abhilfe: in "
-     "LibreOffice Calc die Spalte „Ihr Preis in Euro“ unter Format, Zellen, Zahlen als Kategorie Zahl mit "
+     "LibreOffice Calc die Spalte „Ihr Preis in Euro“ unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit "
      "Nachkommastellen 2 und der Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, "
      "Optionen, Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
-     "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zelleninhalt wie angezeigt "
+     "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie angezeigt "
      "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
     {"prices-with-point-windows", {HintId::kPricesWithPoint}, kWindows,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
@@ -578,25 +501,12 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "wählen (oder in Excel unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ "
      "abwählen und als Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr Preis in Euro“ als "
      "Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) und neu speichern; in LibreOffice "
-     "Calc: Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2, Sprache „Deutsch (Deutschland)“. "
+     "Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2, Sprache „Deutsch (Deutschland)“. "
      "[preis-ohne-komma]"},
 };
 
 // ---------------------------------------------------------------------------
 // The hints of an export converted to its end.
-
-// An export whose rows all end with LF alone, or with CR alone.
-void LineFeedsOnly(RunNotes& n) {
-  Start(n);
-  for (float row = 0; row < 3; ++row) NoteSeparator(n, 'x', '\n', row);
-}
-void CarriageReturnsOnly(RunNotes& n) {
-  Start(n);
-  for (float row = 0; row < 3; ++row) {
-    NoteSeparator(n, 'x', '\r', 0);
-    NoteFieldStart(n, '\r', 0);
-  }
-}
 
 // Row 3 of four ends with CR CR LF.
 void DoubleCarriageReturn(RunNotes& n) {
@@ -663,68 +573,6 @@ void ExportInCoding(RunNotes& n, const FileCoding& coding, const std::string& ti
 
 const std::vector<HintCase> kExportCases = {
     // The command names the export as it stands on disk.
-    {"line-feeds-only", {HintId::kExportLineFeedsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LineFeedsOnly(n);
-       End(n, style, "Herbst.txt");
-     },
-     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
-     "ineinander, und kein Buch wird gelistet. Abhilfe: unix2dos -F Herbst.txt [zeilenenden]"},
-    {"line-feeds-only-untypable", {HintId::kExportLineFeedsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LineFeedsOnly(n);
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
-     "ineinander, und kein Buch wird gelistet. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt "
-     "sich nicht eintippen; benennen Sie die Datei erst um). [zeilenenden]"},
-    {"line-feeds-only-windows", {HintId::kExportLineFeedsOnly}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LineFeedsOnly(n);
-       End(n, style);
-     },
-     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
-     "ineinander, und kein Buch wird gelistet. Abhilfe: die Tabelle unter Windows erneut als Text "
-     "speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
-    {"carriage-returns-only", {HintId::kExportCarriageReturnsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       CarriageReturnsOnly(n);
-       End(n, style, "mein herbst.txt");
-     },
-     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
-     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F 'mein "
-     "herbst.txt' && unix2dos -F 'mein herbst.txt' [zeilenenden]"},
-    {"carriage-returns-only-untypable", {HintId::kExportCarriageReturnsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       CarriageReturnsOnly(n);
-       End(n, style, "herbst\x81.txt");
-     },
-     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
-     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F und "
-     "dann unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei "
-     "erst um). [zeilenenden]"},
-    {"carriage-returns-only-windows", {HintId::kExportCarriageReturnsOnly}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       CarriageReturnsOnly(n);
-       End(n, style);
-     },
-     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
-     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: die Tabelle unter "
-     "Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
-    // A failure in the rows of a CR-only export: its line ends so far.
-    {"carriage-returns-only-interrupted", {HintId::kExportCarriageReturnsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       CarriageReturnsOnly(n);
-       n.Scene.ListLines = n.List.Lines;
-       n.Scene.ExportName = "herbst.txt";
-       n.Scene.ExportNameBytes = 10;
-       n.Scene.Row = 1;
-       n.Scene.Column = 51;
-       Fail(n, kFailIndex, kOpTableIndex, kSiteHeaderColumnIndex);
-     },
-     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
-     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F "
-     "herbst.txt && unix2dos -F herbst.txt [zeilenenden]", 2},
     {"bare-line-feeds", {HintId::kBareLineFeeds}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        BareLineFeed(n);
@@ -752,26 +600,37 @@ const std::vector<HintCase> kExportCases = {
     {"bare-line-feeds-no-number", {HintId::kBareLineFeedsNoNumber}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        LastLineFeedBare(n);
+       // Row 4 runs on from row 3 and is no counted row: no order number results.
+       NoteSeparator(n, 'x', '\r', 3);
+       NoteSeparator(n, '\r', '\n', 3);
+       NoteRowEnd(n.Export);
        End(n, style);
      },
      "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
      "in die nächste hinein. Abhilfe: unix2dos -F herbst.txt [zeilenenden]"},
-    {"bare-line-feeds-no-number-untypable", {HintId::kBareLineFeedsNoNumber}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LastLineFeedBare(n);
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft in "
-     "die nächste hinein. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; "
-     "benennen Sie die Datei erst um). [zeilenenden]"},
-    {"bare-line-feeds-no-number-windows", {HintId::kBareLineFeedsNoNumber}, kWindows,
+    {"last-row-bare-line-feed", {HintId::kLastRowBareLineFeed}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        LastLineFeedBare(n);
        End(n, style);
      },
-     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
-     "in die nächste hinein. Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice "
-     "Calc und Excel schreiben dort CR LF. [zeilenenden]"},
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F herbst.txt [zeilenenden]"},
+    {"last-row-bare-line-feed-untypable", {HintId::kLastRowBareLineFeed}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F mit dem Namen der Datei (er "
+     "lässt sich nicht eintippen; benennen Sie die Datei erst um). [zeilenenden]"},
+    {"last-row-bare-line-feed-windows", {HintId::kLastRowBareLineFeed}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: die Tabelle unter Windows erneut als "
+     "Text speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
     {"double-carriage-returns", {HintId::kDoubleCarriageReturns}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        DoubleCarriageReturn(n);
@@ -988,7 +847,7 @@ const std::vector<HintCase> kExportCases = {
        ReadSettingsAndList(n);
        NoteLineRead(n.List, "Fr\xFChjahr.txt");
        n.List.Coding = kWindows1252Coding;
-       NoteExportStart(n, "Fr\xFChjahr.txt", 12, n.List.Lines, "Bestell-Nr\t");
+       NoteExportStart(n, "Fr\xFChjahr.txt", 12, n.List.Lines);
        Header(n, kFullHeader);
        Row(n, 2);
        NoteExportEnd(n, 2, false, 3, false, true);
@@ -996,33 +855,37 @@ const std::vector<HintCase> kExportCases = {
      },
      "tomedesk: Frühjahr.txt Zeile 3: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
      "in die Ausgabedatei geschrieben. Abhilfe: am Ende der Datei CR LF anfügen. [letzte-zeile]"},
-    {"export-utf16", {HintId::kExportUtf16}, kLinux,
+    {"utf16-damage", {HintId::kUtf16Damage}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n, std::string_view("\xFF\xFE" "B\0e\0s\0", 8));
-       End(n, style, "Herbst.txt");
-     },
-     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Spalte wird erkannt. Abhilfe: iconv -f UTF-16 -t UTF-8 Herbst.txt > "
-     "Herbst-utf8.txt && unix2dos -F Herbst-utf8.txt, und dann Herbst-utf8.txt statt herbst.txt in "
-     "liste.txt eintragen; oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [utf-16]"},
-    {"export-utf16-untypable", {HintId::kExportUtf16}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n, std::string_view("B\0e\0s\0t\0", 8));
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Spalte wird erkannt. Abhilfe: beim Speichern den Zeichensatz „Unicode "
-     "(UTF-8)“ wählen. [utf-16]"},
-    {"export-utf16-windows", {HintId::kExportUtf16}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n, std::string_view("\xFF\xFE" "B\0e\0s\0", 8));
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2);
+       n.Export.Utf16 = {.BadUnits = 2, .FirstBadUnitAt = 40, .OddLastByte = true};
        End(n, style);
      },
-     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), wie Excel „Unicode-Text“ "
-     "schreibt, das tomedesk nicht liest: jedes zweite Byte ist 0, und keine Spalte wird erkannt. "
-     "Abhilfe: in LibreOffice Calc als Text mit dem Zeichensatz „Unicode (UTF-8)“ speichern, oder die "
-     "Datei im Windows-Editor öffnen und mit „Speichern unter“ und der Codierung „UTF-8“ unter einem "
-     "neuen Namen speichern und diesen Namen in liste.txt eintragen. [utf-16]"},
+     "tomedesk: herbst.txt ist als UTF-16 gespeichert und wird so gelesen. 2 Einheiten sind kein Zeichen, "
+     "die erste bei Byte 40; sie werden als „\xEF\xBF\xBD“ gelesen. Das letzte Byte steht allein und wird "
+     "übergangen. Abhilfe: die Datei in dem Programm, das sie geschrieben hat, noch einmal speichern. [utf-16]"},
+    {"utf16-damage-settings", {HintId::kUtf16Damage}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.Settings.Utf16 = {.BadUnits = 1, .FirstBadUnitAt = 6};
+     },
+     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert und wird so gelesen. Bei Byte 6 steht eine Einheit, "
+     "die kein Zeichen ist; sie wird als „\xEF\xBF\xBD“ gelesen. Abhilfe: die Datei in dem Programm, das sie "
+     "geschrieben hat, noch einmal speichern. [utf-16]"},
+    {"end-of-file-mark", {HintId::kEndOfFileMark}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2);
+       NoteExportEnd(n, 2, false, 3, false, true, true);
+       ChooseAtExportEnd(n, "herbst.txt", style);
+     },
+     "tomedesk: herbst.txt Zeile 3: nach der letzten Zeile steht nur ein Byte 26, eine Dateiende-Marke alter "
+     "DOS-Programme; sie kommt weder in die Liste noch in die Ausgabedatei, und nichts geht verloren. Abhilfe: "
+     "die Tabelle noch einmal aus der Tabellenkalkulation speichern, die keine solche Marke schreibt; hängen Sie "
+     "keine Zeile an, das machte die Marke zu einer Zeile. [letzte-zeile]"},
     {"unended-row", {HintId::kUnendedRow}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        UnendedRow(n, style, "Herbst.txt", false);
@@ -1236,6 +1099,20 @@ const std::vector<HintCase> kExportCases = {
      "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den Zustand als Code "
      "schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 Abgenutzt), ein Gewicht dahinter "
      "als „2 - 350 g“. [zustand-kein-code]"},
+    {"condition-dash", {HintId::kConditionDash}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Zustand", "Gewicht in g", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       NoteOddCondition(n.Export, "2 \xE2\x88\x92 310 g");
+       Row(n, 2);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeile 2 hat in „Zustand“ das Gewicht hinter einem Minuszeichen statt hinter dem "
+     "Bindestrich „-“, etwa „2 − 310 g“; so erreichen die Gramm die Spalte „Gewicht in g“ nicht, und der "
+     "Zustand kommt so in die Ausgabedatei. Den Strich setzt die Autokorrektur der Tabellenkalkulation für "
+     "„ - “. Abhilfe: den Strich durch einen Bindestrich ersetzen, etwa „2 - 310 g“, und die Autokorrektur "
+     "dafür abschalten (in LibreOffice Calc: Extras, AutoKorrektur-Optionen, Optionen, „Striche ersetzen“; in "
+     "Excel: Datei, Optionen, Dokumentprüfung, AutoKorrektur-Optionen). [zustand-strich]"},
     {"listed-weight-zero", {HintId::kListedWeightZero}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -1737,7 +1614,7 @@ TEST(HintChoiceTest, WaitingExportsGiveTheHintsOfEachExportInTheirOrder) {
     for (std::size_t i = 0; i < 2 * kWaitingExports + 3; ++i) {
       std::string name = "e" + std::to_string(i) + ".txt";
       NoteLineRead(n->List, name);
-      NoteExportStart(*n, name, static_cast<std::int64_t>(name.size()), n->List.Lines, "Bestell-Nr\t");
+      NoteExportStart(*n, name, static_cast<std::int64_t>(name.size()), n->List.Lines);
       std::vector<std::string> header = kFullHeader;
       header.erase(header.begin() + static_cast<std::ptrdiff_t>(i % header.size()));
       Header(*n, header);

@@ -17,7 +17,10 @@ void NoteSilencedKinds(RunNotes& notes, std::string_view kinds) {
   while (!kinds.empty()) {
     std::size_t comma = kinds.find(',');
     std::string_view kind = TrimBlanks(kinds.substr(0, comma));
-    if (!kind.empty()) notes.SilencedKinds.push_back(LowerCase(kind));
+    if (!kind.empty()) {
+      notes.SilencedKinds.push_back(LowerCase(kind));
+      notes.SilencedKindLines.push_back(notes.Settings.Lines);
+    }
     kinds = comma == std::string_view::npos ? std::string_view() : kinds.substr(comma + 1);
   }
 }
@@ -143,6 +146,7 @@ void ReadSettings(RunState& state) {
   state.Settings = RunSettings{};
   state.Notes.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
+  ReadAsSaved(state.Channels, kExportChannel, state.Forms.Settings);
   // A line's first part is read up to what a hint shows of it, a longer
   // one only when its key is known.
   std::string line;

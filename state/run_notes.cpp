@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "state/run_constants.h"
 #include "text/byte_text.h"
 #include "text/utf8.h"
 
@@ -168,14 +169,12 @@ bool NoteRowOnce(NotedRows& rows, std::int64_t row) {
   return true;
 }
 
-void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line,
-                     std::string_view start) {
+void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line) {
   notes.Converting = true;
   notes.Export = ExportNotes{};
   notes.Export.Name = name;
   notes.Export.NameBytes = name_bytes;
   notes.Export.ListLine = list_line;
-  notes.Export.Utf16 = LooksLikeUtf16(start);
 }
 
 void NoteExportCoding(ExportNotes& notes, const FileCoding& coding) {
@@ -338,9 +337,41 @@ void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view
   notes.RowGramsLeft = Noted(left);
 }
 
+namespace {
+
+// The dashes that a spreadsheet's AutoCorrect types for " - ", between
+// blanks, as UTF-8 or as Windows-1252 bytes (which no UTF-8 text holds
+// after a blank).
+struct LookAlikeDash {
+  std::string_view Bytes, Name;
+};
+constexpr LookAlikeDash kLookAlikeDashes[] = {
+    {" \xE2\x80\x93 ", "einem Halbgeviertstrich"}, {" \xE2\x80\x94 ", "einem Geviertstrich"},
+    {" \xE2\x88\x92 ", "einem Minuszeichen"},      {" \x96 ", "einem Halbgeviertstrich"},
+    {" \x97 ", "einem Geviertstrich"},
+};
+
+}  // namespace
+
 void NoteOddCondition(ExportNotes& notes, std::string_view condition) {
+  for (const LookAlikeDash& dash : kLookAlikeDashes) {
+    if (condition.find(dash.Bytes) == std::string_view::npos) continue;
+    notes.RowDashName = dash.Name;
+    notes.RowDashText = Noted(condition);
+    return;
+  }
   notes.RowOddCondition = true;
   notes.RowOddConditionText = Noted(condition);
+}
+
+std::string WithHyphen(std::string_view condition) {
+  for (const LookAlikeDash& dash : kLookAlikeDashes) {
+    if (std::size_t at = condition.find(dash.Bytes); at != std::string_view::npos) {
+      return std::string(condition.substr(0, at)) + std::string(kConditionWeightDash) +
+             std::string(condition.substr(at + dash.Bytes.size()));
+    }
+  }
+  return std::string(condition);
 }
 
 void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
@@ -359,9 +390,15 @@ void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, co
     if (notes.RowOddCondition && NoteRowOnce(notes.OddConditions, row) && notes.OddConditions.Count == 1) {
       notes.FirstOddCondition = notes.RowOddConditionText;
     }
+    if (!notes.RowDashName.empty() && NoteRowOnce(notes.DashConditions, row) && notes.DashConditions.Count == 1) {
+      notes.FirstDashCondition = notes.RowDashText;
+      notes.FirstDashMended = WithHyphen(notes.RowDashText);
+      notes.FirstDashName = notes.RowDashName;
+    }
   }
   notes.RowGramsCut = false;
   notes.RowOddCondition = false;
+  notes.RowDashName = {};
 }
 
 void NoteZeroWeight(ExportNotes& notes, std::int64_t row) { NoteRowOnce(notes.ListedZeroWeights, row); }
@@ -391,16 +428,23 @@ void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_
 }
 
 void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
-                   bool last_row_has_carriage_return, bool last_row_has_content) {
+                   bool last_row_has_carriage_return, bool last_row_has_content, bool last_row_is_end_mark) {
   ExportNotes& exported = notes.Export;
   if (exported.HeaderSeen) exported.DataRows = rows_ended - 1;
   if (exported.HasPrice) notes.CommaPrices += exported.CountedRows - exported.PricesWithoutComma;
+  NotedRows& bare = exported.LineEnds.BareLineFeeds;
+  if (ended && bare.Count > 0 && bare.Last == rows_ended) {
+    exported.LastRowBareLineFeed = rows_ended;
+    if (!bare.First.empty() && bare.First.back() == rows_ended) bare.First.pop_back();
+    --bare.Count;
+  }
   const LineEndNotes& ends = exported.LineEnds;
   // Without CR or without LF the line-end hint tells more; a last row that
   // ended is no slip.
   if (!ended && ends.LineFeeds > 0 && ends.CarriageReturns > 0 && last_row_has_content) {
     exported.UnendedRow = last_row;
     exported.UnendedRowHasCarriageReturn = last_row_has_carriage_return;
+    exported.UnendedRowIsEndMark = last_row_is_end_mark;
   }
   notes.Converting = false;
 }
@@ -411,15 +455,8 @@ bool LineEndsBroken(const LineEndNotes& ends) {
   return ends.BareLineFeeds.Count > paired || ends.BareCarriageReturns.Count > paired;
 }
 
-bool LooksLikeUtf16(std::string_view start) {
-  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
-  start = start.substr(0, 4096);
-  if (start.size() < 4) return false;
-  std::size_t even = 0, odd = 0;
-  for (std::size_t i = 0; i < start.size(); ++i) {
-    if (start[i] != '\0') continue;
-    (i % 2 == 0 ? even : odd) += 1;
-  }
-  std::size_t pairs = start.size() / 2;
-  return even * 10 >= pairs * 9 || odd * 10 >= pairs * 9;
+void NoteUtf16Damage(Utf16Damage& damage, const FileForm& form) {
+  damage.BadUnits = form.BadUnits;
+  damage.FirstBadUnitAt = form.FirstBadUnitAt;
+  damage.OddLastByte = form.OddLastByte;
 }

@@ -53,14 +53,23 @@ struct NotedRows {
   std::int64_t Last = 0;
 };
 
+// What a file saved as UTF-16 held that is no character: units (an
+// unpaired surrogate), the first one's offset, and a last odd byte.
+struct Utf16Damage {
+  std::int64_t BadUnits = 0;
+  std::int64_t FirstBadUnitAt = -1;
+  bool OddLastByte = false;
+  bool Any() const { return BadUnits > 0 || OddLastByte; }
+};
+
 // A text file read by lines: how many lines, which held an LF (which ends
-// no line there), and whether its first bytes are UTF-16.
+// no line there), and what its UTF-16 could not say.
 struct LineFileNotes {
   FileCoding Coding;  // how its texts read, which its hints show in
   std::int64_t Lines = 0;
   std::int64_t LinesWithLineFeed = 0;
   std::int64_t FirstLineWithLineFeed = 0;  // 0 while none
-  bool Utf16 = false;
+  Utf16Damage Utf16;
 };
 
 // The line ends of the export being converted. Counted at the separators
@@ -89,7 +98,7 @@ struct ExportNotes {
   std::string Name;  // as the list names it, at most the byte past the longest name
   std::int64_t NameBytes = 0;
   std::int64_t ListLine = 0;  // the line of the list that names it
-  bool Utf16 = false;         // its first bytes are UTF-16
+  Utf16Damage Utf16;
   FileCoding Coding;          // how its texts read, which its hints show in
   bool WatchStrayBytes = false;  // a UTF-8 export with bytes above 127: its rows are looked at
   LineEndNotes LineEnds;
@@ -128,6 +137,10 @@ struct ExportNotes {
   // The last row, when the export's bytes end before its CR LF.
   std::int64_t UnendedRow = 0;  // 0 when the export ends with its LF
   bool UnendedRowHasCarriageReturn = false;
+  bool UnendedRowIsEndMark = false;  // a byte 26 after the last line end, and nothing else
+  // The last row, when an LF alone ended it: it runs into no row, but goes
+  // up without its last field. 0 for none.
+  std::int64_t LastRowBareLineFeed = 0;
 
   // The row being read had a price without a comma; taken by the book step.
   bool RowPriceWithoutComma = false;
@@ -172,6 +185,12 @@ struct ExportNotes {
   std::string RowOddConditionText;
   NotedRows OddConditions;
   std::string FirstOddCondition;
+  // Conditions whose weight stands behind a dash that is no hyphen ("2 – 350 g").
+  std::string_view RowDashName;  // the dash's name; empty while the row has none
+  std::string RowDashText;
+  NotedRows DashConditions;
+  std::string FirstDashCondition, FirstDashMended;
+  std::string_view FirstDashName;
   // Listed and uploaded books with the weight 0.
   NotedRows ListedZeroWeights;
   // Listed books with a field that begins with "verkauft" but is more.
@@ -239,6 +258,7 @@ struct RunNotes {
   // kept only while no later line of the same key set a value.
   std::optional<NotedLine> DroppedLarge, DroppedSmall;
   std::vector<std::string> SilencedKinds;  // from hinweise-aus=
+  std::vector<std::int64_t> SilencedKindLines;  // the line that names each of them
 
   // The list file.
   std::string ListName;
@@ -276,9 +296,8 @@ void NoteLine(NotedLines& lines, std::int64_t number, std::string_view text, std
 // Notes a row once, however many CRs it holds; false when it was noted.
 bool NoteRowOnce(NotedRows& rows, std::int64_t row);
 
-// The byte loop is about to read the export; start holds its first bytes.
-void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line,
-                     std::string_view start);
+// The byte loop is about to read the export.
+void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line);
 
 // A separator of the export (TAB, CR or LF) after the byte previous, in
 // the row being read (the byte loop's row number); and the first byte of
@@ -327,6 +346,8 @@ inline void NotePriceWithoutComma(ExportNotes& notes, std::string_view field = {
 // condition that is no code 1 to 4, as it reaches the upload file.
 void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view left);
 void NoteOddCondition(ExportNotes& notes, std::string_view condition);
+// The condition with its look-alike dash made the hyphen of kConditionWeightDash.
+std::string WithHyphen(std::string_view condition);
 inline bool IsConditionCode(std::string_view field) {
   return field.size() == 1 && field[0] >= '1' && field[0] <= '4';
 }
@@ -359,7 +380,7 @@ void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, co
                          const std::string& upload_weight);
 inline void NoteRowWritten(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
                            const std::string& upload_weight) {
-  if (notes.RowGramsCut || notes.RowOddCondition ||
+  if (notes.RowGramsCut || notes.RowOddCondition || !notes.RowDashName.empty() ||
       (uploaded && (notes.WithoutOrderNumber.Last == row || notes.WithoutWeight.Last == row))) {
     NoteRowWrittenSlips(notes, row, uploaded, weight, upload_weight);
   }
@@ -385,9 +406,9 @@ inline void NoteUploadFate(ExportNotes& notes, float row_number, bool written, b
 
 // Every byte of the export is read: the rows an LF ended, and a last row
 // that no LF ended (its number, whether it ends with CR, whether it holds
-// anything but blanks).
+// anything but blanks, whether it is a DOS end-of-file mark alone).
 void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
-                   bool last_row_has_carriage_return, bool last_row_has_content);
+                   bool last_row_has_carriage_return, bool last_row_has_content, bool last_row_is_end_mark = false);
 
 // Line ends that are not CR LF in much of the export: its rows run
 // together, which the line-end hint tells; no other hint is drawn from
@@ -396,6 +417,6 @@ bool LineEndsBroken(const LineEndNotes& ends);
 
 // The first bytes of a file are UTF-16: a byte-order mark FF FE or FE FF,
 // or NUL bytes in at least nine tenths of its even or of its odd positions.
-bool LooksLikeUtf16(std::string_view start);
+void NoteUtf16Damage(Utf16Damage& damage, const FileForm& form);
 
 #endif  // TOMEDESK_STATE_RUN_NOTES_H_
