@@ -144,6 +144,8 @@ void ProcessSettingsLine(RunState& state, const std::string& line, const Skipped
 
 void ReadSettings(RunState& state) {
   state.Settings = RunSettings{};
+  // Judged when the file was first read, before its presence test ended.
+  state.Settings.Coding = state.Forms.Settings.Coding;
   state.Notes.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
   ReadAsSaved(state.Channels, kExportChannel, state.Forms.Settings);

@@ -89,6 +89,27 @@ TEST(TerminalTest, ExportTextsInTheirCodingAndNoControlCodeReachTheTerminal) {
   EXPECT_EQ(ControlCodes(shown), std::vector<char32_t>{});
 }
 
+// Each file's texts in its own code page: settings and a list written in
+// code page 850 by a DOS editor, an export in Windows-1252 from Excel.
+TEST(TerminalTest, TextsOfEachFileShowInThatFilesCodePage) {
+  TempDir dir;
+  WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\r\nzustand=Gepr\x81" "ft\r\nuser=1\r\n");
+  WriteFile(dir.Path / "liste.txt", "B\x81" "cher.txt\r\n");
+  WriteFile(dir.Path / "B\x81" "cher.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n"
+                                         "4711\tM\xFCller\tGr\xFC\xDF" "e aus K\xF6ln\t100\t1\t9\r\n");
+  TerminalRun run;
+  terminal_run::StartOnTerminal(run, dir.Path, false);
+  int status = terminal_run::WaitForEnd(run);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  const std::string lines[] = {
+      "Zustand: Geprüft. \r\n",
+      "Datei: Bücher.txt\r\n",
+      "   1. 4711 Grüße aus Köln\r\n",
+      "Ausgabedatei: 00001.txt\r\n",
+  };
+  for (const std::string& line : lines) EXPECT_NE(run.Output.find(line), std::string::npos) << line << run.Output;
+}
+
 // A run that lists no category ends with "Sparten " and no line end: the
 // terminal gets one, so that the prompt starts a line of its own. A hint
 // (an export without a category column has one) comes after it, on
