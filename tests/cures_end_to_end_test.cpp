@@ -90,6 +90,15 @@ const CureCase kCases[] = {
      "", "", {}, ""},
     {"AWindows1252ExportGetsNoCodePageHint",
      {{"liste.txt", "bestand.txt\r\n"}, {"bestand.txt", kCp1252Export}}, "", "", "", {}, ""},
+    // Notepad's ANSI list names a Windows-1252 export: the hint shows the
+    // name in its letters and proposes no command, whose name would be
+    // typed in UTF-8, another name.
+    {"AWindows1252ExportListedUnderAWindows1252Name",
+     {{"liste.txt", "Fr\xFChjahr.txt\r\n"},
+      {"Fr\xFChjahr.txt", kCp1252Export + "1003\tH\xF6ll\tDrei\t200\t6,00\t93\t3"}},
+     "tomedesk: Fr\u00FChjahr.txt Zeile 4: die letzte Zeile endet ohne CR LF und wird darum weder gelistet noch "
+     "in die Ausgabedatei geschrieben. Abhilfe: am Ende der Datei CR LF anf\u00FCgen. [letzte-zeile]\n",
+     "", "", {}, ""},
     {"AUtf8ExportWithOneStrayByteGetsItsRowsNamedAndNoRecoding",
      {{"liste.txt", "bestand.txt\r\n"},
       {"bestand.txt", Rows({kHeader, "1001\tM\xC3\xBCller\tG\xC3\xA4rten und W\xC3\xA4lder\t300\t5,00\t91\t3",

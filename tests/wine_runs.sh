@@ -49,7 +49,7 @@ echo "wine_runs: the end-to-end tests, each run by both builds"
 # Linux only: the terminal and its signals, the fault counter, file-size
 # and memory limits, /dev/full, FIFOs, devices and symbolic links in the
 # folder, the lock taken by flock, names whose bytes are no UTF-8 (the
-# Windows build takes them as Windows-1252), names longer than Linux takes
+# Windows build reads them in their list's code page), names longer than Linux takes
 # (Windows takes them with the long-name prefix), and hints that name the
 # folder as Linux names it (Windows names it Z:\tmp\...). Where a hint has a
 # Windows form, the comparison lets the two differ (tests/end_to_end.cpp).
@@ -62,7 +62,8 @@ linux_only="$linux_only:Names/NotAFileTest.*:Inputs/DanglingLinkTest.*:Targets/O
 linux_only="$linux_only:PageFiles/FullPageFileTest.*:Reports/FailureHintTest.*/ListIsADevice"
 linux_only="$linux_only:Reports/FailureHintTest.*/FullDisk:Runs/RunHintTest.*/SettingsADanglingLink"
 linux_only="$linux_only:Runs/RunHintTest.*/SettingsADevice:Runs/RunHintTest.*/ListLeftEmptyInItsFolder"
-linux_only="$linux_only:Runs/RunHintTest.*/NamesShownSafelyAndWhole"
+linux_only="$linux_only:Runs/RunHintTest.*/NamesShownSafelyAndWhole:Runs/RunHintTest.*/AStrayByteOfAUtf8ListIsEscaped"
+linux_only="$linux_only:Slips/CureTest.*/AWindows1252ExportListedUnderAWindows1252Name"
 linux_only="$linux_only:Slips/HintTest.*/SettingsMissing:Slips/HintTest.*/ListMissing"
 linux_only="$linux_only:CheckLockTest.AFolderThatAnotherRunHoldsEndsTheCheck"
 linux_only="$linux_only:Slips/CureTest.*/AnExportThatLinksToNothingIsToldAsThatAndKept"
