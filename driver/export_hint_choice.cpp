@@ -310,15 +310,6 @@ void ContentHints(const ExportScene& s) {
 
 }  // namespace
 
-std::string ConvertedName(const std::string& name) {
-  std::size_t slash = name.find_last_of("/\\");
-  std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == slash + 1) {
-    return name + "-utf8";
-  }
-  return name.substr(0, dot) + "-utf8" + name.substr(dot);
-}
-
 bool ExportMayNameItsFile(const ExportNotes& n) {
   return LineEndsBroken(n.LineEnds) || n.LineEnds.BareLineFeeds.Count > 0 ||
          n.LineEnds.DoubleCarriageReturns.Count > 0 || n.UnendedRow > 0;

@@ -34,8 +34,6 @@ std::string DiskName(const NameFacts& facts, const std::string& name);
 // The style a run's hints are told in: a check tells what the run would do.
 HintStyle StyleOf(const RunMode& mode);
 
-// A name beside a file, for its recoded copy: "bestand.txt" -> "bestand-utf8.txt".
-std::string ConvertedName(const std::string& name);
 // The places of the hint about what a UTF-16 file held that is no character.
 HintValues Utf16DamageValues(const std::string& name, const Utf16Damage& damage, const FileCoding& name_coding = {});
 

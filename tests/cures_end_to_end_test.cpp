@@ -2,8 +2,8 @@
 // harmed the seller's files: each run's exact hints, and for a hint that
 // proposes a command, the command pasted into a shell in the run's folder
 // (a copy), then a second run that has nothing more to say of that kind
-// and lists the books, with the original export kept wherever the cure
-// recodes it.
+// and lists the books, with the files the cure must not touch as they
+// were. No cure writes a recoded copy to list in the export's place.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
