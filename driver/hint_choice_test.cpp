@@ -81,6 +81,7 @@ const std::vector<std::string> kFullHeader = {"Bestell-Nr", "Autor", "Titel", "G
 struct Book {
   std::string Number = "1001", Title = "Die Blechtrommel", Author = "Grass";
   bool Counted = true;
+  bool Sold = false, PriceEmpty = false;
   bool WithoutId = false, WithoutUser = false, InAlt = false;
   std::string Weight = "350", UploadWeight = "350";
   std::string Line = "1001\tGrass\tDie Blechtrommel\t350\t12,00\t7\t12\t";
@@ -90,7 +91,7 @@ void Row(RunNotes& n, std::int64_t row, const Book& b = {}) {
   auto row_number = static_cast<float>(row - 1);
   NoteSeparator(n, 'x', '\r', row_number);
   if (b.Counted) {
-    NoteCountedRow(n, b.Number);
+    NoteCountedRow(n, row, b.Number, b.Sold, b.PriceEmpty);
     NoteListedBook(n, row, b.Number, b.Title, b.Author, b.WithoutId, b.WithoutUser, b.InAlt);
   } else {
     NoteRowNotCounted(n.Export, row, b.Number, !b.Title.empty() || !b.Author.empty());
@@ -194,6 +195,23 @@ void Expect(const std::vector<HintCase>& cases) {
 // ---------------------------------------------------------------------------
 // The settings file and the list file.
 
+// A point among comma prices (a text cell), a whole number (a cell without
+// a number format), an empty price, and a sold book's price field, which
+// is no price.
+void MixedPrices(RunNotes& n, HintSurroundings&, const HintStyle& style) {
+  Start(n);
+  Header(n, kFullHeader);
+  Row(n, 2);
+  NotePriceWithoutComma(n.Export, "7.5");
+  Row(n, 3, {.Number = "1002"});
+  NotePriceWithoutComma(n.Export, "8");
+  Row(n, 4, {.Number = "1003"});
+  Row(n, 5, {.Number = "1004", .PriceEmpty = true});
+  NotePriceWithoutComma(n.Export, "verkauft");
+  Row(n, 6, {.Number = "1005", .Sold = true});
+  End(n, style);
+}
+
 const std::vector<HintCase> kSettingsAndListCases = {
     {"line-feed-lines", {HintId::kLineFeedLines}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
@@ -278,7 +296,7 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, texttrenner, "
      "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, kein-utf8, utf-16, letzte-zeile, "
      "preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
-     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code, "
+     "fehlende-spalte, preis-leer, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code, "
      "zustand-strich. "
      "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
@@ -486,6 +504,17 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "Optionen, Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
      "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie angezeigt "
      "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
+    {"prices-point-among-commas", {HintId::kPricesPointAmongCommas}, kLinux, MixedPrices,
+     "tomedesk: 1 Preis mit Dezimalpunkt statt Komma zählt als 9999.99 in der Statistik und in booklink.lin: "
+     "Bestell-Nr. 1002 (herbst.txt), etwa „7.5“; die übrigen Preise haben ein Komma. Eine solche Zelle ist "
+     "Text, den kein Zahlenformat ändert. Abhilfe: den Preis mit Komma neu eintippen (etwa 7,50). "
+     "[preis-ohne-komma]",
+     3},
+    {"prices-empty", {HintId::kPricesEmpty}, kLinux, MixedPrices,
+     "tomedesk: 1 gelistetes Buch hat keinen Preis: Bestell-Nr. 1004 (herbst.txt); es kommt ohne Preis in die "
+     "Ausgabedatei, booklink.lin zeigt keinen, und die Statistik zählt es mit 0.00 Euro. Abhilfe: den Preis mit "
+     "Komma in die Spalte „Ihr Preis in Euro“ eintragen, etwa 12,50. [preis-leer]",
+     3},
     {"prices-with-point-windows", {HintId::kPricesWithPoint}, kWindows,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -514,10 +543,10 @@ void DoubleCarriageReturn(RunNotes& n) {
   Header(n, kFullHeader);
   Row(n, 2);
   NoteSeparator(n, 'x', '\r', 2);
-  NoteCountedRow(n, "1002");
+  NoteCountedRow(n, 3, "1002", false, false);
   NoteListedBook(n, 3, "1002", "Titel", "Autor", false, false);
   NoteSeparator(n, '\r', '\r', 2);
-  NoteCountedRow(n, "1002");
+  NoteCountedRow(n, 3, "1002", false, false);
   NoteListedBook(n, 3, "1002", "Titel", "Autor", false, false);
   NoteSeparator(n, '\r', '\n', 2);
   NoteRowEnd(n.Export);

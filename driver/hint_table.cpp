@@ -622,6 +622,16 @@ constexpr auto kEntries = std::to_array<HintEntry>({
                 "Preis in Euro“ als Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) "
                 "und neu speichern; in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, "
                 "Nachkommastellen 2, Sprache „Deutsch (Deutschland)“."},
+    {.Id = HintId::kPricesPointAmongCommas, .Kind = "preis-ohne-komma",
+     .Text = "{anzahl} {anzahl:Preis mit Dezimalpunkt statt Komma {lauf:zählt|zählte}|Preise mit Dezimalpunkt "
+             "statt Komma {lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+             "{preise}, etwa {beispiel}; die übrigen Preise haben ein Komma. Eine solche Zelle ist Text, den "
+             "kein Zahlenformat ändert. Abhilfe: den Preis mit Komma neu eintippen (etwa 7,50)."},
+    {.Id = HintId::kPricesEmpty, .Kind = "preis-leer",
+     .Text = "{anzahl} {anzahl:gelistetes Buch hat|gelistete Bücher haben} keinen Preis: Bestell-Nr. {preise}; "
+             "{anzahl:es {lauf:kommt|käme}|sie {lauf:kommen|kämen}} ohne Preis in die Ausgabedatei, booklink.lin "
+             "{lauf:zeigt|zeigte} keinen, und die Statistik {lauf:zählt|zählte} {anzahl:es|sie} mit 0.00 Euro. "
+             "Abhilfe: den Preis mit Komma in die Spalte „Ihr Preis in Euro“ eintragen, etwa 12,50."},
     {.Id = HintId::kGramsWithoutBlank, .Kind = "gramm-ohne-leerzeichen",
      .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ die Gramm ohne "
              "Leerzeichen vor dem g, etwa {text}{anzahl:| (Zeile {zeile})}: mit dem g {lauf:fällt|fiele} auch "

@@ -150,6 +150,8 @@ enum class HintId {
   // The fields that reach the upload file or the pages other than a
   // seller likely meant.
   kPricesWithPoint,
+  kPricesPointAmongCommas,
+  kPricesEmpty,
   kGramsWithoutBlank,
   kListedWeightZero,
   kSoldWithMore,

@@ -74,7 +74,7 @@ bool ListBook(RunState& state) {
     NoteRowPassedOver(state.Loop, state.Row, state.Notes.Export);
     return false;
   }
-  NoteCountedRow(state.Notes, state.Row.OrderNumber);
+  NoteCountedRow(state.Notes, SheetRow(state.Loop), state.Row.OrderNumber, state.Loop.RowSold, state.Row.Price.empty());
   RowAmounts amounts = AddToAllBooks(state.Totals, state.Row, weight);
   if (state.Loop.RowSold) {
     AddToSoldBooks(state.Totals, amounts, state.Row.Volume);

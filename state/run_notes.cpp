@@ -313,21 +313,32 @@ void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& 
   }
 }
 
-void NoteCountedRow(RunNotes& notes, const std::string& order_number) {
+namespace {
+
+void NotePrice(NotedPrices& prices, const ExportNotes& exported, std::int64_t row, const std::string& order_number) {
+  if (prices.First.size() < kRowsNamed) prices.First.push_back({exported.Name, Noted(order_number), exported.ListLine, row});
+  ++prices.Count;
+}
+
+}  // namespace
+
+void NoteCountedRow(RunNotes& notes, std::int64_t row, const std::string& order_number, bool sold, bool price_empty) {
   ExportNotes& exported = notes.Export;
   ++exported.CountedRows;
   NoteMergedOrderNumber(exported.LineEnds, order_number);
-  if (!exported.RowPriceWithoutComma) return;
   // A second CR in the row counts it once.
+  bool without_comma = exported.RowPriceWithoutComma, with_point = exported.RowPriceHasPoint;
   exported.RowPriceWithoutComma = false;
-  if (notes.FirstPrices.size() < kRowsNamed) {
-    notes.FirstPrices.push_back({exported.Name, Noted(order_number), exported.ListLine});
-  }
-  ++notes.PricesWithoutComma;
-  ++exported.PricesWithoutComma;
-  if (!exported.RowPriceHasPoint) return;
   exported.RowPriceHasPoint = false;
-  if (notes.PricesWithPoint++ == 0) notes.FirstPointPrice = exported.RowPointPrice;
+  if (sold || !exported.HasPrice) return;
+  if (without_comma) {
+    NotePrice(with_point ? notes.WithPoint : notes.WithoutComma, exported, row, order_number);
+    if (with_point && notes.WithPoint.Count == 1) notes.FirstPointPrice = exported.RowPointPrice;
+  } else if (price_empty) {
+    NotePrice(notes.Empty, exported, row, order_number);
+  } else {
+    ++notes.CommaPrices;
+  }
 }
 
 void NotePointPrice(ExportNotes& notes, std::string_view field) {
@@ -438,7 +449,6 @@ void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::in
                    bool last_row_has_carriage_return, bool last_row_has_content, bool last_row_is_end_mark) {
   ExportNotes& exported = notes.Export;
   if (exported.HeaderSeen) exported.DataRows = rows_ended - 1;
-  if (exported.HasPrice) notes.CommaPrices += exported.CountedRows - exported.PricesWithoutComma;
   NotedRows& bare = exported.LineEnds.BareLineFeeds;
   if (ended && bare.Count > 0 && bare.Last == rows_ended) {
     exported.LastRowBareLineFeed = rows_ended;

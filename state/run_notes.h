@@ -164,10 +164,8 @@ struct ExportNotes {
   // Field slips that reach the upload file or the pages as they stand.
   // Rows left out of the listing that the upload file gets all the same.
   NotedRows UploadedWithoutOrderNumber, UploadedWithoutWeight;
-  // Prices: whether the header names the price column; this export's
-  // counted rows whose price had no comma; the row being read had one
-  // with a decimal point (its text kept).
-  std::int64_t PricesWithoutComma = 0;
+  // Prices: the row being read had one without a comma but with a decimal
+  // point (its text kept).
   bool RowPriceHasPoint = false;
   std::string RowPointPrice;
   // The first columns of the condition and of the weight (0 while none).
@@ -203,11 +201,18 @@ struct ExportNotes {
   bool MarkupInAlt = false;
 };
 
-// A counted book whose price had no comma and so counts as 9999.99.
+// A book on offer whose price field had no comma, or none at all.
 struct NotedPrice {
   std::string ExportName;
   std::string OrderNumber;
   std::int64_t ListLine = 0;
+  std::int64_t Row = 0;
+};
+
+// Books on offer of one kind of price slip: the first few, and how many.
+struct NotedPrices {
+  std::vector<NotedPrice> First;
+  std::int64_t Count = 0;
 };
 
 // What the failing step was about, taken from the run state when the
@@ -269,12 +274,11 @@ struct RunNotes {
   ExportNotes Export;
   // Listed books while no user= was set: every order link lacks the user.
   std::int64_t ListedWithoutUserId = 0;
-  // Prices: the counted rows whose price field had no comma.
-  std::int64_t PricesWithoutComma = 0;
-  std::vector<NotedPrice> FirstPrices;
-  // Of the counted rows: prices with a comma (in exports with a price
-  // column), and prices without one that have a decimal point.
-  std::int64_t CommaPrices = 0, PricesWithPoint = 0;
+  // Prices of the books on offer (a sold book's price field is no price):
+  // without a comma, and of them those with a decimal point; empty in an
+  // export with a price column; and those with a comma.
+  NotedPrices WithoutComma, WithPoint, Empty;
+  std::int64_t CommaPrices = 0;
   std::string FirstPointPrice;
 
   // The exports converted to their end: those whose hints wait to be
@@ -354,7 +358,9 @@ inline bool IsConditionCode(std::string_view field) {
 // title, an author or an order number), or a counted one, and a listed
 // book with its texts and links.
 void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& order_number, bool names_a_book);
-void NoteCountedRow(RunNotes& notes, const std::string& order_number);
+// A counted row; a sold one's price field is no price.
+void NoteCountedRow(RunNotes& notes, std::int64_t row, const std::string& order_number, bool sold,
+                    bool price_empty);
 void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
                     const std::string& author, bool without_book_id, bool without_user_id,
                     bool texts_in_alt = false);
@@ -363,7 +369,10 @@ void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_
 void NoteZeroWeight(ExportNotes& notes, std::int64_t row);
 void NoteSoldLike(ExportNotes& notes, std::int64_t row, std::string_view field);
 // A row has ended at its LF.
-inline void NoteRowEnd(ExportNotes& notes) { notes.RowPriceWithoutComma = false; }
+inline void NoteRowEnd(ExportNotes& notes) {
+  notes.RowPriceWithoutComma = false;
+  notes.RowPriceHasPoint = false;
+}
 // A row has gone to the upload file or not (row as a spreadsheet numbers
 // it; the weight it read and the one the upload file got).
 void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
