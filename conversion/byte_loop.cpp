@@ -10,14 +10,13 @@
 #include "text/byte_text.h"
 #include "text/numeric_model.h"
 #include "text/read_number.h"
+#include "state/run_constants.h"
 
 namespace {
 
 constexpr unsigned char kTab = 9;
 constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
-
-constexpr std::string_view kSoldMark = "verkauft";
 
 // The field is "verkauft" in any letter case between blanks. Only a field
 // of the mark's length, or a longer one with a blank at an end, can be:
@@ -152,7 +151,7 @@ void EndField(RunState& state) {
   } else {
     DataField(state);
   }
-  if (EqualsLower(loop.FieldText, "id")) loop.FieldText.clear();
+  if (EqualsLower(loop.FieldText, kIdMark)) loop.FieldText.clear();
   if (loop.DropField) {
     loop.DropField = false;
   } else {

@@ -213,7 +213,7 @@ void ColumnHints(const ExportScene& s) {
   }
   if (n.ZeroWeights.Count > 0) {
     HintValues values = RowsOf(n.ZeroWeights, s.Style);
-    values.push_back(Quoted("name", n.WeightName.empty() ? "Gewicht in g" : n.WeightName));
+    values.push_back(Quoted("name", n.WeightName.empty() ? kExactWeightName : std::string_view(n.WeightName)));
     values.push_back(Quoted("traeger", n.CarrierAfterWeight));
     s.Add(n.ZeroWeights.First.front(), HintId::kWeightBeforeCarrier, values);
   }

@@ -217,11 +217,11 @@ namespace {
 void NoteColumnName(ExportNotes& notes, const std::string& name, ColumnRole role, std::int64_t& weight_column,
                     std::int64_t column) {
   switch (role) {
-    case ColumnRole::kPrice: return NoteExactName(notes.PriceName, name, "Ihr Preis in Euro");
-    case ColumnRole::kBookId: return NoteExactName(notes.IdName, name, "ID");
+    case ColumnRole::kPrice: return NoteExactName(notes.PriceName, name, kPriceHeading);
+    case ColumnRole::kBookId: return NoteExactName(notes.IdName, name, kExactIdName);
     case ColumnRole::kWeight:
       if (weight_column == 0) weight_column = column;
-      return NoteExactName(notes.WeightName, name, "Gewicht in g");
+      return NoteExactName(notes.WeightName, name, kExactWeightName);
     case ColumnRole::kCondition:
     case ColumnRole::kFormat:
       if (weight_column > 0 && notes.CarrierAfterWeight.empty()) notes.CarrierAfterWeight = Noted(name);
@@ -281,7 +281,7 @@ void NoteUploadFateSlow(ExportNotes& notes, float row_number, bool written, bool
     notes.HeaderUploaded = written;
     return;
   }
-  if (holds_price_heading && !HeadingIsAField(line, "Ihr Preis in Euro")) NoteRowOnce(notes.PriceHeadingRows, row);
+  if (holds_price_heading && !HeadingIsAField(line, kPriceHeading)) NoteRowOnce(notes.PriceHeadingRows, row);
   if (!written) return;
   if (kept_blank_id && !notes.IdName.empty()) NoteRowOnce(notes.KeptBlankIds, row);
   bool weight_written = HasNonBlank(weight);

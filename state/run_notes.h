@@ -350,9 +350,6 @@ void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view
 void NoteOddCondition(ExportNotes& notes, std::string_view condition);
 // The condition with its look-alike dash made the hyphen of kConditionWeightDash.
 std::string WithHyphen(std::string_view condition);
-inline bool IsConditionCode(std::string_view field) {
-  return field.size() == 1 && field[0] >= '1' && field[0] <= '4';
-}
 
 // The book step at a row's CR: a row it did not count (unsold, with a
 // title, an author or an order number), or a counted one, and a listed
