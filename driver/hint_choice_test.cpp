@@ -184,7 +184,10 @@ bool HoldsEntry(const std::string& line, HintId id) {
 
 void Expect(const std::vector<HintCase>& cases) {
   for (const HintCase& c : cases) {
+    std::int64_t unfilled = UnfilledPlaceCount();
     std::vector<std::string> chosen = Chosen(c);
+    // Every place that a chosen sentence names has its value.
+    EXPECT_EQ(UnfilledPlaceCount(), unfilled) << c.Name;
     EXPECT_EQ(chosen.size(), c.Hints) << c.Name;
     if (chosen.empty()) continue;
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), c.Line), chosen.end()) << c.Name << ": " << chosen.back();
