@@ -296,11 +296,11 @@ const std::vector<HintCase> kSettingsAndListCases = {
      },
      "tomedesk: tomedesk.inp Zeile 2: hinweise-aus= nennt „leere-ids“, „xy“, Arten, die kein Hinweis hat, und "
      "schaltet so nichts aus; es gibt lf-zeilenenden, unbekannter-schluessel, hinweise-aus, bild-ohne-http, "
-     "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, texttrenner, "
-     "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, kein-utf8, utf-16, letzte-zeile, "
-     "preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
-     "fehlende-spalte, preis-leer, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code, "
-     "zustand-strich. "
+     "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, leerzeichen-im-namen, "
+     "leere-bestell-nr, kein-gewicht, leere-id, texttrenner, zeilenumbruch-in-zelle, kein-utf8, utf-16, "
+     "letzte-zeile, preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, "
+     "gewicht-vor-zustand, fehlende-spalte, preis-leer, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, "
+     "html-zeichen, zustand-kein-code, zustand-strich. "
      "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
@@ -694,6 +694,26 @@ const std::vector<HintCase> kExportCases = {
      "tomedesk: herbst.txt Zeile 2 hat ein CR ohne LF: die Felder danach landen in falschen Spalten. "
      "Abhilfe: das CR (meist ein Zeilenumbruch in einer Zelle) in der Tabelle löschen und erneut "
      "exportieren. [zeilenenden]"},
+    // A cell holding a line break: its LF is told by the cell's hint
+    // alone, and the row after it merges no order number.
+    {"cell-line-break", {HintId::kCellLineBreak}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       NoteSeparator(n, 'x', '\n', 1);
+       NoteCellLineBreak(n.Export, 1, true);
+       NoteRowEnd(n.Export);
+       NoteSeparator(n, 'x', '\n', 2);
+       NoteCellLineBreak(n.Export, 2, false);
+       NoteRowEnd(n.Export);
+       Row(n, 4, {.Number = "71002"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2: eine Zelle enthält einen Zeilenumbruch (in Anführungszeichen, wie "
+     "Excel und LibreOffice Calc ihn schreiben), an dem die Zeile endet: ihr Buch wird nicht gelistet, und "
+     "die Felder nach dem Umbruch landen in einer eigenen Zeile in falschen Spalten. Abhilfe: keinen "
+     "Zeilenumbruch in einer Zelle; etwa in Excel oder LibreOffice Calc den Zeilenumbruch in der Zelle "
+     "durch ein Leerzeichen ersetzen und die Tabelle erneut als Text speichern. [zeilenumbruch-in-zelle]"},
     {"no-column", {HintId::kNoColumn}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -720,38 +740,21 @@ const std::vector<HintCase> kExportCases = {
      },
      "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen sind mit „;“ statt mit "
      "dem Tabulator getrennt; kein Buch wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die "
-     "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator und leerem Texttrenner. "
-     "[keine-spalte]"},
-    {"no-column-quoted", {HintId::kNoColumnQuoted}, kLinux,
+     "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator. [keine-spalte]"},
+    // Saved with commas, every cell in quotation marks holds a separator:
+    // the separator is the one fact told.
+    {"no-column-separator-quoted", {HintId::kNoColumnSeparator}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
-       Header(n, {"\"Bestell-Nr\"", "\"Autor\"", "\"Titel\""});
-       End(n, style);
-     },
-     "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen stehen in "
-     "Anführungszeichen (etwa „\"Bestell-Nr\"“), wie sie ein Texttrenner setzt; kein Buch wird gelistet "
-     "und keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem "
-     "Feldtrenner Tabulator und leerem Texttrenner. [keine-spalte]"},
-    {"no-column-separator-quoted", {HintId::kNoColumnSeparatorQuoted}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
+       NoteUnpairedQuote(n.Export, "\"Bestell-Nr\",\"Autor\",\"Titel\"", 0);
        Header(n, {"\"Bestell-Nr\",\"Autor\",\"Titel\""});
+       NoteUnpairedQuote(n.Export, "\"1001\",\"Grass\",\"Die Blechtrommel\"", 1);
+       Row(n, 2, {.Counted = false});
        End(n, style);
      },
      "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen sind mit „,“ statt mit "
-     "dem Tabulator getrennt und die Namen stehen in Anführungszeichen (etwa "
-     "„\"Bestell-Nr\",\"Autor\",\"Titel\"“), wie sie ein Texttrenner setzt; kein Buch wird gelistet und "
-     "keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem Feldtrenner "
-     "Tabulator und leerem Texttrenner. [keine-spalte]"},
-    {"quoted-header-names", {HintId::kQuotedHeaderNames}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, {"Bestell-Nr", "\"Autor\"", "\"Titel\""});
-       End(n, style);
-     },
-     "tomedesk: herbst.txt Zeile 1: die Spalten „\"Autor\"“, „\"Titel\"“ stehen in Anführungszeichen und "
-     "werden darum nicht erkannt. Abhilfe: die Tabelle erneut als Text exportieren, mit dem Feldtrenner "
-     "Tabulator und leerem Texttrenner. [texttrenner]", 2},
+     "dem Tabulator getrennt; kein Buch wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die "
+     "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator. [keine-spalte]"},
     {"blanked-header-names", {HintId::kBlankedHeaderNames}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -806,18 +809,23 @@ const std::vector<HintCase> kExportCases = {
      "Bestell-Nr. 1001 (Zeile 2), 1002 (Zeile 3); bookindx.htm zeigt dann nur die Bestell-Nr ohne Link, "
      "booklink.lin einen Hinweis statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die Spalte "
      "„ID“ eintragen. [leere-id]"},
-    {"quoted-fields", {HintId::kQuotedFields}, kLinux,
+    {"unpaired-quotes", {HintId::kUnpairedQuotes}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
        Header(n, kFullHeader);
-       NoteField(n.Export, "\"Die Blechtrommel\"", 1);
-       NoteField(n.Export, "\"Grass\"", 1);
+       NoteUnpairedQuote(n.Export, "\"Der \"große\" Atlas\"", 1);
+       NoteUnpairedQuote(n.Export, "\"Grass", 1);
        Row(n, 2);
+       NoteUnpairedQuote(n.Export, "\"Zitat", 2);
+       Row(n, 3);
        End(n, style);
      },
-     "tomedesk: herbst.txt: 2 Felder stehen in Anführungszeichen, etwa „\"Die Blechtrommel\"“ (Zeile 2); "
-     "die Anführungszeichen kommen so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die "
-     "Tabelle mit leerem Texttrenner exportieren. [texttrenner]"},
+     "tomedesk: herbst.txt: 3 Felder beginnen mit einem Anführungszeichen, stehen aber nicht so in "
+     "Anführungszeichen, wie eine Tabelle sie setzt (eines am Ende, jedes dazwischen verdoppelt), etwa "
+     "„\"Der \"große\" Atlas\"“ (Zeilen 2, 3); ein solches Feld kommt mit allen Anführungszeichen so, wie "
+     "es steht, in die Ausgabedatei und die Seiten. Abhilfe: die Zelle in der Tabelle berichtigen (etwa "
+     "„…“ statt der äußeren Anführungszeichen schreiben) und die Tabelle erneut als Text speichern. "
+     "[texttrenner]"},
     {"not-utf8-cp1252", {HintId::kNotUtf8Cp1252}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        ForeignTitle(n, "K\xE4se und Stra\xDF" "e");

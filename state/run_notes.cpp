@@ -5,11 +5,10 @@
 
 #include "state/run_constants.h"
 #include "text/byte_text.h"
+#include "text/quoted_field.h"
 #include "text/utf8.h"
 
 namespace {
-
-bool IsQuoted(std::string_view text) { return text.size() >= 2 && text.front() == '"' && text.back() == '"'; }
 
 // The row of the byte loop's row number, as a spreadsheet numbers it.
 std::int64_t SheetRow(float row_number) { return static_cast<std::int64_t>(row_number) + 1; }
@@ -37,7 +36,7 @@ bool SplitNamesARole(std::string_view header, char separator) {
   while (true) {
     std::size_t end = header.find(separator);
     std::string_view name = header.substr(0, end);
-    if (IsQuoted(name)) name = name.substr(1, name.size() - 2);
+    if (IsSpreadsheetQuoted(name)) name = name.substr(1, name.size() - 2);
     if (RoleOfColumn(name) != ColumnRole::kNone) return true;
     if (end == std::string_view::npos) return false;
     header.remove_prefix(end + 1);
@@ -88,11 +87,10 @@ ColumnRole LikelyRole(std::string_view name) {
   return ColumnRole::kNone;
 }
 
-// A header name with blanks around it, or in quotation marks, that names
-// a role: its own hint tells of it.
+// A header name with blanks around it that names a role: its own hint
+// tells of it.
 bool ToldOtherwise(const std::string& name) {
-  if (TrimBlanks(name) != name && RoleOfColumn(TrimBlanks(name)) != ColumnRole::kNone) return true;
-  return IsQuoted(name) && RoleOfColumn(std::string_view(name).substr(1, name.size() - 2)) != ColumnRole::kNone;
+  return TrimBlanks(name) != name && RoleOfColumn(TrimBlanks(name)) != ColumnRole::kNone;
 }
 
 void NoteExactName(std::string& noted, const std::string& name, std::string_view exact) {
@@ -188,6 +186,14 @@ bool NoteRowOnce(NotedRows& rows, std::int64_t row) {
   return true;
 }
 
+bool UnnoteRow(NotedRows& rows, std::int64_t row) {
+  if (rows.Last != row || row == 0) return false;
+  if (static_cast<std::int64_t>(rows.First.size()) == rows.Count) rows.First.pop_back();
+  --rows.Count;
+  rows.Last = 0;
+  return true;
+}
+
 void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line) {
   notes.Converting = true;
   notes.Export = ExportNotes{};
@@ -256,10 +262,6 @@ void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t 
       notes.BlankedRoleNames.push_back(Noted(name));
       notes.BlankedRoles.push_back(RoleOfColumn(TrimBlanks(name)));
     }
-    if (!IsQuoted(name)) continue;
-    if (notes.QuotedHeaderNames++ == 0) notes.FirstQuotedHeaderName = Noted(name);
-    std::string_view inner = std::string_view(name).substr(1, name.size() - 2);
-    if (RoleOfColumn(inner) != ColumnRole::kNone) notes.QuotedRoleNames.push_back(Noted(name));
   }
   notes.WatchRows = !notes.IdName.empty() || !notes.WeightName.empty() || !notes.CarrierAfterWeight.empty();
   if (fields == 1) {
@@ -289,18 +291,22 @@ void NoteUploadFateSlow(ExportNotes& notes, float row_number, bool written, bool
   if (upload_weight == "0" && weight_written && !notes.CarrierAfterWeight.empty()) {
     NoteRowOnce(notes.ZeroWeights, row);
     // The column order tells of this row's weight 0: one fact, one hint.
-    NotedRows& listed = notes.ListedZeroWeights;
-    if (listed.Last == row) {
-      if (static_cast<std::int64_t>(listed.First.size()) == listed.Count) listed.First.pop_back();
-      --listed.Count;
-      listed.Last = 0;
-    }
+    UnnoteRow(notes.ListedZeroWeights, row);
   }
 }
 
-void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_number) {
-  if (notes.QuotedFields++ == 0) notes.FirstQuotedField = Noted(field);
-  NoteRowOnce(notes.QuotedFieldRows, SheetRow(row_number));
+void NoteUnpairedQuote(ExportNotes& notes, std::string_view field, float row_number) {
+  if (notes.UnpairedQuotes++ == 0) notes.FirstUnpairedQuote = Noted(field);
+  NoteRowOnce(notes.UnpairedQuoteRows, SheetRow(row_number));
+}
+
+void NoteCellLineBreak(ExportNotes& notes, float row_number, bool starts) {
+  std::int64_t row = SheetRow(row_number);
+  // The LF was noted as a row end without its CR; the cell's hint tells
+  // of it instead, and no order number runs together at it.
+  LineEndNotes& ends = notes.LineEnds;
+  if (UnnoteRow(ends.BareLineFeeds, row)) ends.MergePending = false;
+  if (starts) NoteRowOnce(notes.CellLineBreaks, row);
 }
 
 // Rows without title, author and order number are no books to the seller.

@@ -109,9 +109,6 @@ struct ExportNotes {
   std::int64_t RecognisedColumns = 0;  // fields of the header row with a role
   bool HasOrderNumber = false, HasWeight = false, HasAuthor = false, HasCategory = false, HasBookId = false;
   bool HasConditionOrFormat = false;  // columns that may carry a weight as well
-  std::vector<std::string> QuotedRoleNames;  // names in quotation marks whose inner text names a role
-  std::int64_t QuotedHeaderNames = 0;        // every header name in quotation marks
-  std::string FirstQuotedHeaderName;
   std::vector<std::string> BlankedRoleNames;  // names with blanks around a role's name ("Autor ")
   std::vector<ColumnRole> BlankedRoles;       // and the roles they would name
   char OtherSeparator = 0;                    // ';' or ',' in a header row of one field
@@ -127,10 +124,14 @@ struct ExportNotes {
   std::vector<std::string> EmptyIdOrderNumbers;
   NotedRows EmptyIds;
 
-  // Data fields wrapped in quotation marks: the first one, and their rows.
-  std::string FirstQuotedField;
-  std::int64_t QuotedFields = 0;
-  NotedRows QuotedFieldRows;
+  // Fields that begin with a quotation mark but are no spreadsheet's
+  // quoting, and so reach the files as they stand: the first one, and
+  // their rows, the header's too.
+  std::string FirstUnpairedQuote;
+  std::int64_t UnpairedQuotes = 0;
+  NotedRows UnpairedQuoteRows;
+  // Rows where a cell that begins with a quotation mark holds an LF.
+  NotedRows CellLineBreaks;
 
   EncodingNotes Encoding;
 
@@ -297,6 +298,8 @@ void NoteLine(NotedLines& lines, std::int64_t number, std::string_view text, std
               std::size_t kept = kNotedBytes, std::int64_t length = -1, const NameFacts& facts = {});
 // Notes a row once, however many CRs it holds; false when it was noted.
 bool NoteRowOnce(NotedRows& rows, std::int64_t row);
+// Takes back the row last noted, when it is row; false when it is not.
+bool UnnoteRow(NotedRows& rows, std::int64_t row);
 
 // The byte loop is about to read the export.
 void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line);
@@ -327,14 +330,13 @@ inline void NoteFieldStart(RunNotes& notes, unsigned char previous, float row_nu
 // The header row has ended (its LF): the names and roles of its fields.
 void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t fields);
 
-// A data field wrapped in quotation marks, as a spreadsheet's text
-// delimiter writes it.
-void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_number);
-inline void NoteField(ExportNotes& notes, std::string_view field, float row_number) {
-  if (row_number > 0 && field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-    NoteQuotedField(notes, field, row_number);
-  }
-}
+// A field that begins with a quotation mark and is no spreadsheet's
+// quoting, in the row being read (the byte loop's row number).
+void NoteUnpairedQuote(ExportNotes& notes, std::string_view field, float row_number);
+// A field that begins with a quotation mark is pending at an LF of the row
+// being read: the cell holds a line break, which ends no row of the sheet
+// (starts: the cell's first LF).
+void NoteCellLineBreak(ExportNotes& notes, float row_number, bool starts);
 
 // The row's price field has no comma.
 void NotePointPrice(ExportNotes& notes, std::string_view field);
