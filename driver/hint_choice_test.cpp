@@ -194,6 +194,15 @@ void Expect(const std::vector<HintCase>& cases) {
 // ---------------------------------------------------------------------------
 // The settings file and the list file.
 
+// Twelve list lines that name a page file.
+void TwelvePageFileLines(RunNotes& n, HintSurroundings&, const HintStyle&) {
+  ReadSettingsAndList(n);
+  for (int i = 0; i < 12; ++i) {
+    NoteLineRead(n.List, "BOOKINDX.HTM");
+    NoteLine(n.PageFileExports, n.List.Lines, "BOOKINDX.HTM", "bookindx.htm", kWhole);
+  }
+}
+
 const std::vector<HintCase> kSettingsAndListCases = {
     {"line-feed-lines", {HintId::kLineFeedLines}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
@@ -435,6 +444,15 @@ const std::vector<HintCase> kSettingsAndListCases = {
      },
      "tomedesk: liste.txt nennt 3 weitere Exportdateien, die fehlen oder leer sind und übergangen werden. "
      "[fehlender-export]", 11},
+    {"page-file-export", {HintId::kPageFileAsExport}, kCheck, TwelvePageFileLines,
+     "tomedesk: liste.txt Zeile 1: „BOOKINDX.HTM“ ist die Seitendatei bookindx.htm: tomedesk leert sie zu "
+     "Beginn jedes Laufs, bevor es die Liste liest, und schreibt sie neu; eine Tabelle, die unter diesem "
+     "Namen gespeichert war, wäre verloren, und statt ihrer würde der Anfang der Seite umgewandelt. "
+     "Speichern Sie die Tabelle unter einem anderen Namen und tragen Sie diesen in liste.txt ein. "
+     "[seitendatei-als-export]", 11},
+    {"more-page-file-exports", {HintId::kMorePageFileExports}, kLinux, TwelvePageFileLines,
+     "tomedesk: liste.txt nennt 2 weitere Male bookindx.htm oder booklink.lin als Exportdatei. "
+     "[seitendatei-als-export]", 11},
     // Whether a settings or list file is UTF-16 is looked up at the end of
     // the run from its first bytes.
     {"prices-without-comma", {HintId::kPricesWithoutComma}, kLinux,

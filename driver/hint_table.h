@@ -37,6 +37,8 @@ enum class HintId {
   kSkippedExport,
   kSkippedExportDanglingLink,
   kMoreSkippedExports,
+  kPageFileAsExport,
+  kMorePageFileExports,
   kLockHeld,
   kBareLineFeeds,
   kBareLineFeedsNoNumber,
