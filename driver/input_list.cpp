@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "text/byte_text.h"
 #include "text/number_text.h"
 #include "text/numeric_model.h"
 
@@ -145,12 +146,24 @@ std::string UploadFileName(std::string_view export_name, float counter) {
 
 namespace {
 
+// A name that one of the run's own files may have, whatever its folder:
+// an upload file's (five characters and ".txt") or a page file's.
+bool MayNameTheRunsFile(std::string_view name) {
+  std::size_t separator = name.find_last_of("\\/");
+  std::string last = LowerCase(separator == std::string_view::npos ? name : name.substr(separator + 1));
+  return last == "bookindx.htm" || last == "booklink.lin" || (last.size() == 9 && last.ends_with(".txt"));
+}
+
+void WantIfTheRunsFile(RunState& state, std::string_view name) {
+  if (MayNameTheRunsFile(name)) WantReadLater(state.Channels, name);
+}
+
 // A check reads the list once ahead, so that of the files the run writes
 // it keeps the bytes of those that a list line may read, and only those.
 // Where that read fails, every file keeps its bytes, and the walk over the
 // list meets the failure as the run does.
 void PlanKeptFiles(RunState& state) {
-  WantReadLater(state.Channels, state.Settings.ListFileName);
+  WantIfTheRunsFile(state, state.Settings.ListFileName);
   std::string name;
   try {
     OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);
@@ -160,7 +173,7 @@ void PlanKeptFiles(RunState& state) {
       if (!ReadTextLinePart(state.Channels, kListChannel, name, kLongestName + 1, kSiteReadList)) {
         SkipTextLine(state.Channels, kListChannel, "", kSiteReadList);
       }
-      WantReadLater(state.Channels, name);
+      WantIfTheRunsFile(state, name);
     }
     KeepOnlyWanted(state.Channels);
   } catch (const RunFailure&) {

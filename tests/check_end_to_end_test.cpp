@@ -410,6 +410,41 @@ TEST(CheckLockTest, AFolderThatAnotherRunHoldsEndsTheCheck) {
   EXPECT_NE(check.Errors.find("Sperre des Ordners"), std::string::npos) << check.Errors;
 }
 
+// A lock that the system refuses (an I/O error on the lock call, whose
+// number the fault counter tells) is the folder's failure, in the check
+// and in the run, not one of tomedesk.inp.
+TEST(CheckLockTest, AFailedLockIsToldAsTheFolders) {
+  TempDir dir;
+  Lay(dir.Path, {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}});
+  e2e::RunResult counted = RunIn(dir.Path, {"TOMEDESK_FAULT_COUNT=1"}, {"--check"});
+  std::smatch calls;
+  ASSERT_TRUE(std::regex_search(counted.Errors, calls, std::regex("calls: ((?:[a-z]+ )*)flock"))) << counted.Errors;
+  std::string before = calls[1];
+  std::string lock_call = std::to_string(std::count(before.begin(), before.end(), ' ') + 1);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--check"}, std::vector<std::string>{}}) {
+    e2e::RunResult run = RunIn(dir.Path, {"TOMEDESK_FAULT=" + lock_call + ",EIO"}, args);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(Masked(run.Errors, fs::canonical(dir.Path)),
+              "tomedesk: Fehler 57 beim Sperren des Ordners: das System meldet einen Ein-/Ausgabefehler bei @; "
+              "pr\u00FCfen Sie den Datentr\u00E4ger oder das Ger\u00E4t und starten Sie erneut. [fehler]\n");
+  }
+}
+
+// With both streams on one file or one pipe, the hints follow the line of
+// totals as they follow each other: no empty line stands between.
+TEST(CheckOneStreamTest, TheHintsFollowTheTotals) {
+  for (const char* into : {" >'OUT' 2>&1", " 2>&1 | cat >'OUT'"}) {
+    TempDir dir, out;
+    Lay(dir.Path, {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\nweg.txt\r\n"}, {"e.txt", kBook}});
+    e2e::RunResult apart = RunIn(dir.Path, {}, {"--check"});
+    ASSERT_NE(apart.Errors, "");
+    std::string command = "cd '" + dir.Path.string() + "' && '" TOMEDESK_BINARY "' --check </dev/null" +
+                          test_files::Replaced(into, "OUT", (out.Path / "both").string());
+    ASSERT_EQ(std::system(command.c_str()) != -1, true);
+    EXPECT_EQ(e2e::ReadFile(out.Path / "both"), apart.Console + apart.Errors) << into;
+  }
+}
+
 // A folder where a run would create, delete, empty and write files of
 // every kind: an old upload file, a missing and an empty export, page
 // files, and a list that runs into a failure at its end.
