@@ -82,6 +82,8 @@ struct LookOnlyFiles {
   // kept.
   bool Planned = false;
   std::unordered_set<std::string> Wanted;
+  // The folder of the last key made, and the start of its keys.
+  std::string KeyFolder, KeyPrefix;
 };
 
 struct ChannelTable {

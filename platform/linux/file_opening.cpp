@@ -127,14 +127,20 @@ std::string FolderOf(const std::string& path) {
 
 // A table that only looks keeps the run's changes by the folder that
 // really holds the name (its device and inode) and the name: another path
-// to the folder ("daten/..", a link) finds the same change.
-std::string ChangeKey(const std::string& path) {
-  struct stat folder;
-  if (::stat(FolderOf(path).c_str(), &folder) != 0) return path;
+// to the folder ("daten/..", a link) finds the same change. The last
+// folder's is kept, as a name is looked up several times.
+std::string ChangeKey(ChannelTable& table, const std::string& path) {
+  LookOnlyFiles& looking = table.Looking;
+  std::string folder_path = FolderOf(path);
+  if (folder_path != looking.KeyFolder || looking.KeyPrefix.empty()) {
+    struct stat folder;
+    if (::stat(folder_path.c_str(), &folder) != 0) return path;
+    looking.KeyFolder = std::move(folder_path);
+    looking.KeyPrefix = std::to_string(folder.st_dev) + ":" + std::to_string(folder.st_ino) + "/";
+  }
   std::size_t slash = path.find_last_of('/');
-  std::string_view name = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
-  std::string key = std::to_string(folder.st_dev) + ":" + std::to_string(folder.st_ino) + "/";
-  key.append(name);
+  std::string key = looking.KeyPrefix;
+  key.append(path, slash == std::string::npos ? 0 : slash + 1);
   return key;
 }
 
@@ -143,7 +149,7 @@ std::string ChangeKey(const std::string& path) {
 // bytes it would have written where it would have created or emptied one.
 bool StatAsRun(ChannelTable& table, const std::string& path, struct stat& info) {
   if (table.Looking.On) {
-    auto change = table.Looking.Changes.find(ChangeKey(path));
+    auto change = table.Looking.Changes.find(ChangeKey(table, path));
     if (change != table.Looking.Changes.end()) {
       if (!change->second.Created) {
         errno = ENOENT;
@@ -200,8 +206,8 @@ bool StatName(NamedFile& file) {
   return false;
 }
 
-bool ImaginedChange(const ChannelTable& table, const std::string& path) {
-  return table.Looking.On && table.Looking.Changes.contains(ChangeKey(path));
+bool ImaginedChange(ChannelTable& table, const std::string& path) {
+  return table.Looking.On && table.Looking.Changes.contains(ChangeKey(table, path));
 }
 
 NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
@@ -229,7 +235,7 @@ void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, S
 }
 
 // A name that is a symbolic link to nothing (and that the run has not deleted).
-bool DanglingLink(const ChannelTable& table, const NamedFile& file) {
+bool DanglingLink(ChannelTable& table, const NamedFile& file) {
   if (file.Exists || ImaginedChange(table, file.Path)) return false;
   if (file.Seen != NameSeen::kNotAsked) return file.Seen == NameSeen::kLink;
   struct stat info;
@@ -259,7 +265,7 @@ int WriteRefusal(const NamedFile& file) {
 // The file that the run would create at path, or empty there, in a table
 // that only looks: a new file without bytes.
 void ImagineEmpty(ChannelTable& table, NamedFile& file) {
-  std::string key = ChangeKey(file.Path);
+  std::string key = ChangeKey(table, file.Path);
   LookOnlyFiles::Change& change = table.Looking.Changes[key];
   if (!Imagined(file)) change.Inode = ++table.Looking.Created;
   change.Created = true;
@@ -276,7 +282,7 @@ void ImagineCreated(ChannelTable& table, NamedFile& file) {
 // A name that the run would delete: gone, unless it was only imagined.
 void ImagineDeleted(ChannelTable& table, const NamedFile& file) {
   struct stat info;
-  std::string key = ChangeKey(file.Path);
+  std::string key = ChangeKey(table, file.Path);
   if (Imagined(file) && ::lstat(file.Path.c_str(), &info) != 0) {
     table.Looking.Changes.erase(key);
   } else {
@@ -287,7 +293,7 @@ void ImagineDeleted(ChannelTable& table, const NamedFile& file) {
 
 // The kept bytes of a file that a table that only looks imagines.
 std::string* KeptBytesOf(ChannelTable& table, const NamedFile& file) {
-  auto change = table.Looking.Changes.find(ChangeKey(file.Path));
+  auto change = table.Looking.Changes.find(ChangeKey(table, file.Path));
   if (change == table.Looking.Changes.end() || !change->second.Keeps) return nullptr;
   return &change->second.Bytes;
 }
