@@ -201,7 +201,7 @@ void EndRow(RunState& state) {
   loop.FieldNumber = 0;
   UploadFate fate = WriteUploadRow(state.Channels, loop, state.Row);
   bool uploaded = fate == UploadFate::kWritten;
-  state.Check.UploadedRows += uploaded && loop.RowNumber != 1;
+  state.Check.UploadedRows += uploaded;
   NoteRowWritten(state.Notes.Export, static_cast<std::int64_t>(loop.RowNumber), uploaded, state.Row.Weight,
                  state.Row.UploadWeightText);
   NoteUploadFate(state.Notes.Export, loop.RowNumber, uploaded,

@@ -19,10 +19,12 @@ std::string ExportLineStart(const RunState& state) {
 }
 
 // The rows after the header row, as the spreadsheet shows them: with a
-// last row that no LF ended.
+// last row that no LF ended. Such a row may have left no byte in the row
+// text (a field under ID, dropped with its CR), yet it ended a field.
 std::int64_t DataRows(const ByteLoopState& loop) {
   auto rows = static_cast<std::int64_t>(loop.RowNumber);
-  if (loop.ByteRecord != '\n' && (!loop.LineText.empty() || !loop.FieldText.empty())) ++rows;
+  bool last_row = loop.FieldNumber > 0 || !loop.LineText.empty() || !loop.FieldText.empty();
+  if (loop.ByteRecord != '\n' && last_row) ++rows;
   return rows > 0 ? rows - 1 : 0;
 }
 

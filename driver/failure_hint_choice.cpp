@@ -184,9 +184,20 @@ void SceneOfTotals(const Facts& f, Scene& s) {
   if (in_rows) PlaceInRows(f, s, true);
 }
 
+// The lock is the folder's, taken before tomedesk.inp is opened: the
+// failure is about the folder, told by its name alone.
+void SceneOfLock(const Facts& f, Scene& s) {
+  s.Name = f.Around.Folder;
+  s.File = HintFile::kSettings;
+}
+
 Scene SceneOf(const Facts& f) {
   Scene s;
   s.About = SubjectOf(f.At());
+  if (f.Notes.Failure->FailedOperation == kOpLock) {
+    SceneOfLock(f, s);
+    return s;
+  }
   switch (s.About) {
     case SiteSubject::kSettings: SceneOfSettings(f, s); break;
     case SiteSubject::kList: SceneOfList(f, s); break;

@@ -186,6 +186,16 @@ void ChooseListHints(const RunNotes& notes, const HintSurroundings& around, cons
                          {Name("liste", notes.ListName, -1, named), Number("anzahl", notes.SkippedExports.More)},
                          style));
   }
+  for (const NotedLine& line : notes.PageFileExports.First) {
+    out.push_back(Placed(HintFile::kExport, line.Number, 0, HintId::kPageFileAsExport,
+                         {Name("liste", notes.ListName), Number("zeile", line.Number), QuotedName("name", line.Text),
+                          Name("datei", line.Key)},
+                         style));
+  }
+  if (notes.PageFileExports.More > 0) {
+    out.push_back(Placed(HintFile::kExport, notes.PageFileExports.FirstMore, 0, HintId::kMorePageFileExports,
+                         {Name("liste", notes.ListName), Number("anzahl", notes.PageFileExports.More)}, style));
+  }
 }
 
 void ChooseRunEndExportHints(const RunNotes& notes, const HintStyle& style, std::vector<PlacedHint>& out) {

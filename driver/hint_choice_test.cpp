@@ -215,6 +215,15 @@ void MixedPrices(RunNotes& n, HintSurroundings&, const HintStyle& style) {
   End(n, style);
 }
 
+// Twelve list lines that name a page file.
+void TwelvePageFileLines(RunNotes& n, HintSurroundings&, const HintStyle&) {
+  ReadSettingsAndList(n);
+  for (int i = 0; i < 12; ++i) {
+    NoteLineRead(n.List, "BOOKINDX.HTM");
+    NoteLine(n.PageFileExports, n.List.Lines, "BOOKINDX.HTM", "bookindx.htm", kWhole);
+  }
+}
+
 const std::vector<HintCase> kSettingsAndListCases = {
     {"line-feed-lines", {HintId::kLineFeedLines}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
@@ -295,11 +304,12 @@ const std::vector<HintCase> kSettingsAndListCases = {
        n.SilencedKindLines = {2, 2, 2, 2};
      },
      "tomedesk: tomedesk.inp Zeile 2: hinweise-aus= nennt „leere-ids“, „xy“, Arten, die kein Hinweis hat, und "
-     "schaltet so nichts aus; es gibt lf-zeilenenden, unbekannter-schluessel, hinweise-aus, bild-ohne-http, "
-     "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, leerzeichen-im-namen, "
-     "leere-bestell-nr, kein-gewicht, leere-id, texttrenner, zeilenumbruch-in-zelle, codepage-850, kein-utf8, utf-16, "
-     "letzte-zeile, preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, "
-     "gewicht-vor-zustand, fehlende-spalte, preis-leer, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, "
+     "schaltet so nichts aus; es gibt lf-zeilenenden, unbekannter-schluessel, hinweise-aus, bild-ohne-http, keine-user-id, "
+     "fehlende-datei, fehlender-export, seitendatei-als-export, zeilenenden, keine-spalte, "
+     "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, texttrenner, "
+     "zeilenumbruch-in-zelle, codepage-850, kein-utf8, utf-16, letzte-zeile, preis-ohne-komma, "
+     "kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
+     "fehlende-spalte, preis-leer, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, "
      "html-zeichen, zustand-kein-code, zustand-strich. "
      "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
@@ -472,6 +482,15 @@ const std::vector<HintCase> kSettingsAndListCases = {
      },
      "tomedesk: liste.txt nennt 3 weitere Exportdateien, die fehlen oder leer sind und übergangen werden. "
      "[fehlender-export]", 11},
+    {"page-file-export", {HintId::kPageFileAsExport}, kCheck, TwelvePageFileLines,
+     "tomedesk: liste.txt Zeile 1: „BOOKINDX.HTM“ ist die Seitendatei bookindx.htm: tomedesk leert sie zu "
+     "Beginn jedes Laufs, bevor es die Liste liest, und schreibt sie neu; eine Tabelle, die unter diesem "
+     "Namen gespeichert war, wäre verloren, und statt ihrer würde der Anfang der Seite umgewandelt. "
+     "Speichern Sie die Tabelle unter einem anderen Namen und tragen Sie diesen in liste.txt ein. "
+     "[seitendatei-als-export]", 11},
+    {"more-page-file-exports", {HintId::kMorePageFileExports}, kLinux, TwelvePageFileLines,
+     "tomedesk: liste.txt nennt 2 weitere Male bookindx.htm oder booklink.lin als Exportdatei. "
+     "[seitendatei-als-export]", 11},
     // Whether a settings or list file is UTF-16 is looked up at the end of
     // the run from its first bytes.
     {"prices-without-comma", {HintId::kPricesWithoutComma}, kLinux,

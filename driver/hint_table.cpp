@@ -119,6 +119,14 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kMoreSkippedExports, .Kind = "fehlender-export",
      .Text = "{liste} nennt {anzahl} weitere Exportdateien, die fehlen oder leer sind und übergangen "
              "{lauf:werden|würden}."},
+    {.Id = HintId::kPageFileAsExport, .Kind = "seitendatei-als-export",
+     .Text = "{liste} Zeile {zeile}: {name} ist die Seitendatei {datei}: tomedesk leert sie zu Beginn "
+             "jedes Laufs, bevor es die Liste liest, und schreibt sie neu; eine Tabelle, die unter "
+             "diesem Namen gespeichert war, {lauf:ist|wäre} verloren, und statt ihrer {lauf:wurde|würde} "
+             "der Anfang der Seite umgewandelt. Speichern Sie die Tabelle unter einem anderen Namen und "
+             "tragen Sie diesen in {liste} ein."},
+    {.Id = HintId::kMorePageFileExports, .Kind = "seitendatei-als-export",
+     .Text = "{liste} nennt {anzahl} weitere Male bookindx.htm oder booklink.lin als Exportdatei."},
     {.Id = HintId::kLockHeld, .Kind = "fehler",
      .Text = "ein anderer tomedesk-Lauf arbeitet gerade in {ordner} (er hält die Sperre des Ordners); "
              "warten Sie, bis er endet, und starten Sie dann erneut."},

@@ -52,6 +52,8 @@ enum class HintId {
   kSkippedExport,
   kSkippedExportDanglingLink,
   kMoreSkippedExports,
+  kPageFileAsExport,
+  kMorePageFileExports,
   kLockHeld,
   kBareLineFeeds,
   kBareLineFeedsNoNumber,

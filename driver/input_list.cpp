@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "text/byte_text.h"
 #include "text/number_text.h"
 #include "text/numeric_model.h"
 
@@ -51,12 +52,23 @@ void ReadListLine(RunState& state) {
   state.Notes.List.Coding = state.List.ListCoding;
 }
 
+// A listed export that is one of the page files, which the run emptied at
+// its start: the seller's sheet of that name is lost.
+void NotePageFileExport(RunState& state) {
+  for (auto [channel, page] : {std::pair{kIndexChannel, "bookindx.htm"}, std::pair{kLinkListChannel, "booklink.lin"}}) {
+    if (HoldSameFile(state.Channels, kExportChannel, channel)) {
+      NoteLine(state.Notes.PageFileExports, state.Notes.List.Lines, state.List.ExportFileName, page, kWhole);
+    }
+  }
+}
+
 // The presence test of an export; a missing one was created by the test
 // and goes again, an empty one is deleted. A link to nothing counts as
 // missing and stays as it is. True when it has bytes.
 bool ExportHasBytes(RunState& state) {
   bool file_there = OpenForPresenceTest(state.Channels, kExportChannel, state.List.ExportFileName,
                                         NameKind::kListed, kSiteOpenExportTest);
+  NotePageFileExport(state);
   if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
   bool missing = !file_there || OpensImaginedFile(state.Channels, kExportChannel);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
@@ -136,11 +148,54 @@ std::string UploadFileName(std::string_view export_name, float counter) {
   return name;
 }
 
+namespace {
+
+// A name that one of the run's own files may have, whatever its folder:
+// an upload file's (five characters and ".txt") or a page file's.
+bool MayNameTheRunsFile(std::string_view name) {
+  std::size_t separator = name.find_last_of("\\/");
+  std::string last = LowerCase(separator == std::string_view::npos ? name : name.substr(separator + 1));
+  return last == "bookindx.htm" || last == "booklink.lin" || (last.size() == 9 && last.ends_with(".txt"));
+}
+
+void WantIfTheRunsFile(RunState& state, std::string_view name) {
+  if (MayNameTheRunsFile(name)) WantReadLater(state.Channels, name);
+}
+
+// A check reads the list once ahead, so that of the files the run writes
+// it keeps the bytes of those that a list line may read, and only those.
+// Where that read fails, every file keeps its bytes, and the walk over the
+// list meets the failure as the run does.
+void PlanKeptFiles(RunState& state) {
+  WantIfTheRunsFile(state, state.Settings.ListFileName);
+  std::string name;
+  try {
+    OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);
+    ReadAsSaved(state.Channels, kListChannel, state.Forms.List);
+    while (!AtEndOfText(state.Channels, kListChannel, kSiteListAtEnd)) {
+      name.clear();
+      if (!ReadTextLinePart(state.Channels, kListChannel, name, kLongestName + 1, kSiteReadList)) {
+        SkipTextLine(state.Channels, kListChannel, "", kSiteReadList);
+      }
+      WantIfTheRunsFile(state, name);
+    }
+    KeepOnlyWanted(state.Channels);
+  } catch (const RunFailure&) {
+  }
+  try {
+    CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
+  } catch (const RunFailure&) {
+  }
+}
+
+}  // namespace
+
 ListOutcome ProcessInputList(RunState& state) {
   state.Notes.ListName = state.Settings.ListFileName;
   state.Channels.NameCoding = state.Settings.Coding;
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
+  if (state.Mode.Checking) PlanKeptFiles(state);
   OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);
   ReadAsSaved(state.Channels, kListChannel, state.Forms.List);
   state.List.FileCounter = 0;

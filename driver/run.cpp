@@ -110,13 +110,16 @@ void NoteFailureScene(RunState& state) {
 // The hints go on where the console stopped when standard error is the
 // same file and the console's last line is open (a run that lists no
 // category ends with "Sparten ", a waiting report with its prompt): they
-// then begin with a line end of their own.
-bool HintsOpenALine(const ConsoleState& console) { return console.Column != 0 && StandardErrorIsStandardOutput(); }
+// then begin with a line end of their own. A check shows no console: its
+// own lines end with theirs.
+bool HintsOpenALine(const RunState& state) {
+  return !state.Mode.Checking && state.Console.Column != 0 && StandardErrorIsStandardOutput();
+}
 
 bool PrintRunHints(RunState& state) {
   try {
     std::vector<std::string> hints = ChooseRunHints(state);
-    PrintHints(hints, HintsOpenALine(state.Console));
+    PrintHints(hints, HintsOpenALine(state));
     return !hints.empty();
   } catch (const std::bad_alloc&) {
     return true;  // the hints that were lost may have said something

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/folder_listing.h"
 #include "platform/folder_lock.h"
@@ -53,20 +54,37 @@ struct Channel {
   std::string Raw;             // the file's bytes being decoded
   std::string Decoded;         // text decoded but not yet in Buffer
   std::size_t DecodedTaken = 0;
+  // In a table that only looks: the bytes of the imagined file the channel
+  // holds (none when they are not kept), and whether this open imagined
+  // its creation, the name being missing.
+  std::string* Kept = nullptr;
+  bool CreatedByOpen = false;
 };
 
 // A table that only looks, for a check that reads what a run reads and
 // writes nothing (platform/files.h tells what each operation does then).
-// The names the run would have created or deleted by now are kept, so that
-// every later operation finds the folder as the run would.
+// The names the run would have created, emptied or deleted by now are
+// kept, so that every later operation finds the folder as the run would,
+// and so are the bytes the run would have written to a file it created or
+// emptied, where a later name may read them.
 struct LookOnlyFiles {
   bool On = false;
   struct Change {
-    bool Created = false;        // the run would have created the file; otherwise deleted the name
+    bool Created = false;        // the run would have created or emptied the file; otherwise deleted the name
     std::uint64_t Inode = 0;     // a created file's stand-in for "the same file"
+    bool Keeps = false;          // its bytes are kept
+    std::string Bytes;           // what the run would have written to it
   };
-  std::unordered_map<std::string, Change> Changes;  // by the path handed to the system
+  // By the path of the folder that really holds the name, and the name.
+  std::unordered_map<std::string, Change> Changes;
   std::uint64_t Created = 0;
+  // The last parts of the names that may be read later (the list's lines),
+  // in lower case; until they are known (Planned), every file's bytes are
+  // kept.
+  bool Planned = false;
+  std::unordered_set<std::string> Wanted;
+  // The folder of the last key made, and the start of its keys.
+  std::string KeyFolder, KeyPrefix;
 };
 
 struct ChannelTable {

@@ -47,6 +47,8 @@ void AttachAs(Channel& c, SystemFile file, ChannelMode mode, bool writable, cons
   c.AtPhysicalEnd = false;
   c.Writing = false;
   c.Decoding = false;
+  c.Kept = nullptr;
+  c.CreatedByOpen = false;
   // A random channel's bytes go to their positions, a text output's to the
   // file's own.
   if (writable) c.Out.Attach(file, mode == ChannelMode::kRandom ? 0 : -1, c.Regular);
@@ -63,10 +65,56 @@ void Attach(Channel& c, SystemFile file, ChannelMode mode, bool writable, Operat
   AttachAs(c, file, mode, writable, facts);
 }
 
-void AttachSink(Channel& c, SystemFile file, ChannelMode mode, const FileFacts& facts) {
+void AttachSink(Channel& c, SystemFile file, ChannelMode mode, const FileFacts& facts, std::string* kept) {
   AttachAs(c, file, mode, false, facts);
   c.Writable = true;
-  c.Out.AttachSink();
+  c.Kept = kept;
+  c.Out.AttachSink(kept);
+}
+
+void AttachImaginedInput(Channel& c, const FileFacts& facts, std::string* kept) {
+  AttachAs(c, kNoFile, ChannelMode::kTextInput, false, facts);
+  c.Kept = kept;
+}
+
+namespace {
+
+// The last part of a name or a change's key, in lower case (A-Z).
+std::string LastPartLower(std::string_view name) {
+  std::size_t separator = name.find_last_of("/\\");
+  return LowerCase(separator == std::string_view::npos ? name : name.substr(separator + 1));
+}
+
+bool Wanted(const LookOnlyFiles& looking, std::string_view key) {
+  return !looking.Planned || looking.Wanted.contains(LastPartLower(key));
+}
+
+}  // namespace
+
+void StartKeeping(const LookOnlyFiles& looking, std::string_view key, LookOnlyFiles::Change& change) {
+  change.Bytes.clear();
+  change.Keeps = Wanted(looking, key);
+}
+
+void WantReadLater(ChannelTable& table, std::string_view dos_name) {
+  if (table.Looking.On) table.Looking.Wanted.insert(LastPartLower(dos_name));
+}
+
+// The files that no told name may read give their bytes up, and the
+// channels that write them write them no more.
+void KeepOnlyWanted(ChannelTable& table) {
+  LookOnlyFiles& looking = table.Looking;
+  looking.Planned = true;
+  for (auto& [key, change] : looking.Changes) {
+    if (!change.Keeps || Wanted(looking, key)) continue;
+    for (Channel& c : table.Channels) {
+      if (c.Kept != &change.Bytes) continue;
+      c.Kept = nullptr;
+      c.Out.KeepNoMore();
+    }
+    change.Keeps = false;
+    std::string().swap(change.Bytes);
+  }
 }
 
 namespace {
@@ -105,6 +153,26 @@ void ResetChannel(Channel& c) {
   c.Writing = false;
   c.Out.Detach();
   c.Decoding = false;
+  c.Kept = nullptr;
+  c.CreatedByOpen = false;
+}
+
+// Reads up to size bytes of the channel's file at offset: the bytes kept
+// for a file that a table that only looks imagines (none kept: empty).
+int ReadChannelAt(Channel& c, unsigned char* bytes, std::size_t size, std::int64_t offset, std::size_t& got) {
+  if (c.Descriptor != kNoFile) return ReadFileAt(c.Descriptor, bytes, size, offset, got);
+  got = 0;
+  if (c.Kept == nullptr || offset < 0 || static_cast<std::uint64_t>(offset) >= c.Kept->size()) return 0;
+  got = std::min(size, c.Kept->size() - static_cast<std::size_t>(offset));
+  std::memcpy(bytes, c.Kept->data() + offset, got);
+  return 0;
+}
+
+// A text input's next bytes, at the file's position; an imagined file
+// keeps no position, so the caller tells it.
+int ReadChannelOn(Channel& c, unsigned char* bytes, std::size_t size, std::int64_t offset, std::size_t& got) {
+  if (c.Descriptor != kNoFile) return ReadFileOn(c.Descriptor, bytes, size, got);
+  return ReadChannelAt(c, bytes, size, offset, got);
 }
 
 constexpr std::size_t kRawPieceSize = 64 * 1024;
@@ -123,11 +191,9 @@ void FillDecodedBuffer(ChannelTable& table, Channel& c, Operation operation, Sit
     c.Raw.resize(kRawPieceSize);
     auto* raw = reinterpret_cast<unsigned char*>(c.Raw.data());
     std::size_t got = 0;
-    if (c.Descriptor != kNoFile) {
-      int error = c.Mode == ChannelMode::kRandom ? ReadFileAt(c.Descriptor, raw, kRawPieceSize, c.RawOffset, got)
-                                                 : ReadFileOn(c.Descriptor, raw, kRawPieceSize, got);
-      FailOn(error, operation, site);
-    }
+    int error = c.Mode == ChannelMode::kRandom ? ReadChannelAt(c, raw, kRawPieceSize, c.RawOffset, got)
+                                               : ReadChannelOn(c, raw, kRawPieceSize, c.RawOffset, got);
+    FailOn(error, operation, site);
     if (got == 0) {
       c.RawAtEnd = true;
       FinishText(c.Decoder, c.Decoded);
@@ -178,7 +244,7 @@ bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
     } else {
       WriteOutSameFile(table, c, kOpReadLine, site);
       c.BufferStart += static_cast<std::int64_t>(c.BufferFill);
-      FailOn(ReadFileOn(c.Descriptor, c.Buffer.get(), kChannelBufferSize, got), kOpReadLine, site);
+      FailOn(ReadChannelOn(c, c.Buffer.get(), kChannelBufferSize, c.BufferStart, got), kOpReadLine, site);
       c.BufferFill = got;
     }
     c.ReadIndex = 0;
@@ -209,7 +275,7 @@ void ReadThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Sit
   c.Writing = false;
   if (!c.Buffer) c.Buffer = std::make_unique_for_overwrite<unsigned char[]>(kChannelBufferSize);
   std::size_t got = 0;
-  FailOn(ReadFileAt(c.Descriptor, c.Buffer.get(), kChannelBufferSize, offset, got), kOpReadByte, site);
+  FailOn(ReadChannelAt(c, c.Buffer.get(), kChannelBufferSize, offset, got), kOpReadByte, site);
   c.BufferStart = offset;
   c.BufferFill = got;
   if (got == 0) Fail(kFailPastEnd, kOpReadByte, site);
@@ -243,8 +309,9 @@ bool OpenForPresenceTest(ChannelTable& table, int channel, std::string_view name
 
 std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
   Channel& c = OpenChannelAt(table, channel, kOpFileLength, site);
-  if (c.Descriptor == kNoFile) return 0;  // a file that a table that only looks imagines
   WriteOutSameFile(table, c, kOpFileLength, site);
+  // A file that a table that only looks imagines.
+  if (c.Descriptor == kNoFile) return c.Kept == nullptr ? 0 : static_cast<std::int64_t>(c.Kept->size());
   FileFacts facts;
   FailOn(FactsOfFile(c.Descriptor, facts), kOpFileLength, site);
   return facts.Length;
@@ -282,7 +349,15 @@ void ReadAsSaved(ChannelTable& table, int channel, const FileForm& form) {
 bool OpensImaginedFile(const ChannelTable& table, int channel) {
   if (channel < 0 || channel >= kChannelCount) return false;
   const Channel& c = table.Channels[channel];
-  return table.Looking.On && c.Mode != ChannelMode::kClosed && c.Descriptor == kNoFile;
+  return table.Looking.On && c.Mode != ChannelMode::kClosed && c.CreatedByOpen;
+}
+
+bool HoldSameFile(const ChannelTable& table, int channel, int other) {
+  if (channel < 0 || channel >= kChannelCount || other < 0 || other >= kChannelCount) return false;
+  const Channel& a = table.Channels[channel];
+  const Channel& b = table.Channels[other];
+  return a.Mode != ChannelMode::kClosed && b.Mode != ChannelMode::kClosed && a.Device == b.Device &&
+         a.Inode == b.Inode;
 }
 
 bool AtEndOfText(ChannelTable& table, int channel, Site site) {

@@ -31,11 +31,13 @@
 // the run's makes and fails where they fail, and foresees what the system
 // would refuse: creating or deleting a name in a folder that the user may
 // not write, opening for writing a file that the user may not write or
-// that is a folder. Where the run would create a file, nothing is created
-// and the file reads as empty; where it would delete one, the file stays
-// and later lookups no longer find it; what the run would write is
-// dropped. A full disk cannot be foreseen, nor the bytes that a run would
-// read back from a file it wrote.
+// that is a folder. Where the run would create or empty a file, nothing is
+// created or emptied, and the file reads as the bytes the run would have
+// written to it by then, which the table keeps in memory; where it would
+// delete one, the file stays and later lookups no longer find it. Only
+// the bytes of a file that a later name may read are kept (WantReadLater):
+// the rest of what the run would write is dropped. A full disk cannot be
+// foreseen.
 
 struct ChannelTable;
 
@@ -78,6 +80,9 @@ std::int64_t FileLength(ChannelTable& table, int channel, Site site);
 // In a table that only looks: the channel's file is one that the run's
 // open would have created, as it was missing.
 bool OpensImaginedFile(const ChannelTable& table, int channel);
+// Both channels are open on the same file, whatever the names they were
+// opened by.
+bool HoldSameFile(const ChannelTable& table, int channel, int other);
 // The one-byte operations of the program, in runs. Positions count from 1.
 // ReadBufferedBytesAt reads the byte at position (past the end: failure
 // 62) and gives it with the bytes after it that the channel holds; the
@@ -141,6 +146,13 @@ void CloseAllQuietly(ChannelTable& table);
 // A read-only file fails with 75, a file the run holds open with 55. A
 // name that is a symbolic link loses the link itself, never its target.
 void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site site);
+
+// In a table that only looks: the run may read the name later. Once every
+// such name is told (KeepOnlyWanted), a file that the run writes keeps its
+// bytes only when a told name ends in its name, in any letter case; until
+// then every file does.
+void WantReadLater(ChannelTable& table, std::string_view dos_name);
+void KeepOnlyWanted(ChannelTable& table);
 
 // What a name from the settings or the list is on the system, for the
 // hints at the end of a run; looked up as the run looks it up, without

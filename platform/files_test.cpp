@@ -82,6 +82,42 @@ TEST_F(FilesTest, BytesWrittenArePositionedAndSeenByALengthOnTheSameFile) {
   EXPECT_EQ(Read("out.txt"), "abc");
 }
 
+// A table that only looks reads a file that the run would have created or
+// emptied as the bytes written to it by then, by any name of it; once the
+// names read later are told, only their files keep their bytes. The folder
+// stays as it was.
+TEST_F(FilesTest, ATableThatOnlyLooksReadsWhatTheRunWouldHaveWritten) {
+  Write("seite.htm", "Tabelle\r\n");
+  std::filesystem::create_directory("daten");
+  table_.Looking.On = true;
+  OpenTextOutput(table_, 2, "seite.htm", NameKind::kFixed, kSite);
+  WriteTextLine(table_, 2, "<html>", kSite);
+  OpenRandom(table_, 1, "SEITE.HTM", NameKind::kListed, kSite);
+  EXPECT_FALSE(OpensImaginedFile(table_, 1));
+  EXPECT_EQ(FileLength(table_, 1, kSite), 8);
+  EXPECT_EQ(ReadBufferedBytesAt(table_, 1, 1, kSite), "<html>\r\n");
+  CloseChannel(table_, 1, kSite);
+  OpenRandom(table_, 3, "00001.txt", NameKind::kListed, kSite);
+  EXPECT_TRUE(OpensImaginedFile(table_, 3));
+  WriteBytesAt(table_, 3, 4, "def\r\n", kSite);
+  WriteBytesAt(table_, 3, 1, "abc", kSite);
+  CloseChannel(table_, 3, kSite);
+  OpenTextInput(table_, 4, "daten\\..\\00001.TXT", NameKind::kListed, kSite);
+  EXPECT_EQ(ReadTextLine(table_, 4, kSite), "abcdef");
+  CloseChannel(table_, 4, kSite);
+  WantReadLater(table_, "lager\\00001.TXT");
+  KeepOnlyWanted(table_);
+  WriteTextLine(table_, 2, "</html>", kSite);
+  for (const char* name : {"seite.htm", "00001.txt"}) {
+    OpenRandom(table_, 1, name, NameKind::kListed, kSite);
+    EXPECT_EQ(FileLength(table_, 1, kSite), std::string_view(name) == "seite.htm" ? 0 : 8) << name;
+    CloseChannel(table_, 1, kSite);
+  }
+  CloseAllChannels(table_, kSite);
+  EXPECT_EQ(Read("seite.htm"), "Tabelle\r\n");
+  EXPECT_FALSE(std::filesystem::exists("00001.txt"));
+}
+
 TEST_F(FilesTest, ReadPastTheEndIsFailure62) {
   Write("e.txt", "xy");
   OpenRandom(table_, 1, "e.txt", NameKind::kListed, kSite);

@@ -27,6 +27,13 @@ int MakeWrite(const WriteCall& call) {
   return WriteAll(call.Descriptor, call.Bytes, call.Size, call.Offset);
 }
 
+// A sink's write, into the file it imagines; a sink's offsets start at 0.
+void Keep(std::string& kept, const unsigned char* bytes, std::size_t size, std::int64_t offset) {
+  auto at = static_cast<std::size_t>(offset);
+  if (kept.size() < at + size) kept.resize(at + size);
+  if (size != 0) std::memcpy(kept.data() + at, bytes, size);
+}
+
 }  // namespace
 
 void RunWriter(OutputWriter& writer) {
@@ -82,7 +89,10 @@ void OutputTicketWait::operator()(OutputTicket* ticket) const {
 
 // Every write of a buffer is asked for here.
 WriteCall OutputBuffer::Ask(const unsigned char* bytes, std::size_t size, std::int64_t offset) const {
-  if (sink_) return {};  // nothing to write
+  if (sink_) {
+    if (kept_ != nullptr) Keep(*kept_, bytes, size, offset);
+    return {};  // nothing to write
+  }
   if (!counted_) return {descriptor_, bytes, size, offset, 0};
   return SystemWrite(descriptor_, bytes, size, offset);
 }
@@ -142,6 +152,7 @@ std::unique_ptr<unsigned char[]> OutputBuffer::NewSpare() const {
 
 void OutputBuffer::Attach(SystemFile fd, std::int64_t start, bool behind) {
   sink_ = false;
+  kept_ = nullptr;
   descriptor_ = fd;
   start_ = start;
   behind_ = behind;
@@ -151,14 +162,16 @@ void OutputBuffer::Attach(SystemFile fd, std::int64_t start, bool behind) {
   if (!bytes_) bytes_ = NewBytes();
 }
 
-void OutputBuffer::AttachSink() {
+void OutputBuffer::AttachSink(std::string* kept) {
   Attach(kNoFile, 0, false);
   sink_ = true;
+  kept_ = kept;
 }
 
 void OutputBuffer::Detach() {
   descriptor_ = kNoFile;
   fill_ = 0;
+  kept_ = nullptr;
 }
 
 void OutputBuffer::TakeMemoryOf(OutputBuffer& from) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/system_files.h"
@@ -50,8 +51,11 @@ class OutputBuffer {
   void Attach(SystemFile fd, std::int64_t start, bool behind);
   // Makes the buffer a sink, for a check that writes no file: it takes
   // bytes as a file's buffer does, and whatever it would write is dropped,
-  // without a system call.
-  void AttachSink();
+  // without a system call, or put at its offset into *kept (the file as a
+  // check imagines it), which must outlive the buffer's use.
+  void AttachSink(std::string* kept = nullptr);
+  // A sink drops its bytes from now on.
+  void KeepNoMore() { kept_ = nullptr; }
   // Forgets the descriptor and what is pending; its memory stays for the
   // next Attach.
   void Detach();
@@ -106,6 +110,7 @@ class OutputBuffer {
   const bool counted_;
   const bool whole_pieces_;
   bool sink_ = false;
+  std::string* kept_ = nullptr;  // where a sink puts its bytes, or none
   SystemFile descriptor_ = kNoFile;
   std::int64_t start_ = -1;  // file offset of bytes_[0]; below 0 the descriptor's own position
   bool behind_ = false;      // full buffers go to the writer thread

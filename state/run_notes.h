@@ -271,6 +271,7 @@ struct RunNotes {
   bool ListLeftEmpty = false;  // "Stop!": missing (now created empty) or empty
   LineFileNotes List;
   NotedLines SkippedExports;  // listed, missing or empty: the list line
+  NotedLines PageFileExports;  // listed, and a page file of the run: the list line, Key the page
 
   // The export being converted, while it is.
   bool Converting = false;

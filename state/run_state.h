@@ -105,7 +105,7 @@ struct RunMode {
 struct CheckRecord {
   std::int64_t ListLines = 0;     // lines of the list read so far
   float ListedBefore = 0;         // books on offer before the export being converted
-  std::int64_t UploadedRows = 0;  // data rows written to its upload file so far
+  std::int64_t UploadedRows = 0;  // rows written to its upload file so far, a header row too
   // The exports that got an upload file, and their sums.
   std::int64_t Exports = 0, Listed = 0, Uploaded = 0;
 };

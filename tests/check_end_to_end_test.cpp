@@ -104,6 +104,10 @@ std::string Foreseen(std::string hints) {
       {"ohne sie fehlen", "ohne sie fehlten"},
       {"kommt aber trotzdem", "k\u00E4me aber trotzdem"},
       {"kommen aber trotzdem", "k\u00E4men aber trotzdem"},
+      {"gespeichert war, ist verloren", "gespeichert war, w\u00E4re verloren"},
+      {"statt ihrer wurde", "statt ihrer w\u00FCrde"},
+      {"ohne sie hat keines", "ohne sie h\u00E4tte keines"},
+      {"Spaltenname wird erkannt, darum wird kein", "Spaltenname w\u00FCrde erkannt, darum w\u00FCrde kein"},
   };
   for (const auto& [did, would] : kTenses) hints = test_files::Replaced(hints, did, would);
   return hints;
@@ -118,7 +122,34 @@ struct CheckCase {
   Files files;
   int exit_code;      // of the check
   std::string lines;  // its standard output
+  std::string kinds = "";  // when given, the kinds of its hints in order, as "[a] [b]"
 };
+
+// The kinds of the hints, "[a] [b]".
+std::string KindsOf(const std::string& hints) {
+  std::string kinds;
+  std::istringstream lines(hints);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t open = line.rfind(" [");
+    if (open == std::string::npos) continue;
+    kinds += (kinds.empty() ? "" : " ") + line.substr(open + 1);
+  }
+  return kinds;
+}
+
+// Each export line's "N hochzuladen -> NAME" against the rows the run
+// left in NAME; an upload file that a later line deleted as empty had none.
+void ExpectUploadCountsOfTheRun(const std::string& lines, const fs::path& run_dir) {
+  static const std::regex uploaded(" ([0-9]+) hochzuladen -> (.*)$");
+  std::istringstream each(lines);
+  for (std::string line; std::getline(each, line);) {
+    std::smatch match;
+    if (line.starts_with("Gesamt:") || !std::regex_search(line, match, uploaded)) continue;
+    fs::path upload = run_dir / test_files::Replaced(match[2], "\\", "/");
+    std::string bytes = fs::exists(upload) ? e2e::ReadFile(upload) : "";
+    EXPECT_EQ(match[1], std::to_string(std::count(bytes.begin(), bytes.end(), '\n'))) << line;
+  }
+}
 
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
@@ -138,9 +169,28 @@ TEST_P(CheckTest, TellsWhatTheRunWouldDoAndChangesNothing) {
   EXPECT_EQ(Snapshot(checked.Path), before);
   EXPECT_EQ(check.Console, c.lines);
   EXPECT_EQ(check.ExitCode, c.exit_code) << check.Errors;
+  if (!c.kinds.empty()) {
+    EXPECT_EQ(KindsOf(check.Errors), c.kinds) << check.Errors;
+  }
   e2e::RunResult run = RunIn(run_over.Path);
   EXPECT_EQ(Masked(check.Errors, checked.Path), Foreseen(Masked(run.Errors, run_over.Path)));
   EXPECT_EQ(check.ExitCode, run.ExitCode == 0 && !run.Errors.empty() ? 3 : run.ExitCode);
+  ExpectUploadCountsOfTheRun(check.Console, run_over.Path);
+}
+
+// An export whose header row the upload file gets (its price column is
+// not named exactly as the upload file's rule wants), so that the upload
+// file reads as an export of the same books.
+const std::string kUploadedHeader = "Bestell-Nr\tAutor\tTitel\tGewicht in g\tihr Preis in Euro\tID\tSparten-Nr.\r\n"
+                                    "1\tAb\tEins\t300\t5,00\t91\t\r\n"
+                                    "2\tCd\tZwei\t250\t6,00\t92\t\r\n";
+
+// The check's lines of kUploadedHeader and of its upload file as the
+// second export.
+std::string kTwoGenerations(const std::string& second, const std::string& its_upload) {
+  return "liste.txt Zeile 1: e.txt: 2 Datenzeilen, 2 gelistet, 3 hochzuladen -> 00001.txt\n"
+         "liste.txt Zeile 2: " + second + ": 2 Datenzeilen, 2 gelistet, 3 hochzuladen -> " + its_upload + "\n"
+         "Gesamt: 2 Exportdateien, 4 gelistet, 6 hochzuladen\n";
 }
 
 const std::string kOneBookLines =
@@ -199,8 +249,65 @@ INSTANTIATE_TEST_SUITE_P(
                    {"e.txt", "Bestell-Nr\tAutor\tTitel\tGewicht in g\tihr Preis in Euro\tID\r\n"
                              "1\tAb\tEins\t300\t5,00\t91\r\n"}},
                   3,
-                  "liste.txt Zeile 1: e.txt: 1 Datenzeile, 1 gelistet, 1 hochzuladen -> 00001.txt\n"
+                  "liste.txt Zeile 1: e.txt: 1 Datenzeile, 1 gelistet, 2 hochzuladen -> 00001.txt\n"
+                  "Gesamt: 1 Exportdatei, 1 gelistet, 2 hochzuladen\n"},
+        // The last row, ended by its CR alone, holds only the field under
+        // ID, which goes with its CR: yet it is a row of the sheet.
+        CheckCase{"LastRowOnlyAnId",
+                  {{"tomedesk.inp", kSettings},
+                   {"liste.txt", "e.txt\r\n"},
+                   {"e.txt", "ID\tBestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tSparten-Nr.\r\n"
+                             "91\t1\tAb\tEins\t300\t5,00\t\r\n"
+                             "9\r"}},
+                  0,
+                  "liste.txt Zeile 1: e.txt: 2 Datenzeilen, 1 gelistet, 1 hochzuladen -> 00001.txt\n"
                   "Gesamt: 1 Exportdatei, 1 gelistet, 1 hochzuladen\n"},
+        // An export that an earlier export's upload file is: read as the
+        // run will have written it, by any name of it.
+        CheckCase{"EarlierUploadFile",
+                  {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n00001.txt\r\n"}, {"e.txt", kUploadedHeader}},
+                  3,
+                  kTwoGenerations("00001.txt", "00002.txt")},
+        CheckCase{"EarlierUploadFileInAnotherCase",
+                  {{"tomedesk.inp", kSettings},
+                   {"liste.txt", "e.txt\r\n00001.TXT\r\n"},
+                   {"e.txt", kUploadedHeader},
+                   {"00001.txt", "old upload\r\n"}},
+                  3,
+                  kTwoGenerations("00001.TXT", "00002.txt")},
+        CheckCase{"EarlierUploadFileByAnotherPath",
+                  {{"tomedesk.inp", kSettings},
+                   {"liste.txt", "e.txt\r\ndaten\\..\\00001.txt\r\n"},
+                   {"e.txt", kUploadedHeader},
+                   {"daten/00001.txt", "old upload\r\n"}},
+                  3,
+                  kTwoGenerations("daten\\..\\00001.txt", "daten\\..\\00002.txt")},
+        // The upload file gets no row: the run empties the old one, and
+        // deletes it as an empty export.
+        CheckCase{"EarlierEmptyUploadFileByAnotherPath",
+                  {{"tomedesk.inp", kSettings},
+                   {"liste.txt", "e.txt\r\ndaten\\..\\00001.txt\r\n"},
+                   {"e.txt", kHeader},
+                   {"daten/x", ""},
+                   {"00001.txt", kBook}},
+                  3,
+                  "liste.txt Zeile 1: e.txt: 0 Datenzeilen, 0 gelistet, 0 hochzuladen -> 00001.txt\n"
+                  "liste.txt Zeile 2: daten\\..\\00001.txt: ist leer, w\u00FCrde gel\u00F6scht und \u00FCbergangen\n"
+                  "Gesamt: 1 Exportdatei, 0 gelistet, 0 hochzuladen\n",
+                  "[fehlender-export]"},
+        // A page file named as an export: the run emptied it before it read
+        // the list, and converts the start of the page.
+        CheckCase{"PageFilesAsExports",
+                  {{"tomedesk.inp", kSettings},
+                   {"liste.txt", "BOOKINDX.HTM\r\ndaten\\..\\booklink.lin\r\n"},
+                   {"bookindx.htm", kBook},
+                   {"daten/x", ""}},
+                  3,
+                  "liste.txt Zeile 1: BOOKINDX.HTM: 7 Datenzeilen, 0 gelistet, 1 hochzuladen -> 00001.txt\n"
+                  "liste.txt Zeile 2: daten\\..\\booklink.lin: 11 Datenzeilen, 0 gelistet, 1 hochzuladen -> "
+                  "daten\\..\\00002.txt\n"
+                  "Gesamt: 2 Exportdateien, 0 gelistet, 2 hochzuladen\n",
+                  "[seitendatei-als-export] [keine-spalte] [seitendatei-als-export] [keine-spalte]"},
         // "Stop!": the missing file is not created.
         CheckCase{"SettingsMissing", {}, 2, ""},
         CheckCase{"ListMissing", {{"tomedesk.inp", kSettings}}, 2, ""},
@@ -301,6 +408,41 @@ TEST(CheckLockTest, AFolderThatAnotherRunHoldsEndsTheCheck) {
   EXPECT_EQ(check.Console, "");
   EXPECT_EQ(check.Errors, run.Errors);
   EXPECT_NE(check.Errors.find("Sperre des Ordners"), std::string::npos) << check.Errors;
+}
+
+// A lock that the system refuses (an I/O error on the lock call, whose
+// number the fault counter tells) is the folder's failure, in the check
+// and in the run, not one of tomedesk.inp.
+TEST(CheckLockTest, AFailedLockIsToldAsTheFolders) {
+  TempDir dir;
+  Lay(dir.Path, {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}});
+  e2e::RunResult counted = RunIn(dir.Path, {"TOMEDESK_FAULT_COUNT=1"}, {"--check"});
+  std::smatch calls;
+  ASSERT_TRUE(std::regex_search(counted.Errors, calls, std::regex("calls: ((?:[a-z]+ )*)flock"))) << counted.Errors;
+  std::string before = calls[1];
+  std::string lock_call = std::to_string(std::count(before.begin(), before.end(), ' ') + 1);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--check"}, std::vector<std::string>{}}) {
+    e2e::RunResult run = RunIn(dir.Path, {"TOMEDESK_FAULT=" + lock_call + ",EIO"}, args);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(Masked(run.Errors, fs::canonical(dir.Path)),
+              "tomedesk: Fehler 57 beim Sperren des Ordners: das System meldet einen Ein-/Ausgabefehler bei @; "
+              "pr\u00FCfen Sie den Datentr\u00E4ger oder das Ger\u00E4t und starten Sie erneut. [fehler]\n");
+  }
+}
+
+// With both streams on one file or one pipe, the hints follow the line of
+// totals as they follow each other: no empty line stands between.
+TEST(CheckOneStreamTest, TheHintsFollowTheTotals) {
+  for (const char* into : {" >'OUT' 2>&1", " 2>&1 | cat >'OUT'"}) {
+    TempDir dir, out;
+    Lay(dir.Path, {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\r\nweg.txt\r\n"}, {"e.txt", kBook}});
+    e2e::RunResult apart = RunIn(dir.Path, {}, {"--check"});
+    ASSERT_NE(apart.Errors, "");
+    std::string command = "cd '" + dir.Path.string() + "' && '" TOMEDESK_BINARY "' --check </dev/null" +
+                          test_files::Replaced(into, "OUT", (out.Path / "both").string());
+    ASSERT_EQ(std::system(command.c_str()) != -1, true);
+    EXPECT_EQ(e2e::ReadFile(out.Path / "both"), apart.Console + apart.Errors) << into;
+  }
 }
 
 // A folder where a run would create, delete, empty and write files of

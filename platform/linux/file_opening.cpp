@@ -119,12 +119,37 @@ constexpr std::uint64_t kImaginedDevice = ~std::uint64_t{0};
 
 bool Imagined(const NamedFile& file) { return file.Exists && file.Info.st_dev == kImaginedDevice; }
 
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A table that only looks keeps the run's changes by the folder that
+// really holds the name (its device and inode) and the name: another path
+// to the folder ("daten/..", a link) finds the same change. The last
+// folder's is kept, as a name is looked up several times.
+std::string ChangeKey(ChannelTable& table, const std::string& path) {
+  LookOnlyFiles& looking = table.Looking;
+  std::string folder_path = FolderOf(path);
+  if (folder_path != looking.KeyFolder || looking.KeyPrefix.empty()) {
+    struct stat folder;
+    if (::stat(folder_path.c_str(), &folder) != 0) return path;
+    looking.KeyFolder = std::move(folder_path);
+    looking.KeyPrefix = std::to_string(folder.st_dev) + ":" + std::to_string(folder.st_ino) + "/";
+  }
+  std::size_t slash = path.find_last_of('/');
+  std::string key = looking.KeyPrefix;
+  key.append(path, slash == std::string::npos ? 0 : slash + 1);
+  return key;
+}
+
 // The system's stat, or in a table that only looks, what the run would
-// find by now: no file where it would have deleted one, an empty file
-// where it would have created one.
+// find by now: no file where it would have deleted one, a file of the
+// bytes it would have written where it would have created or emptied one.
 bool StatAsRun(ChannelTable& table, const std::string& path, struct stat& info) {
   if (table.Looking.On) {
-    auto change = table.Looking.Changes.find(path);
+    auto change = table.Looking.Changes.find(ChangeKey(table, path));
     if (change != table.Looking.Changes.end()) {
       if (!change->second.Created) {
         errno = ENOENT;
@@ -134,6 +159,7 @@ bool StatAsRun(ChannelTable& table, const std::string& path, struct stat& info) 
       info.st_mode = S_IFREG | S_IRUSR | S_IWUSR;
       info.st_dev = kImaginedDevice;
       info.st_ino = change->second.Inode;
+      info.st_size = static_cast<off_t>(change->second.Bytes.size());
       return true;
     }
   }
@@ -180,8 +206,8 @@ bool StatName(NamedFile& file) {
   return false;
 }
 
-bool ImaginedChange(const ChannelTable& table, const std::string& path) {
-  return table.Looking.On && table.Looking.Changes.contains(path);
+bool ImaginedChange(ChannelTable& table, const std::string& path) {
+  return table.Looking.On && table.Looking.Changes.contains(ChangeKey(table, path));
 }
 
 NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
@@ -209,8 +235,8 @@ void RequireRegular(const NamedFile& file, NameKind kind, Operation operation, S
 }
 
 // A name that is a symbolic link to nothing (and that the run has not deleted).
-bool DanglingLink(const ChannelTable& table, const NamedFile& file) {
-  if (file.Exists || (table.Looking.On && table.Looking.Changes.contains(file.Path))) return false;
+bool DanglingLink(ChannelTable& table, const NamedFile& file) {
+  if (file.Exists || ImaginedChange(table, file.Path)) return false;
   if (file.Seen != NameSeen::kNotAsked) return file.Seen == NameSeen::kLink;
   struct stat info;
   return ::lstat(file.Path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
@@ -225,12 +251,6 @@ void NoteCreatedFile(ChannelTable& table, const NamedFile& file) {
 // that the system would answer, or 0. Creating or deleting a name needs a
 // folder that may be written and entered; opening an existing file for
 // writing, a file the user may write.
-std::string FolderOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 int FolderRefusal(const std::string& path) {
   return ::access(FolderOf(path).c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
@@ -242,25 +262,40 @@ int WriteRefusal(const NamedFile& file) {
   return ::access(file.Path.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
-// The file that the run would create at path, in a table that only looks.
-void ImagineCreated(ChannelTable& table, NamedFile& file) {
-  LookOnlyFiles::Change& change = table.Looking.Changes[file.Path];
+// The file that the run would create at path, or empty there, in a table
+// that only looks: a new file without bytes.
+void ImagineEmpty(ChannelTable& table, NamedFile& file) {
+  std::string key = ChangeKey(table, file.Path);
+  LookOnlyFiles::Change& change = table.Looking.Changes[key];
+  if (!Imagined(file)) change.Inode = ++table.Looking.Created;
   change.Created = true;
-  change.Inode = ++table.Looking.Created;
-  NoteCreated(table.Listings, file.Path);
+  StartKeeping(table.Looking, key, change);
   StatAsRun(table, file.Path, file.Info);
   file.Exists = true;
+}
+
+void ImagineCreated(ChannelTable& table, NamedFile& file) {
+  NoteCreated(table.Listings, file.Path);
+  ImagineEmpty(table, file);
 }
 
 // A name that the run would delete: gone, unless it was only imagined.
 void ImagineDeleted(ChannelTable& table, const NamedFile& file) {
   struct stat info;
+  std::string key = ChangeKey(table, file.Path);
   if (Imagined(file) && ::lstat(file.Path.c_str(), &info) != 0) {
-    table.Looking.Changes.erase(file.Path);
+    table.Looking.Changes.erase(key);
   } else {
-    table.Looking.Changes[file.Path] = {};
+    table.Looking.Changes[key] = {};
   }
   NoteDeleted(table.Listings, file.Path);
+}
+
+// The kept bytes of a file that a table that only looks imagines.
+std::string* KeptBytesOf(ChannelTable& table, const NamedFile& file) {
+  auto change = table.Looking.Changes.find(ChangeKey(table, file.Path));
+  if (change == table.Looking.Changes.end() || !change->second.Keeps) return nullptr;
+  return &change->second.Bytes;
 }
 
 bool OwnerMayWrite(const NamedFile& file) { return (file.Info.st_mode & S_IWUSR) != 0; }
@@ -306,8 +341,13 @@ void OpenRandomLooking(ChannelTable& table, Channel& c, NamedFile& file, bool wr
     if (error != 0 && (!refused || !file.Exists)) FailWithError(error, file.Path, kOpOpenRandom, site);
     writable = !refused;
   }
-  if (!file.Exists) ImagineCreated(table, file);
-  if (Imagined(file)) return AttachSink(c, kNoFile, ChannelMode::kRandom, FactsOf(file.Info));
+  if (!file.Exists) {
+    ImagineCreated(table, file);
+    AttachSink(c, kNoFile, ChannelMode::kRandom, FactsOf(file.Info), KeptBytesOf(table, file));
+    c.CreatedByOpen = true;
+    return;
+  }
+  if (Imagined(file)) return AttachSink(c, kNoFile, ChannelMode::kRandom, FactsOf(file.Info), KeptBytesOf(table, file));
   int fd = OpenDescriptor(file.Path, O_RDONLY);
   if (fd < 0) FailWithError(errno, file.Path, kOpOpenRandom, site);
   Attach(c, fd, ChannelMode::kRandom, false, kOpOpenRandom, site);
@@ -366,6 +406,7 @@ void OpenTextInput(ChannelTable& table, int channel, std::string_view name, Name
   NamedFile file = LookUp(table, name, kOpOpenTextInput, site);
   RequireRegular(file, kind, kOpOpenTextInput, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenTextInput, site);
+  if (table.Looking.On && Imagined(file)) return AttachImaginedInput(c, FactsOf(file.Info), KeptBytesOf(table, file));
   int fd = OpenDescriptor(file.Path, O_RDONLY);
   if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextInput, site);
   Attach(c, fd, ChannelMode::kTextInput, false, kOpOpenTextInput, site);
@@ -384,8 +425,13 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
   }
   if (table.Looking.On) {
     if (int error = WriteRefusal(file); error != 0) FailWithError(error, file.Path, kOpOpenTextOutput, site);
-    if (!file.Exists) ImagineCreated(table, file);
-    return AttachSink(c, kNoFile, ChannelMode::kTextOutput, FactsOf(file.Info));
+    // The file is emptied: from now on it holds what the run writes.
+    if (file.Exists) {
+      ImagineEmpty(table, file);
+    } else {
+      ImagineCreated(table, file);
+    }
+    return AttachSink(c, kNoFile, ChannelMode::kTextOutput, FactsOf(file.Info), KeptBytesOf(table, file));
   }
   int fd = OpenOrCreate(file, O_WRONLY | O_TRUNC);
   if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextOutput, site);

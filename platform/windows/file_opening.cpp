@@ -178,10 +178,18 @@ struct NamedFile {
 // no volume's serial number, and not the one of devices and pipes.
 constexpr std::uint64_t kImaginedDevice = ~std::uint64_t{0} - 1;
 
-// A table that only looks keeps the run's changes by the name handed to
-// the system, without regard to case, as Windows finds names.
+// A table that only looks keeps the run's changes by the full name of
+// the name handed to the system, without regard to case, as Windows finds
+// names: another path to the same name ("daten\\..\\00001.txt") finds the
+// same change.
 std::string ChangeKey(const std::wstring& path) {
-  std::string key = Utf8Of(path);
+  std::wstring full = path;
+  if (DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr); size != 0) {
+    std::vector<wchar_t> buffer(size);
+    DWORD length = ::GetFullPathNameW(path.c_str(), size, buffer.data(), nullptr);
+    if (length != 0 && length < size) full.assign(buffer.data(), length);
+  }
+  std::string key = Utf8Of(full);
   for (char& c : key) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (c == '/') c = '\\';
@@ -275,23 +283,30 @@ int CreationRefusal(const NamedFile& file) {
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0 : ERROR_PATH_NOT_FOUND;
 }
 
-// The file that the run would create, in a table that only looks: its
-// channel has no file and reads as empty.
+// The file that the run would create, or empty, in a table that only
+// looks: its channel has no file and reads as the bytes the run would
+// have written to it.
 void ImagineCreated(ChannelTable& table, NamedFile& file) {
-  LookOnlyFiles::Change& change = table.Looking.Changes[ChangeKey(file.Path)];
+  std::string key = ChangeKey(file.Path);
+  LookOnlyFiles::Change& change = table.Looking.Changes[key];
   change.Created = true;
-  change.Inode = ++table.Looking.Created;
+  if (!file.Imagined) change.Inode = ++table.Looking.Created;
+  StartKeeping(table.Looking, key, change);
   file.Exists = true;
   file.Imagined = true;
   file.Inode = change.Inode;
   file.Attributes = FILE_ATTRIBUTE_NORMAL;
 }
 
-void AttachImagined(Channel& c, const NamedFile& file, ChannelMode mode) {
+void AttachImagined(ChannelTable& table, Channel& c, const NamedFile& file, ChannelMode mode) {
   FileFacts facts;
   facts.Device = kImaginedDevice;
   facts.Inode = file.Inode;
-  AttachSink(c, kNoFile, mode, facts);
+  std::string* kept = nullptr;
+  auto change = table.Looking.Changes.find(ChangeKey(file.Path));
+  if (change != table.Looking.Changes.end() && change->second.Keeps) kept = &change->second.Bytes;
+  if (mode == ChannelMode::kTextInput) return AttachImaginedInput(c, facts, kept);
+  AttachSink(c, kNoFile, mode, facts, kept);
 }
 
 // An existing file that the run would open for writing, in a table that
@@ -312,8 +327,11 @@ void OpenRandomLooking(ChannelTable& table, Channel& c, NamedFile& file, bool wr
   if (!file.Exists) {
     if (int error = CreationRefusal(file); error != 0) FailWithError(error, "", kOpOpenRandom, site);
     ImagineCreated(table, file);
+    AttachImagined(table, c, file, ChannelMode::kRandom);
+    c.CreatedByOpen = true;
+    return;
   }
-  if (file.Imagined) return AttachImagined(c, file, ChannelMode::kRandom);
+  if (file.Imagined) return AttachImagined(table, c, file, ChannelMode::kRandom);
   HANDLE handle = INVALID_HANDLE_VALUE;
   if (writable) {
     handle = SystemCreateFile(file.Path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
@@ -377,6 +395,7 @@ void OpenTextInput(ChannelTable& table, int channel, std::string_view name, Name
   NamedFile file = LookUp(table, name, kOpOpenTextInput, site);
   RequireRegular(file, kind, kOpOpenTextInput, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenTextInput, site);
+  if (file.Imagined) return AttachImagined(table, c, file, ChannelMode::kTextInput);
   HANDLE handle = SystemCreateFile(file.Path, GENERIC_READ, OPEN_EXISTING);
   if (handle == INVALID_HANDLE_VALUE) FailToOpen(kOpOpenTextInput, site);
   Attach(c, FileOf(handle), ChannelMode::kTextInput, false, kOpOpenTextInput, site);
@@ -396,10 +415,19 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
       if (int error = CreationRefusal(file); error != 0) FailWithError(error, "", kOpOpenTextOutput, site);
       ImagineCreated(table, file);
     }
-    if (file.Imagined) return AttachImagined(c, file, ChannelMode::kTextOutput);
-    HANDLE handle = SystemCreateFile(file.Path, GENERIC_WRITE, OPEN_EXISTING);
-    if (handle == INVALID_HANDLE_VALUE) FailToOpen(kOpOpenTextOutput, site);
-    return AttachLooking(c, handle, ChannelMode::kTextOutput, kOpOpenTextOutput, site);
+    if (!file.Imagined) {
+      // Opened as the run opens it, so that a file that another program
+      // holds without sharing fails as the run's open would.
+      HANDLE handle = SystemCreateFile(file.Path, GENERIC_WRITE, OPEN_EXISTING);
+      if (handle == INVALID_HANDLE_VALUE) FailToOpen(kOpOpenTextOutput, site);
+      if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        return AttachLooking(c, handle, ChannelMode::kTextOutput, kOpOpenTextOutput, site);
+      }
+      CloseFile(FileOf(handle));
+    }
+    // The file is emptied: from now on it holds what the run writes.
+    ImagineCreated(table, file);
+    return AttachImagined(table, c, file, ChannelMode::kTextOutput);
   }
   // Emptied, not created anew: the file keeps its attributes; a device
   // has nothing to empty.
