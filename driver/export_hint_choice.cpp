@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "conversion/field_handlers.h"
+
 namespace {
 
 // What every hint of one export shows: its name, and the file a cure acts on.
@@ -234,7 +236,7 @@ void FieldHints(const ExportScene& s) {
     std::string grams = n.FirstGramsText.substr(0, n.FirstGramsText.size() - 1);
     FieldHint(s, HintId::kGramsWithoutBlank, n.GramsCut,
               {Quoted("text", n.FirstGramsText), Shown("gewicht", n.FirstGramsUpload), Shown("rest", n.FirstGramsLeft),
-               Shown("gramm", grams), Quoted("richtig", grams + " g")});
+               Shown("gramm", grams), Quoted("richtig", grams + " g"), Factor("faktor", kUploadWeightFactor)});
   }
   if (n.OddConditions.Count > 0) {
     FieldHint(s, HintId::kConditionNotCode, n.OddConditions, {Quoted("feld", n.FirstOddCondition)});

@@ -101,6 +101,7 @@ void NoteFailureScene(RunState& state) {
   scene.Column = static_cast<std::int64_t>(state.Loop.FieldNumber);
   scene.Field = Noted(state.Loop.FieldText);
   scene.Line = Noted(state.Loop.LineText);
+  scene.Weight = Noted(state.Row.Weight);
   if (scene.Column >= 1 && scene.Column < kColumnSlots) {
     scene.ColumnName = Noted(state.Columns.Names[static_cast<std::size_t>(scene.Column)]);
   }

@@ -212,6 +212,7 @@ struct FailureScene {
   std::string ColumnName;  // the header text of that column, its first bytes
   std::string Field;       // the field being read, its first bytes
   std::string Line;        // the row read so far, its first bytes
+  std::string Weight;      // the row's weight text as the weight column reads it, its first bytes
 };
 
 // A hint with its place in the order of hints: the file it is about, the
