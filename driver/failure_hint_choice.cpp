@@ -229,6 +229,7 @@ std::string BadNameMeaning(const Facts& f, const Scene& s) {
   // The system takes names of at most 4,095 bytes.
   std::int64_t bytes = NameBytesOf(s);
   if (bytes >= static_cast<std::int64_t>(kLongestName)) return f.Text(HintId::kMeansNameTooLong, {Number("bytes", bytes)});
+  if (s.Facts.Nature == NameNature::kNoDosName) return f.Text(HintId::kMeansNoDosName, values);
   return f.Text(HintId::kMeansComponentTooLong, {Name("name", s.Name, bytes)});
 }
 

@@ -1275,6 +1275,17 @@ const std::vector<HintCase> kFailureCases = {
      "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Öffnen: "
      "00001.txt ist ein Ordner, keine Datei, und kann nicht geschrieben werden; benennen Sie den Ordner "
      "um. [fehler]"},
+    // Windows would open "herbst.txt" for "herbst.txt.".
+    {"no-dos-name", {HintId::kFailure, HintId::kMeansNoDosName}, kWindows,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n, "herbst.txt.");
+       around.Export.Nature = NameNature::kNoDosName;
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt.“: Fehler 64 beim Öffnen: Windows nimmt den Namen "
+     "„herbst.txt.“ nicht als Dateinamen: ein Teil davon endet mit einem Punkt oder Leerzeichen, die Windows "
+     "wegließe, so dass eine andere Datei gemeint wäre, oder er enthält eines der Zeichen < > : \" | ? * (ein "
+     "Doppelpunkt steht nur nach dem Laufwerksbuchstaben, etwa C:); berichtigen Sie den Namen. [fehler]"},
     {"device", {HintId::kFailure, HintId::kMeansDevice}, kLinux,
      [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
        AtListedExport(n, "/dev/null");

@@ -392,6 +392,11 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kMeansComponentTooLong,
      .Text = "ein Teil des Namens {name} ist länger als die 255 Bytes, die das System nimmt; kürzen "
              "Sie ihn"},
+    {.Id = HintId::kMeansNoDosName,
+     .Text = "Windows nimmt den Namen {name} nicht als Dateinamen: ein Teil davon endet mit einem Punkt oder "
+             "Leerzeichen, die Windows wegließe, so dass eine andere Datei gemeint wäre, oder er enthält eines "
+             "der Zeichen < > : \" | ? * (ein Doppelpunkt steht nur nach dem Laufwerksbuchstaben, etwa C:); "
+             "berichtigen Sie den Namen"},
     {.Id = HintId::kMeansSettingsFolder,
      .Text = "tomedesk.inp ist ein Ordner, keine Datei; benennen Sie den Ordner um und legen Sie "
              "tomedesk.inp als Datei an"},

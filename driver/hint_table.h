@@ -94,6 +94,7 @@ enum class HintId {
   kMeansControlByteInExportName,
   kMeansNameTooLong,
   kMeansComponentTooLong,
+  kMeansNoDosName,
   kMeansSettingsFolder,
   kMeansListFolder,
   kMeansExportFolder,
