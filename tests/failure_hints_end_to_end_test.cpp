@@ -63,6 +63,12 @@ std::string Categories(int count) {
   return rows;
 }
 
+std::string Repeated(const std::string& row, int count) {
+  std::string rows;
+  for (int i = 0; i < count; ++i) rows += row;
+  return rows;
+}
+
 class FailureHintTest : public testing::TestWithParam<FailureCase> {};
 
 // The hint is all of standard error; the console ends with the report
@@ -165,6 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "\u201E1E20x1E20x1\u201C, 1E20 mal 1E20 mal 1, liegt au\u00DFerhalb des Bereichs, den das "
                     "Programm rechnen kann (\u00DCberlauf), auch wenn jede Zahl f\u00FCr sich darin liegt; "
                     "berichtigen Sie das Format (Breite x H\u00F6he x Tiefe in mm). [fehler]\n"},
+        // The fourth volume of 1E38 overflows the report's sum of them.
+        FailureCase{"VolumeSumOutOfRange",
+                    Files(kSettings, "e.txt\r\n",
+                          {{"e.txt", "Bestell-Nr\tAutor\tFormat\tGewicht in g\r\n" +
+                                         Repeated("1\tAb\t1E19x1E19x1\t300\r\n", 4)}}),
+                    "0103:2218",
+                    "tomedesk: e.txt Zeile 5, Spalte 3 (Format): Fehler 6 beim Rechnen: eine Summe der Statistik "
+                    "(Preise, Gewichte, Format) wird zu gro\u00DF; pr\u00FCfen Sie ungew\u00F6hnlich gro\u00DFe "
+                    "Zahlen im Export. [fehler]\n"},
         FailureCase{"UploadWeightOutOfRange",
                     Files(kSettings, "e.txt\r\n", {{"e.txt", kHeader + "1\tAb\tEins\t2.9E38\t5,00\t91\t\r\n"}}),
                     "0103:2232",

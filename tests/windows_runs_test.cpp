@@ -86,10 +86,12 @@ TEST(WindowsRunTest, ADeviceNameInTheListIsNoFile) {
         << device << "\n" << run.Console;
     EXPECT_EQ(run.Files.count(device), 0u) << device;
     EXPECT_EQ(run.Files.count("00001.txt"), 1u) << device;
-    EXPECT_EQ(run.Errors, "tomedesk: liste.txt Zeile 2: \u201E" + std::string(device) +
-                              "\u201C: Fehler 75 beim \u00D6ffnen: " + device +
-                              " ist ein Ger\u00E4t, keine Datei, und wird nicht angefasst; nennen Sie eine Datei."
-                              " [fehler]\n");
+    // After the hint about the export's missing category column.
+    EXPECT_TRUE(run.Errors.ends_with("\ntomedesk: liste.txt Zeile 2: \u201E" + std::string(device) +
+                                     "\u201C: Fehler 75 beim \u00D6ffnen: " + device +
+                                     " ist ein Ger\u00E4t, keine Datei, und wird nicht angefasst; nennen Sie eine "
+                                     "Datei. [fehler]\n"))
+        << device << "\n" << run.Errors;
   }
 }
 
