@@ -16,10 +16,6 @@ namespace {
 // The size column of an earlier upload carries its weight behind this.
 constexpr std::string_view kSizeWeightMarker = " mm (BxHxT) - Gewicht: ";
 
-// The marketplace's weight includes the packing: a fifth more, with the
-// factor held as a 32-bit value.
-constexpr float kUploadWeightFactor = 1.2f;
-
 void EraseLeadingBlanks(std::string& text) { text.erase(0, text.size() - TrimLeadingBlanks(text).size()); }
 
 void EraseLeading(std::string& text, char byte) {
@@ -110,24 +106,27 @@ void HandleFormat(std::string& field, RowSlots& row, RunTotals& totals) {
     field.resize(marker);
   }
 
-  std::string_view text = field;
-  std::size_t x1 = text.find('x');
-  std::size_t x2 = x1 == std::string_view::npos ? x1 : text.find('x', x1 + 1);
-  std::string_view height_text = x1 == std::string_view::npos ? std::string_view() : text.substr(x1 + 1);
-  std::string_view depth_text = x2 == std::string_view::npos ? text : text.substr(x2 + 1);
-
-  float width = ReadStored(text.substr(0, x1), kSiteSizeReadWidth, kSiteSizeStoreWidth);
-  float height = ReadStored(height_text, kSiteSizeReadHeight, kSiteSizeStoreHeight);
-  float depth = ReadStored(depth_text, kSiteSizeReadDepth, kSiteSizeStoreDepth);
+  SizeTexts size = SizeNumberTexts(field);
+  float width = ReadStored(size.Width, kSiteSizeReadWidth, kSiteSizeStoreWidth);
+  float height = ReadStored(size.Height, kSiteSizeReadHeight, kSiteSizeStoreHeight);
+  float depth = ReadStored(size.Depth, kSiteSizeReadDepth, kSiteSizeStoreDepth);
   row.Volume = Store32(static_cast<double>(width) * height * depth, kSiteSizeStoreVolume);
   totals.VolumeAll = Store32(static_cast<double>(totals.VolumeAll) + row.Volume, kSiteSizeStoreVolumeAll);
 
-  if (x2 != std::string_view::npos) {
+  if (size.AllThree) {
     EraseLeadingBlanks(field);
     if (!Contains(field, " mm")) AppendLimited(field, " mm", kSiteSizeAppendUnit);
     if (!Contains(field, " mm (BxHxT)")) AppendLimited(field, " (BxHxT)", kSiteSizeAppendMarker);
   }
   row.Format = field;
+}
+
+SizeTexts SizeNumberTexts(std::string_view field) {
+  std::size_t x1 = field.find('x');
+  std::size_t x2 = x1 == std::string_view::npos ? x1 : field.find('x', x1 + 1);
+  std::string_view height = x1 == std::string_view::npos ? std::string_view() : field.substr(x1 + 1);
+  std::string_view depth = x2 == std::string_view::npos ? field : field.substr(x2 + 1);
+  return {field.substr(0, x1), height, depth, x2 != std::string_view::npos};
 }
 
 void HandleCategory(const std::string& field, CategoryTable& categories, RunTotals& totals) {

@@ -10,6 +10,10 @@
 // just before it joins LineText: it may rewrite the field and fills the
 // row slots of its role. Only the ID handler decides DropField.
 
+// The marketplace's weight includes the packing: a fifth more, with the
+// factor held as a 32-bit value.
+constexpr float kUploadWeightFactor = 1.2f;
+
 // Runs the handler of role on FieldText (nothing for kNone).
 void HandleColumnField(RunState& state, ColumnRole role);
 
@@ -25,6 +29,15 @@ char HandleCondition(std::string& field, RowSlots& row);
 // RowWeight. Only the small "x" separates the numbers; with one "x" the
 // depth is the number in front ("120x190" -> 120 * 190 * 120).
 void HandleFormat(std::string& field, RowSlots& row, RunTotals& totals);
+
+// The texts of a size's three numbers, whose product is its volume:
+// "120x190x20" -> "120", "190", "20"; "120x190" -> "120", "190", "120x190"
+// (read as 120); "120" -> "120", "", "120".
+struct SizeTexts {
+  std::string_view Width, Height, Depth;
+  bool AllThree = false;  // two "x" separate them
+};
+SizeTexts SizeNumberTexts(std::string_view field);
 
 // "sparten-nr.": enters the field's number into the category table and
 // counts it in CountAll. The field stays as read.

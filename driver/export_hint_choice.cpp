@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "state/run_constants.h"
+#include "conversion/field_handlers.h"
 
 namespace {
 
@@ -254,7 +255,8 @@ void FieldHints(const ExportScene& s) {
     std::string grams = n.FirstGramsText.substr(0, n.FirstGramsText.size() - 1);
     FieldHint(s, HintId::kGramsWithoutBlank, n.GramsCut,
               {s.QuotedText("text", n.FirstGramsText), s.Text("gewicht", n.FirstGramsUpload),
-               s.Text("rest", n.FirstGramsLeft), s.Text("gramm", grams), s.QuotedText("richtig", grams + " g")});
+               s.Text("rest", n.FirstGramsLeft), s.Text("gramm", grams), s.QuotedText("richtig", grams + " g"),
+               Factor("faktor", kUploadWeightFactor)});
   }
   if (n.OddConditions.Count > 0) {
     FieldHint(s, HintId::kConditionNotCode, n.OddConditions, {s.QuotedText("feld", n.FirstOddCondition)});

@@ -4,11 +4,14 @@
 #include <span>
 
 #include "conversion/conversion_sites.h"
+#include "conversion/field_handlers.h"
 #include "driver/driver_sites.h"
 #include "pages/page_sites.h"
 #include "platform/file_names.h"
 #include "statistics/statistics_sites.h"
 #include "text/byte_text.h"
+#include "text/numeric_model.h"
+#include "text/read_number.h"
 
 namespace {
 
@@ -250,6 +253,7 @@ std::string BadNameMeaning(const Facts& f, const Scene& s) {
   // The system takes names of at most 4,095 bytes.
   std::int64_t bytes = NameBytesOf(s);
   if (bytes >= static_cast<std::int64_t>(kLongestName)) return f.Text(HintId::kMeansNameTooLong, {Number("bytes", bytes)});
+  if (s.Facts.Nature == NameNature::kNoDosName) return f.Text(HintId::kMeansNoDosName, values);
   return f.Text(HintId::kMeansComponentTooLong, {Name("name", s.Name, bytes, s.NameCoding)});
 }
 
@@ -289,57 +293,82 @@ std::string MissingFolderMeaning(const Facts& f, const Scene& s) {
   return f.Text(HintId::kMeansFolderMissing, values);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The number a text begins with as the program reads it, blanks and TABs
-// skipped: "1001\tD\t350\tRoman" -> "1001D350".
-std::string NumberText(std::string_view text) {
-  std::string number;
-  bool exponent = false, point = false;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') continue;
-    bool sign = (c == '+' || c == '-') && (number.empty() || number.back() == 'D' || number.back() == 'E');
-    bool letter = (c == 'D' || c == 'd' || c == 'E' || c == 'e') && !exponent && !number.empty();
-    if (IsDigit(c) || sign || (c == '.' && !point && !exponent)) {
-      point = point || c == '.';
-      number.push_back(c);
-    } else if (letter) {
-      exponent = true;
-      number.push_back(static_cast<char>(c & ~0x20));
-    } else {
-      break;
+// A number of an export as the reading took it, and why it has no value:
+// {was} is "die Zahl" or the row's start, read across its TABs.
+std::string NumberMeaning(const Facts& f, std::string_view text, HintId what) {
+  NumberReading reading = ReadNumberReading(text);
+  std::string number = WithoutBlanks(text, reading.Start, reading.End);
+  if (number.empty()) return f.Text(HintId::kMeansRowNumberOutOfRange, {});
+  const FileCoding& coding = f.Seen().ExportCoding;
+  HintValues values = {Piece("was", f.Text(what, {})), Quoted("zahl", number, coding)};
+  if (reading.Fault == NumberFault::kTypeMark) {
+    bool percent = reading.TypeMark == '%';
+    values.push_back(Shown("zeichen", std::string_view(&reading.TypeMark, 1)));
+    values.push_back(Grouped("kleinste", percent ? kPercentLowest : kAmpersandLowest));
+    values.push_back(Grouped("groesste", percent ? kPercentHighest : kAmpersandHighest));
+    return f.Text(HintId::kMeansTypeMarkOutOfRange, values);
+  }
+  // An exponent told as such also where its value is read but too large to
+  // be stored.
+  if (reading.ExponentMark != std::string::npos) {
+    std::string exponent = WithoutBlanks(text, reading.ExponentMark + 1, reading.End);
+    if (exponent.find_first_of("0123456789") != std::string::npos) {
+      values.push_back(Shown("mantisse", WithoutBlanks(text, reading.Start, reading.ExponentMark), coding));
+      values.push_back(Shown("exponent", exponent, coding));
+      return f.Text(HintId::kMeansExponentOutOfRange, values);
     }
   }
-  return number;
+  return f.Text(HintId::kMeansNumberOutOfRange, values);
 }
 
-// "1001D350": the digits before the letter and the exponent after it.
-bool SplitExponent(const std::string& text, std::string& mantissa, std::string& exponent) {
-  std::size_t letter = text.find_first_of("DE");
-  if (letter == std::string::npos || text.find_first_of("0123456789") > letter) return false;
-  mantissa = text.substr(0, letter);
-  exponent = text.substr(letter + 1);
-  return exponent.find_first_of("0123456789") != std::string::npos;
+// A number as the reading took it, without the blanks it skips.
+std::string NumberAsRead(std::string_view text) {
+  NumberReading reading = ReadNumberReading(text);
+  return WithoutBlanks(text, reading.Start, reading.End);
+}
+
+// Each of the size's numbers is held, their product is not.
+std::string VolumeMeaning(const Facts& f) {
+  const std::string& field = f.Seen().Field;
+  SizeTexts size = SizeNumberTexts(field);
+  const FileCoding& coding = f.Seen().ExportCoding;
+  return f.Text(HintId::kMeansVolumeOutOfRange,
+                {Quoted("feld", field, coding), Shown("breite", NumberAsRead(size.Width), coding),
+                 Shown("hoehe", NumberAsRead(size.Height), coding), Shown("tiefe", NumberAsRead(size.Depth), coding)});
+}
+
+// The weight goes up as a product with the packing's factor: where the
+// weight itself is held, the product is what overflowed.
+std::string WeightMeaning(const Facts& f) {
+  const std::string& weight = f.Seen().Weight;
+  NumberReading reading = ReadNumberReading(weight);
+  if (f.At() == kSiteWeightRead || !Fits32(reading.Value)) return NumberMeaning(f, weight, HintId::kTheNumber);
+  return f.Text(HintId::kMeansUploadWeightOutOfRange,
+                {Quoted("zahl", NumberAsRead(weight), f.Seen().ExportCoding), Factor("faktor", kUploadWeightFactor)});
+}
+
+// The text of the size's number that a size site reads or stores.
+std::string_view SizeNumberText(Site site, std::string_view field) {
+  SizeTexts size = SizeNumberTexts(field);
+  if (site == kSiteSizeReadHeight || site == kSiteSizeStoreHeight) return size.Height;
+  if (site == kSiteSizeReadDepth || site == kSiteSizeStoreDepth) return size.Depth;
+  return size.Width;
 }
 
 std::string OverflowMeaning(const Facts& f, const Scene& s) {
   Site site = f.At();
   if (site == kSiteFileCounter) return f.Text(HintId::kMeansTooManyExports, {});
-  if (s.About == SiteSubject::kTotals) return f.Text(HintId::kMeansSumTooLarge, {});
+  bool run_sum = site == kSiteSizeStoreVolumeAll || site == kSiteCategoryStoreCountAll;
+  if (s.About == SiteSubject::kTotals || run_sum) return f.Text(HintId::kMeansSumTooLarge, {});
+  if (s.About != SiteSubject::kExport) return f.Text(HintId::kMeansRowNumberOutOfRange, {});
+  if (site == kSiteSizeStoreVolume) return VolumeMeaning(f);
+  if (site == kSiteWeightRead || site == kSiteWeightStore) return WeightMeaning(f);
   // The number of a row's start runs over the TABs between its first fields.
-  bool row_start = site == kSiteReadLineNumber;
-  std::string text = NumberText(row_start ? f.Seen().Line : f.Seen().Field);
-  const FileCoding& coding = f.Seen().ExportCoding;
-  std::string mantissa, exponent;
-  if (s.About == SiteSubject::kExport && SplitExponent(text, mantissa, exponent)) {
-    return f.Text(HintId::kMeansExponentOutOfRange,
-                  {Piece("was", f.Text(row_start ? HintId::kTheRowStart : HintId::kTheNumber, {})),
-                   Quoted("zahl", text, coding), Shown("mantisse", mantissa, coding), Shown("exponent", exponent, coding)});
+  if (site == kSiteReadLineNumber) return NumberMeaning(f, f.Seen().Line, HintId::kTheRowStart);
+  if (Between(site, kSiteSizeReadWidth, kSiteSizeStoreDepth)) {
+    return NumberMeaning(f, SizeNumberText(site, f.Seen().Field), HintId::kTheNumber);
   }
-  if (s.About == SiteSubject::kExport && !text.empty()) {
-    return f.Text(HintId::kMeansNumberOutOfRange, {Quoted("zahl", text, coding)});
-  }
-  return f.Text(HintId::kMeansRowNumberOutOfRange, {});
+  return NumberMeaning(f, f.Seen().Field, HintId::kTheNumber);
 }
 
 std::string IllegalCallMeaning(const Facts& f, const Scene& s) {

@@ -138,8 +138,16 @@ void InRows(RunNotes& n, std::string field = "350") {
   n.Scene.Row = 3;
   n.Scene.Column = 4;
   n.Scene.ColumnName = "Gewicht in g";
+  n.Scene.Weight = field;
   n.Scene.Field = std::move(field);
   n.Scene.Line = "1001\tGrass\tDie Blechtrommel\t";
+}
+
+// The same in the size column.
+void InSize(RunNotes& n, std::string field) {
+  InRows(n, std::move(field));
+  n.Scene.Column = 8;
+  n.Scene.ColumnName = "Format";
 }
 
 HintSurroundings Surroundings() {
@@ -1373,6 +1381,17 @@ const std::vector<HintCase> kFailureCases = {
      "tomedesk: die Ausgabedatei 00001.txt zu liste.txt Zeile 1: „herbst.txt“: Fehler 75 beim Öffnen: "
      "00001.txt ist ein Ordner, keine Datei, und kann nicht geschrieben werden; benennen Sie den Ordner "
      "um. [fehler]"},
+    // Windows would open "herbst.txt" for "herbst.txt.".
+    {"no-dos-name", {HintId::kFailure, HintId::kMeansNoDosName}, kWindows,
+     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
+       AtListedExport(n, "herbst.txt.");
+       around.Export.Nature = NameNature::kNoDosName;
+       Fail(n, kFailBadName, kOpOpenRandom, kSiteOpenExportTest);
+     },
+     "tomedesk: liste.txt Zeile 1: „herbst.txt.“: Fehler 64 beim Öffnen: Windows nimmt den Namen "
+     "„herbst.txt.“ nicht als Dateinamen: ein Teil davon endet mit einem Punkt oder Leerzeichen, die Windows "
+     "wegließe, so dass eine andere Datei gemeint wäre, oder er enthält eines der Zeichen < > : \" | ? * (ein "
+     "Doppelpunkt steht nur nach dem Laufwerksbuchstaben, etwa C:); berichtigen Sie den Namen. [fehler]"},
     {"device", {HintId::kFailure, HintId::kMeansDevice}, kLinux,
      [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
        AtListedExport(n, "/dev/null");
@@ -1589,18 +1608,18 @@ const std::vector<HintCase> kFailureCases = {
      "tomedesk: die Statistik (beim Buch aus herbst.txt Zeile 3): Fehler 6 beim Rechnen: eine Summe der "
      "Statistik (Preise, Gewichte, Format) wird zu groß; prüfen Sie ungewöhnlich große Zahlen im Export. "
      "[fehler]"},
-    {"number-out-of-range", {HintId::kFailure, HintId::kMeansNumberOutOfRange}, kLinux,
+    {"number-out-of-range", {HintId::kFailure, HintId::kMeansNumberOutOfRange, HintId::kTheNumber}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       InRows(n, "99999999999");
+       InRows(n, "1" + std::string(39, '0'));
        Fail(n, kFailOverflow, kOpStoreNumber, kSiteWeightStore);
      },
      "tomedesk: herbst.txt Zeile 3, Spalte 4 (Gewicht in g): Fehler 6 beim Rechnen: die Zahl "
-     "„99999999999“ liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf); berichtigen "
-     "Sie den Wert. [fehler]"},
+     "„1000000000000000000000000000000000000000“ liegt außerhalb des Bereichs, den das Programm rechnen "
+     "kann (Überlauf); berichtigen Sie den Wert. [fehler]"},
     {"exponent-out-of-range", {HintId::kFailure, HintId::kMeansExponentOutOfRange, HintId::kTheNumber}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        InRows(n, "3D400");
-       Fail(n, kFailOverflow, kOpStoreNumber, kSiteWeightStore);
+       Fail(n, kFailOverflow, kOpReadNumber, kSiteWeightRead);
      },
      "tomedesk: herbst.txt Zeile 3, Spalte 4 (Gewicht in g): Fehler 6 beim Rechnen: die Zahl „3D400“ "
      "liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf), denn ein D oder E nach "
@@ -1611,12 +1630,50 @@ const std::vector<HintCase> kFailureCases = {
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        InRows(n, "");
        n.Scene.Line = "1001\tD\t350\tRoman\t\r\n";
-       Fail(n, kFailOverflow, kOpStoreNumber, kSiteReadLineNumber);
+       Fail(n, kFailOverflow, kOpReadNumber, kSiteReadLineNumber);
      },
      "tomedesk: herbst.txt Zeile 3: Fehler 6 beim Rechnen: der Anfang der Zeile, ohne Tabs gelesen, "
      "„1001D350“ liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf), denn ein D oder "
      "E nach Ziffern gilt als Exponent: „1001D350“ heißt 1001 mal 10 hoch 350; berichtigen Sie den Wert. "
      "[fehler]"},
+    // "1001 | 50% | 350": the mark asks the row's start for a 16-bit number.
+    {"type-mark-out-of-range", {HintId::kFailure, HintId::kMeansTypeMarkOutOfRange, HintId::kTheRowStart}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "");
+       n.Scene.Line = "1001\t50%\t350\tRoman\t\r\n";
+       Fail(n, kFailOverflow, kOpReadNumber, kSiteReadLineNumber);
+     },
+     "tomedesk: herbst.txt Zeile 3: Fehler 6 beim Rechnen: der Anfang der Zeile, ohne Tabs gelesen, "
+     "„100150%“ gilt als Überlauf, denn ein % nach den Ziffern verlangt eine ganze Zahl ohne Punkt und "
+     "Exponent von −32.768 bis 32.767; berichtigen Sie den Wert. [fehler]"},
+    {"volume-out-of-range", {HintId::kFailure, HintId::kMeansVolumeOutOfRange}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InSize(n, "1E20 x 1E20 x 1");
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteSizeStoreVolume);
+     },
+     "tomedesk: herbst.txt Zeile 3, Spalte 8 (Format): Fehler 6 beim Rechnen: der Rauminhalt aus „1E20 x "
+     "1E20 x 1“, 1E20 mal 1E20 mal 1, liegt außerhalb des Bereichs, den das Programm rechnen kann "
+     "(Überlauf), auch wenn jede Zahl für sich darin liegt; berichtigen Sie das Format (Breite x Höhe x "
+     "Tiefe in mm). [fehler]"},
+    // The size's second number is the one too large.
+    {"size-number-out-of-range", {HintId::kFailure, HintId::kMeansExponentOutOfRange}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InSize(n, "10x1E39x5");
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteSizeStoreHeight);
+     },
+     "tomedesk: herbst.txt Zeile 3, Spalte 8 (Format): Fehler 6 beim Rechnen: die Zahl „1E39“ liegt "
+     "außerhalb des Bereichs, den das Programm rechnen kann (Überlauf), denn ein D oder E nach Ziffern "
+     "gilt als Exponent: „1E39“ heißt 1 mal 10 hoch 39; berichtigen Sie den Wert. [fehler]"},
+    // The weight from "Zustand", the weight column empty.
+    {"upload-weight-out-of-range", {HintId::kFailure, HintId::kMeansUploadWeightOutOfRange}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       InRows(n, "");
+       n.Scene.Weight = "2.9E38 ";
+       Fail(n, kFailOverflow, kOpStoreNumber, kSiteWeightStore);
+     },
+     "tomedesk: herbst.txt Zeile 3, Spalte 4 (Gewicht in g): Fehler 6 beim Rechnen: das Gewicht „2.9E38“ "
+     "mal 1,2, wie es in die Ausgabedatei kommt, liegt außerhalb des Bereichs, den das Programm rechnen "
+     "kann (Überlauf), auch wenn die Zahl für sich darin liegt; berichtigen Sie das Gewicht. [fehler]"},
     {"row-number-out-of-range", {HintId::kFailure, HintId::kMeansRowNumberOutOfRange}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        InRows(n, "");

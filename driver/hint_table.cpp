@@ -383,6 +383,11 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kMeansComponentTooLong,
      .Text = "ein Teil des Namens {name} ist länger als die 255 Bytes, die das System nimmt; kürzen "
              "Sie ihn"},
+    {.Id = HintId::kMeansNoDosName,
+     .Text = "Windows nimmt den Namen {name} nicht als Dateinamen: ein Teil davon endet mit einem Punkt oder "
+             "Leerzeichen, die Windows wegließe, so dass eine andere Datei gemeint wäre, oder er enthält eines "
+             "der Zeichen < > : \" | ? * (ein Doppelpunkt steht nur nach dem Laufwerksbuchstaben, etwa C:); "
+             "berichtigen Sie den Namen"},
     {.Id = HintId::kMeansSettingsFolder,
      .Text = "tomedesk.inp ist ein Ordner, keine Datei; benennen Sie den Ordner um und legen Sie "
              "tomedesk.inp als Datei an"},
@@ -471,12 +476,23 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "eine Summe der Statistik (Preise, Gewichte, Format) wird zu groß; prüfen Sie "
              "ungewöhnlich große Zahlen im Export"},
     {.Id = HintId::kMeansNumberOutOfRange,
-     .Text = "die Zahl {zahl} liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf); "
+     .Text = "{was} {zahl} liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf); "
              "berichtigen Sie den Wert"},
     {.Id = HintId::kMeansExponentOutOfRange,
      .Text = "{was} {zahl} liegt außerhalb des Bereichs, den das Programm rechnen kann (Überlauf), "
              "denn ein D oder E nach Ziffern gilt als Exponent: {zahl} heißt {mantisse} mal 10 hoch "
              "{exponent}; berichtigen Sie den Wert"},
+    {.Id = HintId::kMeansTypeMarkOutOfRange,
+     .Text = "{was} {zahl} gilt als Überlauf, denn ein {zeichen} nach den Ziffern verlangt eine ganze Zahl "
+             "ohne Punkt und Exponent von {kleinste} bis {groesste}; berichtigen Sie den Wert"},
+    {.Id = HintId::kMeansVolumeOutOfRange,
+     .Text = "der Rauminhalt aus {feld}, {breite} mal {hoehe} mal {tiefe}, liegt außerhalb des Bereichs, "
+             "den das Programm rechnen kann (Überlauf), auch wenn jede Zahl für sich darin liegt; "
+             "berichtigen Sie das Format (Breite x Höhe x Tiefe in mm)"},
+    {.Id = HintId::kMeansUploadWeightOutOfRange,
+     .Text = "das Gewicht {zahl} mal {faktor}, wie es in die Ausgabedatei kommt, liegt außerhalb des "
+             "Bereichs, den das Programm rechnen kann (Überlauf), auch wenn die Zahl für sich darin "
+             "liegt; berichtigen Sie das Gewicht"},
     {.Id = HintId::kTheNumber,
      .Text = "die Zahl"},
     {.Id = HintId::kTheRowStart,
@@ -609,7 +625,7 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ die Gramm ohne "
              "Leerzeichen vor dem g, etwa {text}{anzahl:| (Zeile {zeile})}: mit dem g {lauf:fällt|fiele} auch "
              "die letzte Ziffer weg, darum {lauf:bekommt|bekäme} die Ausgabedatei dort das Gewicht "
-             "{gewicht} (1,2 × {rest} g) statt 1,2 × {gramm} g. Abhilfe: ein Leerzeichen vor das g "
+             "{gewicht} ({faktor} × {rest} g) statt {faktor} × {gramm} g. Abhilfe: ein Leerzeichen vor das g "
              "setzen ({richtig})."},
     {.Id = HintId::kListedWeightZero, .Kind = "gewicht-0",
      .Text = "{datei}: {anzahl:1 gelistetes Buch hat|{anzahl} gelistete Bücher haben} kein Gewicht "

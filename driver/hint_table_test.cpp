@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "driver/hint_text.h"
 
@@ -30,7 +32,11 @@ HintValues EveryPlace() {
   for (std::string_view place : {"punkte", "hochzahl"}) values.push_back(Number(place, 2));
   values.push_back(Piece("hochzeilen", "P"));
   for (std::string_view place : {"text", "richtig", "bindestrich"}) values.push_back(Quoted(place, "q"));
-  for (std::string_view place : {"gewicht", "rest", "gramm"}) values.push_back(Shown(place, "s"));
+  for (std::string_view place : {"gewicht", "rest", "gramm", "breite", "hoehe", "tiefe"}) {
+    values.push_back(Shown(place, "s"));
+  }
+  for (std::string_view place : {"kleinste", "groesste"}) values.push_back(Grouped(place, -32768));
+  values.push_back(Factor("faktor", 1.2f));
   return values;
 }
 
@@ -80,6 +86,17 @@ TEST(HintTableTest, EveryHintHasAKindOfLowerCaseWords) {
   }
   EXPECT_GT(kinds.size(), 15u);
   EXPECT_EQ(kinds.count(kFailureKind), 1u);
+}
+
+// The numbers of the program's rules, written as a German sentence writes them.
+TEST(HintTextTest, RuleNumbersInGermanForm) {
+  const std::pair<std::int64_t, const char*> wholes[] = {
+      {0, "0"}, {999, "999"}, {4095, "4.095"}, {-32768, "\u221232.768"}, {2147483647, "2.147.483.647"},
+      {INT64_MIN, "\u22129.223.372.036.854.775.808"},
+  };
+  for (const auto& [number, text] : wholes) EXPECT_EQ(Grouped("x", number).Text, text) << number;
+  EXPECT_EQ(Factor("x", 1.2f).Text, "1,2");
+  EXPECT_EQ(Factor("x", 2.0f).Text, "2");
 }
 
 // The renderer's selects: a count of one, of none, and the tense of a check.

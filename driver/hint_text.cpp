@@ -1,6 +1,7 @@
 #include "driver/hint_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "platform/file_names.h"
@@ -155,6 +156,23 @@ HintValue Number(std::string_view place, std::int64_t number) { return {place, V
 HintValue Piece(std::string_view place, std::string text) { return {place, ValueForm::kPiece, std::move(text), 0, {}}; }
 HintValue QuotedLine(std::string_view place, std::string_view text, std::int64_t bytes, const FileCoding& coding) {
   return {place, ValueForm::kQuotedLine, std::string(text), bytes, coding};
+}
+HintValue Grouped(std::string_view place, std::int64_t number) {
+  std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+  std::string digits = std::to_string(magnitude);
+  std::string text = number < 0 ? "\u2212" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += '.';
+    text += digits[i];
+  }
+  return Piece(place, std::move(text));
+}
+HintValue Factor(std::string_view place, float factor) {
+  char digits[32];
+  char* end = std::to_chars(digits, digits + sizeof digits, factor).ptr;
+  std::string text(digits, end);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return Piece(place, std::move(text));
 }
 
 std::string RenderText(HintId id, const HintValues& values, const HintStyle& style) {

@@ -49,6 +49,10 @@ HintValue Command(std::string_view place, std::string_view disk_name);
 HintValue Number(std::string_view place, std::int64_t number);
 HintValue Piece(std::string_view place, std::string text);
 HintValue QuotedLine(std::string_view place, std::string_view text, std::int64_t bytes, const FileCoding& coding = FileCoding{});
+// Numbers of the program's rules as a German sentence writes them:
+//   Grouped("x", -32768) -> "−32.768" ; Factor("x", 1.2f) -> "1,2"
+HintValue Grouped(std::string_view place, std::int64_t number);
+HintValue Factor(std::string_view place, float factor);
 
 // How a text is rendered: for which system's cures, and whether told as
 // what a run did or as what it will do.

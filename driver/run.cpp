@@ -102,6 +102,7 @@ void NoteFailureScene(RunState& state) {
   scene.Field = Noted(state.Loop.FieldText);
   scene.Line = Noted(state.Loop.LineText);
   scene.ExportCoding = state.List.ExportCoding;
+  scene.Weight = Noted(state.Row.Weight);
   if (scene.Column >= 1 && scene.Column < kColumnSlots) {
     scene.ColumnName = Noted(state.Columns.Names[static_cast<std::size_t>(scene.Column)]);
   }

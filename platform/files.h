@@ -157,7 +157,9 @@ void KeepOnlyWanted(ChannelTable& table);
 // What a name from the settings or the list is on the system, for the
 // hints at the end of a run; looked up as the run looks it up, without
 // touching it.
-enum class NameNature { kMissing, kFile, kFolder, kDevice, kDanglingLink, kLinkLoop, kOther };
+// kNoDosName: on Windows, a name ending in a dot or a blank or holding one
+// of <>:"|?*, which the system would take for another or refuses.
+enum class NameNature { kMissing, kFile, kFolder, kDevice, kDanglingLink, kLinkLoop, kOther, kNoDosName };
 struct NameFacts {
   NameNature Nature = NameNature::kMissing;
   std::string Path;        // the name as it stands on disk (the case-blind match), "/" its separator

@@ -230,6 +230,7 @@ struct FailureScene {
   std::string Field;       // the field being read, its first bytes
   std::string Line;        // the row read so far, its first bytes
   FileCoding ExportCoding;  // how Field, Line and ColumnName read
+  std::string Weight;      // the row's weight text as the weight column reads it, its first bytes
 };
 
 // A hint with its place in the order of hints: the file it is about, the

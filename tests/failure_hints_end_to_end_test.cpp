@@ -63,6 +63,12 @@ std::string Categories(int count) {
   return rows;
 }
 
+std::string Repeated(const std::string& row, int count) {
+  std::string rows;
+  for (int i = 0; i < count; ++i) rows += row;
+  return rows;
+}
+
 class FailureHintTest : public testing::TestWithParam<FailureCase> {};
 
 // The hint is all of standard error; the console ends with the report
@@ -156,6 +162,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "\u201E1E39\u201C liegt au\u00DFerhalb des Bereichs, den das Programm rechnen kann "
                     "(\u00DCberlauf), denn ein D oder E nach Ziffern gilt als Exponent: \u201E1E39\u201C "
                     "hei\u00DFt 1 mal 10 hoch 39; berichtigen Sie den Wert. [fehler]\n"},
+        // Each number is held; the product the run computes of them is not.
+        FailureCase{"VolumeOutOfRange",
+                    Files(kSettings, "e.txt\r\n",
+                          {{"e.txt", "Bestell-Nr\tAutor\tFormat\tGewicht in g\r\n1\tAb\t1E20x1E20x1\t300\r\n"}}),
+                    "0103:2217",
+                    "tomedesk: e.txt Zeile 2, Spalte 3 (Format): Fehler 6 beim Rechnen: der Rauminhalt aus "
+                    "\u201E1E20x1E20x1\u201C, 1E20 mal 1E20 mal 1, liegt au\u00DFerhalb des Bereichs, den das "
+                    "Programm rechnen kann (\u00DCberlauf), auch wenn jede Zahl f\u00FCr sich darin liegt; "
+                    "berichtigen Sie das Format (Breite x H\u00F6he x Tiefe in mm). [fehler]\n"},
+        // The fourth volume of 1E38 overflows the report's sum of them.
+        FailureCase{"VolumeSumOutOfRange",
+                    Files(kSettings, "e.txt\r\n",
+                          {{"e.txt", "Bestell-Nr\tAutor\tFormat\tGewicht in g\r\n" +
+                                         Repeated("1\tAb\t1E19x1E19x1\t300\r\n", 4)}}),
+                    "0103:2218",
+                    "tomedesk: e.txt Zeile 5, Spalte 3 (Format): Fehler 6 beim Rechnen: eine Summe der Statistik "
+                    "(Preise, Gewichte, Format) wird zu gro\u00DF; pr\u00FCfen Sie ungew\u00F6hnlich gro\u00DFe "
+                    "Zahlen im Export. [fehler]\n"},
+        FailureCase{"UploadWeightOutOfRange",
+                    Files(kSettings, "e.txt\r\n", {{"e.txt", kHeader + "1\tAb\tEins\t2.9E38\t5,00\t91\t\r\n"}}),
+                    "0103:2232",
+                    "tomedesk: e.txt Zeile 2, Spalte 4 (Gewicht in g): Fehler 6 beim Rechnen: das Gewicht "
+                    "\u201E2.9E38\u201C mal 1,2, wie es in die Ausgabedatei kommt, liegt au\u00DFerhalb des "
+                    "Bereichs, den das Programm rechnen kann (\u00DCberlauf), auch wenn die Zahl f\u00FCr sich "
+                    "darin liegt; berichtigen Sie das Gewicht. [fehler]\n"},
+        // The row's start is read across its TABs up to the %.
+        FailureCase{"TypeMarkAtTheRowStart",
+                    Files(kSettings, "e.txt\r\n",
+                          {{"e.txt", "Bestell-Nr\tRabatt\tGewicht in g\tAutor\r\n1001\t50%\t350\tAb\r\n"}}),
+                    "0104:2007",
+                    "tomedesk: e.txt Zeile 2: Fehler 6 beim Rechnen: der Anfang der Zeile, ohne Tabs gelesen, "
+                    "\u201E100150%\u201C gilt als \u00DCberlauf, denn ein % nach den Ziffern verlangt eine ganze "
+                    "Zahl ohne Punkt und Exponent von \u221232.768 bis 32.767; berichtigen Sie den Wert. [fehler]\n"},
         FailureCase{"MoreThan300Categories", Files(kSettings, "e.txt\r\n", {{"e.txt", Categories(301)}}),
                     "0105:4201",
                     "tomedesk: e.txt Zeile 302: Fehler 9 beim Z\u00E4hlen: der Lauf hat mehr als 300 verschiedene "

@@ -69,12 +69,12 @@ TEST(WindowsRunTest, AnExcelTextExportConvertsByteForByte) {
   EXPECT_NE(run.Files.at("bookindx.htm").find("101"), std::string::npos);
 }
 
-// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices on
-// Windows, whatever their extension: such a list line is no file (75), and
-// nothing of its name is created.
+// CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9 and LPT1 to LPT9 name
+// devices on Windows, whatever their extension: such a list line is no file
+// (75), its hint says so, and nothing of its name is created.
 TEST(WindowsRunTest, ADeviceNameInTheListIsNoFile) {
   if (!e2e::ComparesUnderWine()) GTEST_SKIP() << "a device name is a file name like any on Linux";
-  for (const char* device : {"NUL", "COM1.txt", "lpt3.csv"}) {
+  for (const char* device : {"NUL", "COM1.txt", "lpt3.csv", "CONIN$", "conout$.txt"}) {
     TempDir dir;
     WriteFile(dir.Path / "tomedesk.inp", kSettings);
     WriteFile(dir.Path / "liste.txt", "e.txt\r\n" + std::string(device) + "\r\n");
@@ -86,6 +86,34 @@ TEST(WindowsRunTest, ADeviceNameInTheListIsNoFile) {
         << device << "\n" << run.Console;
     EXPECT_EQ(run.Files.count(device), 0u) << device;
     EXPECT_EQ(run.Files.count("00001.txt"), 1u) << device;
+    // After the hint about the export's missing category column.
+    EXPECT_TRUE(run.Errors.ends_with("\ntomedesk: liste.txt Zeile 2: \u201E" + std::string(device) +
+                                     "\u201C: Fehler 75 beim \u00D6ffnen: " + device +
+                                     " ist ein Ger\u00E4t, keine Datei, und wird nicht angefasst; nennen Sie eine "
+                                     "Datei. [fehler]\n"))
+        << device << "\n" << run.Errors;
+  }
+}
+
+// A name that Windows would take for another (a last dot or blank) or
+// refuses (<>:"|?*) fails with 64, and its hint tells that, not a length.
+TEST(WindowsRunTest, ANameThatIsNoDosNameIsToldAsSuch) {
+  if (!e2e::ComparesUnderWine()) GTEST_SKIP() << "such a name is a file name like any on Linux";
+  for (const char* name : {"e.txt.", "e.txt ", "lager.\\e.txt", "e?.txt", "a<b>.txt", "daten:neu.txt"}) {
+    TempDir dir;
+    WriteFile(dir.Path / "tomedesk.inp", kSettings);
+    WriteFile(dir.Path / "liste.txt", std::string(name) + "\r\n");
+    e2e::RunResult run = e2e::RunUnderWine(dir.Path);
+    EXPECT_EQ(run.ExitCode, 1) << name;
+    EXPECT_TRUE(run.Console.ends_with("Dateiname in Modul TOMEDESK an Adresse 0001:1308\r\n"))
+        << name << "\n" << run.Console;
+    EXPECT_EQ(run.Errors, "tomedesk: liste.txt Zeile 1: \u201E" + std::string(name) +
+                              "\u201C: Fehler 64 beim \u00D6ffnen: Windows nimmt den Namen \u201E" + name +
+                              "\u201C nicht als Dateinamen: ein Teil davon endet mit einem Punkt oder Leerzeichen, "
+                              "die Windows weglie\u00DFe, so dass eine andere Datei gemeint w\u00E4re, oder er "
+                              "enth\u00E4lt eines der Zeichen < > : \" | ? * (ein Doppelpunkt steht nur nach dem "
+                              "Laufwerksbuchstaben, etwa C:); berichtigen Sie den Namen. [fehler]\n")
+        << name;
   }
 }
 

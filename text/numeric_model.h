@@ -17,6 +17,9 @@
 //   Store32(16777217.0) -> 16777216.0f ; Store32(1e39) -> failure 6
 inline float Store32(double value, Site site);
 
+// Whether Store32 holds value: 1e38 yes, 1e39 and NaN no.
+inline bool Fits32(double value);
+
 // The nearest whole number, a value exactly halfway going to the even
 // neighbour: RoundHalfEven(2.5) -> 2, RoundHalfEven(3.5) -> 4,
 // RoundHalfEven(-2.5) -> -2. Used for every fractional position or index.
@@ -31,14 +34,17 @@ inline std::int64_t RoundHalfEven(double value, Site site);
 // RoundHalfEven for every value that is not a whole number below 2^52.
 std::int64_t RoundHalfEvenOutOfLine(double value, Site site);
 
-inline float Store32(double value, Site site) {
+inline bool Fits32(double value) {
   // Halfway between the largest float and 2^128: from there on the nearest
   // 32-bit value would be infinity (the tie goes to the even 2^128 too).
   constexpr double kFirstOverflow = 340282356779733661637539395458142568448.0;  // 2^128 - 2^103
-  double magnitude = std::fabs(value);
   // A NaN has no 32-bit answer either; storing it would poison every sum.
-  if (!(magnitude < kFirstOverflow)) FailStore(site);
-  if (magnitude > FLT_MAX) return value < 0 ? -FLT_MAX : FLT_MAX;
+  return std::fabs(value) < kFirstOverflow;
+}
+
+inline float Store32(double value, Site site) {
+  if (!Fits32(value)) FailStore(site);
+  if (std::fabs(value) > FLT_MAX) return value < 0 ? -FLT_MAX : FLT_MAX;
   return static_cast<float>(value);
 }
 

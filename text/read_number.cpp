@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -74,7 +75,8 @@ std::int64_t ScanExponent(std::string_view text, std::size_t& i) {
 
 // The decimal number from text[i] on: sign, digits with one point, blanks
 // skipped, then an exponent. i ends at the byte after it, which is no blank.
-DecimalText ScanDecimal(std::string_view text, std::size_t& i, DigitText& digits) {
+// mark_at is set to where the exponent's letter stands, when there is one.
+DecimalText ScanDecimal(std::string_view text, std::size_t& i, DigitText& digits, std::size_t& mark_at) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -119,6 +121,7 @@ DecimalText ScanDecimal(std::string_view text, std::size_t& i, DigitText& digits
   char mark = ByteAt(text, i);
   if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') {
     number.ExponentMark = true;
+    mark_at = i;
     number.Exponent = ScanExponent(text, ++i);
   }
   return number;
@@ -134,12 +137,16 @@ bool ExactDecimalValue(const DecimalText& number, double& value) {
   return true;
 }
 
+// What a reading gives a number beyond the double range: no value at all.
+constexpr double kNoAnswer = std::numeric_limits<double>::quiet_NaN();
+bool IsNoAnswer(double value) { return value != value; }
+
 // The nearest double of digits that the exact branch does not cover;
-// beyond the double range fails, below it gives 0. Out of line, so that
-// the rare case stays out of the reader's common path.
-[[gnu::noinline]] double NearestDecimalValue(DecimalText number, DigitText& text, Site site) {
+// beyond the double range there is no answer, below it gives 0. Out of
+// line, so that the rare case stays out of the reader's common path.
+[[gnu::noinline]] double NearestDecimalValue(DecimalText number, DigitText& text) {
   std::int64_t magnitude = number.PointShift + number.Exponent;  // value is below 10^magnitude
-  if (magnitude > 400) Fail(kFailOverflow, kOpReadNumber, site);
+  if (magnitude > 400) return kNoAnswer;
   if (magnitude < -400) return 0.0;
   // Whole has the first digits, one for each up to kExactDigits.
   std::to_chars(text, text + kExactDigits, number.Whole);
@@ -151,35 +158,37 @@ bool ExactDecimalValue(const DecimalText& number, double& value) {
   double value = 0;
   auto result = std::from_chars(text, end, value);
   if (result.ec == std::errc::result_out_of_range) {
-    if (magnitude > 0) Fail(kFailOverflow, kOpReadNumber, site);
-    return 0.0;
+    return magnitude > 0 ? kNoAnswer : 0.0;
   }
   if (value == 0) return 0.0;
   return number.Negative ? -value : value;
 }
 
-// The nearest double of the digits; beyond the double range fails, below it
-// gives 0.
-double DecimalValue(const DecimalText& number, DigitText& digits, Site site) {
+// The nearest double of the digits; beyond the double range there is no
+// answer, below it gives 0.
+double DecimalValue(const DecimalText& number, DigitText& digits) {
   if (number.Kept == 0) return 0.0;
   // The first kept digit is not 0, so an exact value is not 0 either.
   if (double exact; ExactDecimalValue(number, exact)) return number.Negative ? -exact : exact;
-  return NearestDecimalValue(number, digits, site);
+  return NearestDecimalValue(number, digits);
 }
 
 bool IsTypeMark(char c) { return c == '%' || c == '&'; }
 
 // After the number: "#" and "!" change nothing, "%" asks for a whole
 // 16-bit number written without point or exponent, "&" for a 32-bit one.
-void ConsumeTypeMark(std::string_view text, std::size_t i, double value, bool digits_only, Site site) {
-  char mark = ByteAt(text, SkipBlanks(text, i));
+// The mark is read from i on, and the reading ends past it.
+void ReadTypeMark(std::string_view text, std::size_t i, bool digits_only, NumberReading& reading) {
+  std::size_t at = SkipBlanks(text, i);
+  char mark = ByteAt(text, at);
   if (!IsTypeMark(mark)) return;
-  if (mark == '%' && !(digits_only && value >= -32768 && value <= 32767)) {
-    Fail(kFailOverflow, kOpReadNumber, site);
-  }
-  if (mark == '&' && !(digits_only && value >= -2147483648.0 && value <= 2147483647.0)) {
-    Fail(kFailOverflow, kOpReadNumber, site);
-  }
+  reading.TypeMark = mark;
+  reading.End = at + 1;
+  double value = reading.Value;
+  bool satisfied = mark == '%' ? value >= kPercentLowest && value <= kPercentHighest
+                               : value >= static_cast<double>(kAmpersandLowest) &&
+                                     value <= static_cast<double>(kAmpersandHighest);
+  if (!(digits_only && satisfied)) reading.Fault = NumberFault::kTypeMark;
 }
 
 int DigitValue(char c, int base) {
@@ -191,44 +200,83 @@ int DigitValue(char c, int base) {
 }
 
 // "&H" hexadecimal, "&O" or "&" octal: 16 bits read as a signed 16-bit
-// number (&HFFFF is -1), more as a signed 32-bit one, more than 32 fails.
-double ReadBaseNumber(std::string_view text, std::size_t i, Site site) {
+// number (&HFFFF is -1), more as a signed 32-bit one, more than 32 has no
+// answer; the reading still takes all its digits.
+[[gnu::noinline]] NumberReading ReadBaseNumber(std::string_view text, std::size_t i) {
+  NumberReading reading;
+  reading.Start = i;
   ++i;  // the "&"
   int base = 8;
   char prefix = ByteAt(text, i);
   if (prefix == 'H' || prefix == 'h') base = 16;
   if (base == 16 || prefix == 'O' || prefix == 'o') ++i;
   std::uint64_t value = 0;
-  bool any_digit = false;
+  bool any_digit = false, beyond = false;
   for (int digit; (digit = DigitValue(ByteAt(text, i), base)) >= 0; ++i) {
     value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-    if (value > 0xFFFFFFFFu) Fail(kFailOverflow, kOpReadNumber, site);
+    if (value > 0xFFFFFFFFu) {
+      beyond = true;
+      value = 0;
+    }
     any_digit = true;
   }
-  if (!any_digit) return 0.0;
+  reading.End = i;
+  if (beyond) {
+    reading.Fault = NumberFault::kRange;
+    return reading;
+  }
+  if (!any_digit) return reading;
   std::int64_t number = static_cast<std::int64_t>(value);
   if (value <= 0xFFFFu) {
     if (number > 0x7FFF) number -= 0x10000;
   } else if (number > 0x7FFFFFFF) {
     number -= std::int64_t{1} << 32;
   }
-  ConsumeTypeMark(text, i, static_cast<double>(number), true, site);
-  return static_cast<double>(number);
+  reading.Value = static_cast<double>(number);
+  ReadTypeMark(text, i, true, reading);
+  if (reading.Fault != NumberFault::kNone) reading.Value = 0;
+  return reading;
+}
+
+// The one reading of a number's text; Value is 0 when there is a fault.
+[[gnu::always_inline]] inline NumberReading Read(std::string_view text) {
+  std::size_t i = SkipBlanks(text, 0);
+  if (ByteAt(text, i) == '&') return ReadBaseNumber(text, i);
+  NumberReading reading;
+  reading.Start = i;
+  DigitText digits;
+  DecimalText number = ScanDecimal(text, i, digits, reading.ExponentMark);
+  reading.End = i;
+  if (!number.AnyDigit) return reading;
+  reading.Value = DecimalValue(number, digits);
+  if (IsNoAnswer(reading.Value)) {
+    reading.Value = 0;
+    reading.Fault = number.ExponentMark ? NumberFault::kExponent : NumberFault::kRange;
+  } else if (IsTypeMark(ByteAt(text, i))) {
+    // The scan ends on a byte that is no blank: most numbers end without a
+    // mark there.
+    ReadTypeMark(text, i, !number.Point && !number.ExponentMark, reading);
+    if (reading.Fault != NumberFault::kNone) reading.Value = 0;
+  }
+  return reading;
 }
 
 }  // namespace
 
 double ReadNumber(std::string_view text, Site site) {
-  std::size_t i = SkipBlanks(text, 0);
-  if (ByteAt(text, i) == '&') return ReadBaseNumber(text, i, site);
-  DigitText digits;
-  DecimalText number = ScanDecimal(text, i, digits);
-  if (!number.AnyDigit) return 0.0;
-  double value = DecimalValue(number, digits, site);
-  // The scan ends on a byte that is no blank: most numbers end without a
-  // mark there.
-  if (IsTypeMark(ByteAt(text, i))) {
-    ConsumeTypeMark(text, i, value, !number.Point && !number.ExponentMark, site);
+  NumberReading reading = Read(text);
+  if (reading.Fault != NumberFault::kNone) [[unlikely]] {
+    Fail(kFailOverflow, kOpReadNumber, site);
   }
-  return value;
+  return reading.Value;
+}
+
+NumberReading ReadNumberReading(std::string_view text) { return Read(text); }
+
+std::string WithoutBlanks(std::string_view text, std::size_t from, std::size_t to) {
+  std::string bytes;
+  for (std::size_t i = from; i < to && i < text.size(); ++i) {
+    if (!IsBlankByte(text[i])) bytes.push_back(text[i]);
+  }
+  return bytes;
 }

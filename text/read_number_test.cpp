@@ -181,4 +181,40 @@ TEST(ReadNumberTest, TypeMarksThatAreSatisfied) {
   for (const ReadCase& c : cases) ExpectReads(c);
 }
 
+// How far the reading went and why it failed, the bytes shown without the
+// blanks it skips.
+TEST(ReadNumberReadingTest, TellsTheBytesReadAndTheFault) {
+  struct Case {
+    std::string text;
+    NumberFault fault;
+    std::string read;
+    std::string mantissa;  // before the exponent's letter, when there is one
+  };
+  const Case cases[] = {
+      {"  350 g", NumberFault::kNone, "350", ""},
+      {"2e3 kg", NumberFault::kNone, "2e3", "2"},
+      {"Abc", NumberFault::kNone, "", ""},
+      {"32767%", NumberFault::kNone, "32767%", ""},
+      {"1001\t50%\t350", NumberFault::kTypeMark, "100150%", ""},
+      {"1.5 %", NumberFault::kTypeMark, "1.5%", ""},
+      {"1e2&", NumberFault::kTypeMark, "1e2&", "1"},
+      {"&H10000%", NumberFault::kTypeMark, "&H10000%", ""},
+      {"1001\tD\t350\tRoman", NumberFault::kExponent, "1001D350", "1001"},
+      {"1e400%", NumberFault::kExponent, "1e400", "1"},
+      {"&H100000000 x", NumberFault::kRange, "&H100000000", ""},
+      {"1" + std::string(400, '0'), NumberFault::kRange, "1" + std::string(400, '0'), ""},
+  };
+  for (const Case& c : cases) {
+    NumberReading reading = ReadNumberReading(c.text);
+    EXPECT_EQ(reading.Fault, c.fault) << c.text;
+    EXPECT_EQ(WithoutBlanks(c.text, reading.Start, reading.End), c.read) << c.text;
+    std::string mantissa = reading.ExponentMark == std::string::npos
+                               ? ""
+                               : WithoutBlanks(c.text, reading.Start, reading.ExponentMark);
+    EXPECT_EQ(mantissa, c.mantissa) << c.text;
+    // ReadNumber fails exactly where the reading tells a fault.
+    EXPECT_EQ(FailureOf([&] { ReadNumber(c.text, kSite); }).has_value(), c.fault != NumberFault::kNone) << c.text;
+  }
+}
+
 }  // namespace

@@ -463,6 +463,7 @@ NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
   if (TakesNoLookup(dos_name)) return facts;
   int fault = NameFault(dos_name);
   if (fault == kFailAccess) facts.Nature = NameNature::kDevice;
+  if (fault == kFailBadName) facts.Nature = NameNature::kNoDosName;
   if (fault != 0) return facts;
   // The system finds a name case-blind: it stands on disk as written.
   facts.Path = dos_name;

@@ -14,11 +14,11 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, whatever follows the
-// first dot, and blanks before it.
+// CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9 and LPT1 to LPT9,
+// whatever follows the first dot, and blanks before it.
 bool IsDeviceName(std::string_view component) {
   std::string base = LowerCase(TrimTrailingBlanks(component.substr(0, component.find('.'))));
-  constexpr std::array<std::string_view, 4> kDevices = {"con", "prn", "aux", "nul"};
+  constexpr std::array<std::string_view, 6> kDevices = {"con", "prn", "aux", "nul", "conin$", "conout$"};
   if (std::find(kDevices.begin(), kDevices.end(), base) != kDevices.end()) return true;
   return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' &&
          base[3] <= '9';

@@ -12,7 +12,8 @@
 // 0 when the name is one Windows may be given; kFailBadName for a name
 // ending in a dot or a blank, or holding one of <>:"|?* (beyond a drive's
 // colon); kFailAccess for a reserved device name (CON, PRN, AUX, NUL,
-// COM1 to COM9, LPT1 to LPT9, with any extension), which is no file.
+// CONIN$, CONOUT$, COM1 to COM9, LPT1 to LPT9, with any extension), which
+// is no file.
 //   NameFault("lager\\herbst.txt") -> 0,  NameFault("C:liste.txt") -> 0,
 //   NameFault("liste.") -> 64,  NameFault("a?b") -> 64,  NameFault("COM1.txt") -> 75
 int NameFault(std::string_view name);

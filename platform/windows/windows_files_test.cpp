@@ -40,7 +40,8 @@ TEST(WindowsNamesTest, NamesWindowsWouldChangeOrTakeAsDevicesAreRefused) {
       {"a|b", kFailBadName},      {"a?b", kFailBadName},      {"a*b", kFailBadName},    {"lager:neu.txt", kFailBadName},
       {"NUL", kFailAccess},       {"nul.txt", kFailAccess},   {"COM1.txt", kFailAccess}, {"lager\\Con", kFailAccess},
       {"PRN", kFailAccess},       {"aux.tar.gz", kFailAccess}, {"LPT9", kFailAccess},    {"COM0", 0},
-      {"COM10", 0},               {"nullen.txt", 0},          {"console.txt", 0},
+      {"COM10", 0},               {"nullen.txt", 0},          {"console.txt", 0},       {"CONIN$", kFailAccess},
+      {"conout$.txt", kFailAccess}, {"lager\\CONOUT$", kFailAccess}, {"CONIN", 0},      {"conin$x", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(NameFault(c.Name), c.Fault) << c.Name;
 }
