@@ -37,7 +37,8 @@ set(TOMEDESK_CORE_SOURCES
   text/decimal_digits.cpp
   text/number_text.cpp
   text/numeric_model.cpp
-  text/read_number.cpp)
+  text/read_number.cpp
+  text/text_forms.cpp)
 
 # The system calls: the part of the system the build is for.
 if(WIN32)

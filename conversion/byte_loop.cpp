@@ -78,8 +78,7 @@ void ConvertExport(RunState& state) {
       start = start.substr(0, static_cast<std::size_t>(loop.InputLength));
     }
   }
-  NoteExportStart(state.Notes, state.List.ExportFileName, state.List.ExportNameBytes, state.Notes.List.Lines,
-                  start);
+  NoteExportStart(state.Notes, state.List.ExportFileName, state.List.ExportNameBytes, state.Notes.List.Lines);
   // A byte-order mark before the header is no part of its first name.
   if (loop.InputLength >= 3) loop.InputPosition += static_cast<std::int64_t>(ByteOrderMarkLength(start));
   ClearRow(loop, state.Row);

@@ -25,6 +25,7 @@ constexpr Site kSiteOpenSettings = 0x1101;
 constexpr Site kSiteAtEndSettings = 0x1102;
 constexpr Site kSiteReadSettings = 0x1103;
 constexpr Site kSiteCloseSettings = 0x1104;
+constexpr Site kSiteReadSettingsForm = 0x1105;
 
 // The input list and the upload files.
 constexpr Site kSiteOpenListTest = 0x1301;
@@ -50,11 +51,13 @@ constexpr Site kSiteCloseExport = 0x1314;
 constexpr Site kSiteCloseUpload = 0x1315;
 constexpr Site kSiteFlushIndex = 0x1316;
 constexpr Site kSiteFlushLinkList = 0x1317;
+constexpr Site kSiteReadListForm = 0x1318;
+constexpr Site kSiteReadExportForm = 0x1319;
 
 // What the driver's sites are about.
 constexpr SiteRange kDriverSiteSubjects[] = {
     {kSiteOpenSettingsTest, kSiteCloseSettingsTest, SiteSubject::kSettings},
-    {kSiteOpenSettings, kSiteCloseSettings, SiteSubject::kSettings},
+    {kSiteOpenSettings, kSiteReadSettingsForm, SiteSubject::kSettings},
     {kSiteOpenIndex, kSiteOpenIndex, SiteSubject::kIndex},
     {kSiteFlushIndexBeforeFooter, kSiteFlushIndexBeforeFooter, SiteSubject::kIndex},
     {kSiteFlushIndexAfterFooter, kSiteFlushIndexAfterFooter, SiteSubject::kIndex},
@@ -65,6 +68,7 @@ constexpr SiteRange kDriverSiteSubjects[] = {
     {kSiteCloseAll, kSiteCloseAll, SiteSubject::kRunEnd},
     {kSiteMemory, kSiteMemory, SiteSubject::kMemory},
     {kSiteOpenListTest, kSiteReadList, SiteSubject::kList},
+    {kSiteReadListForm, kSiteReadListForm, SiteSubject::kList},
     {kSiteOpenOldUpload, kSiteDeleteOldUpload, SiteSubject::kUpload},
     {kSiteOpenUpload, kSiteOpenUpload, SiteSubject::kUpload},
     {kSiteCloseUpload, kSiteCloseUpload, SiteSubject::kUpload},

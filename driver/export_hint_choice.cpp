@@ -43,8 +43,6 @@ std::string QuotedList(const std::vector<std::string>& names) {
 
 void LineEndHints(const ExportScene& s) {
   const LineEndNotes& ends = s.Notes.LineEnds;
-  if (ends.CarriageReturns == 0 && ends.LineFeeds > 0) return s.Add(0, HintId::kExportLineFeedsOnly, {});
-  if (ends.LineFeeds == 0 && ends.CarriageReturns > 0) return s.Add(0, HintId::kExportCarriageReturnsOnly, {});
   if (ends.BareLineFeeds.Count > 0) {
     HintValues values = RowsOf(ends.BareLineFeeds, s.Style, "zeilenzahl");
     if (ends.MergedOrderNumbers.empty()) {
@@ -287,7 +285,7 @@ std::string ConvertedName(const std::string& name) {
 }
 
 bool ExportMayNameItsFile(const ExportNotes& n) {
-  return n.Utf16 || LineEndsBroken(n.LineEnds) || n.LineEnds.BareLineFeeds.Count > 0 ||
+  return LineEndsBroken(n.LineEnds) || n.LineEnds.BareLineFeeds.Count > 0 ||
          n.LineEnds.DoubleCarriageReturns.Count > 0 || n.Encoding.Rows.Count > 0 || n.UnendedRow > 0;
 }
 
@@ -296,11 +294,7 @@ namespace {
 void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const std::string& list_name,
                    const HintStyle& style, std::vector<PlacedHint>& out) {
   ExportScene s{n, disk_name, style, out};
-  if (n.Utf16) {
-    std::string converted = ConvertedName(disk_name);
-    return s.Add(0, HintId::kExportUtf16,
-                 {Command("neu", converted), Name("neuname", converted), Name("liste", list_name)});
-  }
+  if (n.Utf16.Any()) s.Add(0, HintId::kUtf16Damage, Utf16DamageValues(n.Name, n.Utf16));
   LineEndHints(s);
   if (LineEndsBroken(n.LineEnds)) return;
   ContentHints(s, list_name);
@@ -322,13 +316,4 @@ void ChooseWaitingExportHints(RunNotes& notes, const HintStyle& style) {
     ChooseHintsOf(waiting.Notes, waiting.DiskName, notes.ListName, style, notes.ExportHints);
   }
   notes.WaitingExports.clear();
-}
-
-void ChooseInterruptedExportHints(const RunNotes& notes, const std::string& disk_name, const HintStyle& style,
-                                  std::vector<PlacedHint>& out) {
-  if (!notes.Converting) return;
-  const LineEndNotes& ends = notes.Export.LineEnds;
-  ExportScene s{notes.Export, disk_name, style, out};
-  if (ends.LineFeeds > 0 && ends.CarriageReturns == 0) s.Add(0, HintId::kExportLineFeedsOnly, {});
-  if (ends.CarriageReturns > 0 && ends.LineFeeds == 0) s.Add(0, HintId::kExportCarriageReturnsOnly, {});
 }

@@ -8,24 +8,19 @@ namespace {
 PlacedHint LineFeedHint(HintFile file, const std::string& name, const NameFacts& facts,
                         const LineFileNotes& lines, const HintStyle& style) {
   HintValues values = {Name("datei", name), Command("befehl", DiskName(facts, name))};
-  if (lines.Lines == 1) {
-    HintId id = file == HintFile::kSettings ? HintId::kSettingsOneLine : HintId::kListOneLine;
-    return Placed(file, lines.FirstLineWithLineFeed, 0, id, values, style);
-  }
   values.push_back(Number("zeile", lines.FirstLineWithLineFeed));
   values.push_back(Number("weitere", lines.LinesWithLineFeed - 1));
   return Placed(file, lines.FirstLineWithLineFeed, 0, HintId::kLineFeedLines, values, style);
 }
 
-// A settings, list or export file in UTF-16: no other hint is drawn from
-// its bytes.
-PlacedHint Utf16Hint(HintFile file, const std::string& name, const std::string& disk_name, const HintStyle& style) {
-  std::string converted = ConvertedName(disk_name);
-  HintId id = file == HintFile::kSettings ? HintId::kSettingsUtf16 : HintId::kListUtf16;
-  return Placed(file, 0, 0, id,
-                {Name("datei", name), Command("befehl", disk_name), Command("neu", converted), Name("neuname", converted)},
-                style);
+}  // namespace
+
+HintValues Utf16DamageValues(const std::string& name, const Utf16Damage& damage) {
+  return {Name("datei", name), Number("einheiten", damage.BadUnits), Number("byte", damage.FirstBadUnitAt),
+          Number("ungerade", damage.OddLastByte ? 1 : 0)};
 }
+
+namespace {
 
 void UnknownKeyHint(const NotedLine& line, const HintStyle& style, std::vector<PlacedHint>& out) {
   std::string_view likely = LikelyKey(line.Key);
@@ -98,9 +93,9 @@ void ChooseSettingsHints(const RunNotes& notes, const HintSurroundings& around, 
     if (!notes.Failure) out.push_back(StopHint(HintFile::kSettings, "", around.Settings, around, style));
     return;
   }
-  if (notes.Settings.Utf16) {
-    out.push_back(Utf16Hint(HintFile::kSettings, "tomedesk.inp", "tomedesk.inp", style));
-    return;
+  if (notes.Settings.Utf16.Any()) {
+    out.push_back(Placed(HintFile::kSettings, 0, 0, HintId::kUtf16Damage,
+                         Utf16DamageValues("tomedesk.inp", notes.Settings.Utf16), style));
   }
   if (notes.Settings.LinesWithLineFeed > 0) {
     out.push_back(LineFeedHint(HintFile::kSettings, "tomedesk.inp", {}, notes.Settings, style));
@@ -122,9 +117,9 @@ void ChooseSettingsHints(const RunNotes& notes, const HintSurroundings& around, 
 void ChooseListHints(const RunNotes& notes, const HintSurroundings& around, const HintStyle& style,
                      std::vector<PlacedHint>& out) {
   if (notes.ListLeftEmpty) out.push_back(StopHint(HintFile::kList, notes.ListName, around.List, around, style));
-  if (notes.List.Utf16) {
-    out.push_back(Utf16Hint(HintFile::kList, notes.ListName, DiskName(around.List, notes.ListName), style));
-    return;
+  if (notes.List.Utf16.Any()) {
+    out.push_back(Placed(HintFile::kList, 0, 0, HintId::kUtf16Damage, Utf16DamageValues(notes.ListName, notes.List.Utf16),
+                         style));
   }
   if (notes.List.LinesWithLineFeed > 0) {
     out.push_back(LineFeedHint(HintFile::kList, notes.ListName, around.List, notes.List, style));

@@ -36,6 +36,8 @@ HintStyle StyleOf(const RunMode& mode);
 
 // A name beside a file, for its recoded copy: "bestand.txt" -> "bestand-utf8.txt".
 std::string ConvertedName(const std::string& name);
+// The places of the hint about what a UTF-16 file held that is no character.
+HintValues Utf16DamageValues(const std::string& name, const Utf16Damage& damage);
 
 // The hints of the export that has just been converted, kept in
 // notes.ExportHints; disk_name is the export's name as it stands on disk.
@@ -56,11 +58,6 @@ void ChooseListHints(const RunNotes& notes, const HintSurroundings& around, cons
 // The hints about the export being converted when a failure ended the run,
 // and about the prices of every export.
 void ChooseRunEndExportHints(const RunNotes& notes, const HintStyle& style, std::vector<PlacedHint>& out);
-
-// The line-end hints of the export whose conversion a failure ended,
-// whose rows so far tell of its line ends already.
-void ChooseInterruptedExportHints(const RunNotes& notes, const std::string& disk_name, const HintStyle& style,
-                                  std::vector<PlacedHint>& out);
 
 // The hint of the failure that ended the run: which file and which line
 // (or row and column of an export) the failing step was about, what the

@@ -42,10 +42,10 @@ void ReadSettingsAndList(RunNotes& n, int settings_lines = 2) {
   n.ListName = "liste.txt";
 }
 
-void Start(RunNotes& n, std::string_view start = "Bestell-Nr\t") {
+void Start(RunNotes& n) {
   ReadSettingsAndList(n);
   NoteLineRead(n.List, "herbst.txt");
-  NoteExportStart(n, "herbst.txt", 10, n.List.Lines, start);
+  NoteExportStart(n, "herbst.txt", 10, n.List.Lines);
 }
 
 // A CR LF row end of the row the byte loop numbers row_number.
@@ -133,7 +133,7 @@ void AtListedExport(RunNotes& n, std::string name = "herbst.txt") {
 // The scene of a failure in row 3 of herbst.txt, at the weight column.
 void InRows(RunNotes& n, std::string field = "350") {
   AtListedExport(n);
-  NoteExportStart(n, "herbst.txt", 10, n.List.Lines, "Bestell-Nr\t");
+  NoteExportStart(n, "herbst.txt", 10, n.List.Lines);
   n.Scene.Row = 3;
   n.Scene.Column = 4;
   n.Scene.ColumnName = "Gewicht in g";
@@ -195,54 +195,6 @@ void Expect(const std::vector<HintCase>& cases) {
 // The settings file and the list file.
 
 const std::vector<HintCase> kSettingsAndListCases = {
-    {"settings-one-line", {HintId::kSettingsOneLine}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       n.SettingsRead = true;
-       NoteLineRead(n.Settings, "datei=liste.txt\nuser=4711\n");
-     },
-     "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-     "(höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle Zeilen; beginnt sie mit einem "
-     "Kommentar, ist alles Kommentar). Abhilfe: unix2dos -F tomedesk.inp (oder im Editor CR LF als "
-     "Zeilenende wählen). [lf-zeilenenden]"},
-    {"settings-one-line-windows", {HintId::kSettingsOneLine}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       n.SettingsRead = true;
-       NoteLineRead(n.Settings, "datei=liste.txt\nuser=4711\n");
-     },
-     "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-     "(höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle Zeilen; beginnt sie mit einem "
-     "Kommentar, ist alles Kommentar). Abhilfe: die Datei im Editor neu anlegen und die Zeilen "
-     "hineinschreiben; der Windows-Editor schreibt CR LF. [lf-zeilenenden]"},
-    // The command names the list as it stands on disk.
-    {"list-one-line", {HintId::kListOneLine}, kLinux,
-     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
-       ReadSettingsAndList(n);
-       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
-       around.List.Nature = NameNature::kFile;
-       around.List.Path = "Liste.txt";
-     },
-     "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-     "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: "
-     "unix2dos -F Liste.txt (oder im Editor CR LF als Zeilenende wählen). [lf-zeilenenden]"},
-    {"list-one-line-untypable", {HintId::kListOneLine}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.ListName = "li\x1bste.txt";
-       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
-     },
-     "tomedesk: li\\x1Bste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-     "(alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: "
-     "unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um) "
-     "(oder im Editor CR LF als Zeilenende wählen). [lf-zeilenenden]"},
-    {"list-one-line-windows", {HintId::kListOneLine}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       NoteLineRead(n.List, "herbst.txt\nwinter.txt\n");
-     },
-     "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-     "Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein Dateiname ist). Abhilfe: die "
-     "Datei im Editor neu anlegen und die Namen hineinschreiben; der Windows-Editor schreibt CR LF. "
-     "[lf-zeilenenden]"},
     {"line-feed-lines", {HintId::kLineFeedLines}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        ReadSettingsAndList(n, 1);
@@ -485,51 +437,6 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "[fehlender-export]", 11},
     // Whether a settings or list file is UTF-16 is looked up at the end of
     // the run from its first bytes.
-    {"settings-utf16", {HintId::kSettingsUtf16}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.Settings.Utf16 = LooksLikeUtf16("\xFF\xFE" "d\0a\0");
-     },
-     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Zeile wirkt. Abhilfe: mv tomedesk.inp tomedesk-utf16.inp && iconv -f "
-     "UTF-16 -t UTF-8 tomedesk-utf16.inp > tomedesk.inp && unix2dos -F tomedesk.inp [utf-16]"},
-    {"settings-utf16-windows", {HintId::kSettingsUtf16}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.Settings.Utf16 = true;
-     },
-     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Zeile wirkt. Abhilfe: die Datei im Windows-Editor öffnen und mit "
-     "„Speichern unter“ und der Codierung „UTF-8“ speichern. [utf-16]"},
-    {"list-utf16", {HintId::kListUtf16}, kLinux,
-     [](RunNotes& n, HintSurroundings& around, const HintStyle&) {
-       ReadSettingsAndList(n);
-       NoteLineRead(n.List, std::string("h\0e\0", 4));
-       n.List.Utf16 = true;
-       around.List.Path = "Liste.txt";
-     },
-     "tomedesk: liste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: iconv -f UTF-16 -t UTF-8 Liste.txt "
-     "> Liste-utf8.txt && unix2dos -F Liste-utf8.txt, und dann datei=Liste-utf8.txt in tomedesk.inp "
-     "eintragen. [utf-16]"},
-    {"list-utf16-untypable", {HintId::kListUtf16}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.ListName = "li\x1bste.txt";
-       n.List.Utf16 = true;
-     },
-     "tomedesk: li\\x1Bste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: "
-     "jedes zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: die Datei als Text im "
-     "Zeichensatz UTF-8 neu anlegen und bei datei= in tomedesk.inp nennen. [utf-16]"},
-    {"list-utf16-windows", {HintId::kListUtf16}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       ReadSettingsAndList(n);
-       n.List.Utf16 = true;
-     },
-     "tomedesk: liste.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: die Datei im Windows-Editor öffnen "
-     "und mit „Speichern unter“ und der Codierung „UTF-8“ speichern. [utf-16]"},
-    // Prices are told of every export at once, at the end of the run.
     {"prices-without-comma", {HintId::kPricesWithoutComma}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -584,19 +491,6 @@ const std::vector<HintCase> kSettingsAndListCases = {
 
 // ---------------------------------------------------------------------------
 // The hints of an export converted to its end.
-
-// An export whose rows all end with LF alone, or with CR alone.
-void LineFeedsOnly(RunNotes& n) {
-  Start(n);
-  for (float row = 0; row < 3; ++row) NoteSeparator(n, 'x', '\n', row);
-}
-void CarriageReturnsOnly(RunNotes& n) {
-  Start(n);
-  for (float row = 0; row < 3; ++row) {
-    NoteSeparator(n, 'x', '\r', 0);
-    NoteFieldStart(n, '\r', 0);
-  }
-}
 
 // Row 3 of four ends with CR CR LF.
 void DoubleCarriageReturn(RunNotes& n) {
@@ -657,68 +551,6 @@ void ForeignTitle(RunNotes& n, const std::string& title) {
 
 const std::vector<HintCase> kExportCases = {
     // The command names the export as it stands on disk.
-    {"line-feeds-only", {HintId::kExportLineFeedsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LineFeedsOnly(n);
-       End(n, style, "Herbst.txt");
-     },
-     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
-     "ineinander, und kein Buch wird gelistet. Abhilfe: unix2dos -F Herbst.txt [zeilenenden]"},
-    {"line-feeds-only-untypable", {HintId::kExportLineFeedsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LineFeedsOnly(n);
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
-     "ineinander, und kein Buch wird gelistet. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt "
-     "sich nicht eintippen; benennen Sie die Datei erst um). [zeilenenden]"},
-    {"line-feeds-only-windows", {HintId::kExportLineFeedsOnly}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LineFeedsOnly(n);
-       End(n, style);
-     },
-     "tomedesk: herbst.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei "
-     "ineinander, und kein Buch wird gelistet. Abhilfe: die Tabelle unter Windows erneut als Text "
-     "speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
-    {"carriage-returns-only", {HintId::kExportCarriageReturnsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       CarriageReturnsOnly(n);
-       End(n, style, "mein herbst.txt");
-     },
-     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
-     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F 'mein "
-     "herbst.txt' && unix2dos -F 'mein herbst.txt' [zeilenenden]"},
-    {"carriage-returns-only-untypable", {HintId::kExportCarriageReturnsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       CarriageReturnsOnly(n);
-       End(n, style, "herbst\x81.txt");
-     },
-     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
-     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F und "
-     "dann unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei "
-     "erst um). [zeilenenden]"},
-    {"carriage-returns-only-windows", {HintId::kExportCarriageReturnsOnly}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       CarriageReturnsOnly(n);
-       End(n, style);
-     },
-     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
-     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: die Tabelle unter "
-     "Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
-    // A failure in the rows of a CR-only export: its line ends so far.
-    {"carriage-returns-only-interrupted", {HintId::kExportCarriageReturnsOnly}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
-       CarriageReturnsOnly(n);
-       n.Scene.ListLines = n.List.Lines;
-       n.Scene.ExportName = "herbst.txt";
-       n.Scene.ExportNameBytes = 10;
-       n.Scene.Row = 1;
-       n.Scene.Column = 51;
-       Fail(n, kFailIndex, kOpTableIndex, kSiteHeaderColumnIndex);
-     },
-     "tomedesk: herbst.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt "
-     "leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F "
-     "herbst.txt && unix2dos -F herbst.txt [zeilenenden]", 2},
     {"bare-line-feeds", {HintId::kBareLineFeeds}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        BareLineFeed(n);
@@ -1002,33 +834,25 @@ const std::vector<HintCase> kExportCases = {
      "während die übrige Datei UTF-8 ist; diese Zeichen erscheinen im Terminal und auf einer "
      "UTF-8-Webseite falsch. Abhilfe: die Zeichen in dieser Zeile in der Tabelle neu eintippen und erneut "
      "exportieren. [kein-utf8]"},
-    {"export-utf16", {HintId::kExportUtf16}, kLinux,
+    {"utf16-damage", {HintId::kUtf16Damage}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n, std::string_view("\xFF\xFE" "B\0e\0s\0", 8));
-       End(n, style, "Herbst.txt");
-     },
-     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Spalte wird erkannt. Abhilfe: iconv -f UTF-16 -t UTF-8 Herbst.txt > "
-     "Herbst-utf8.txt && unix2dos -F Herbst-utf8.txt, und dann Herbst-utf8.txt statt herbst.txt in "
-     "liste.txt eintragen; oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen. [utf-16]"},
-    {"export-utf16-untypable", {HintId::kExportUtf16}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n, std::string_view("B\0e\0s\0t\0", 8));
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Spalte wird erkannt. Abhilfe: beim Speichern den Zeichensatz „Unicode "
-     "(UTF-8)“ wählen. [utf-16]"},
-    {"export-utf16-windows", {HintId::kExportUtf16}, kWindows,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n, std::string_view("\xFF\xFE" "B\0e\0s\0", 8));
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2);
+       n.Export.Utf16 = {.BadUnits = 2, .FirstBadUnitAt = 40, .OddLastByte = true};
        End(n, style);
      },
-     "tomedesk: herbst.txt ist als UTF-16 gespeichert („Unicode-Text“), wie Excel „Unicode-Text“ "
-     "schreibt, das tomedesk nicht liest: jedes zweite Byte ist 0, und keine Spalte wird erkannt. "
-     "Abhilfe: in LibreOffice Calc als Text mit dem Zeichensatz „Unicode (UTF-8)“ speichern, oder die "
-     "Datei im Windows-Editor öffnen und mit „Speichern unter“ und der Codierung „UTF-8“ unter einem "
-     "neuen Namen speichern und diesen Namen in liste.txt eintragen. [utf-16]"},
+     "tomedesk: herbst.txt ist als UTF-16 gespeichert und wird so gelesen. 2 Einheiten sind kein Zeichen, "
+     "die erste bei Byte 40; sie werden als „\xEF\xBF\xBD“ gelesen. Das letzte Byte steht allein und wird "
+     "übergangen. Abhilfe: die Datei in dem Programm, das sie geschrieben hat, noch einmal speichern. [utf-16]"},
+    {"utf16-damage-settings", {HintId::kUtf16Damage}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       ReadSettingsAndList(n);
+       n.Settings.Utf16 = {.BadUnits = 1, .FirstBadUnitAt = 6};
+     },
+     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert und wird so gelesen. Bei Byte 6 steht eine Einheit, "
+     "die kein Zeichen ist; sie wird als „\xEF\xBF\xBD“ gelesen. Abhilfe: die Datei in dem Programm, das sie "
+     "geschrieben hat, noch einmal speichern. [utf-16]"},
     {"unended-row", {HintId::kUnendedRow}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        UnendedRow(n, style, "Herbst.txt", false);
@@ -1743,7 +1567,7 @@ TEST(HintChoiceTest, WaitingExportsGiveTheHintsOfEachExportInTheirOrder) {
     for (std::size_t i = 0; i < 2 * kWaitingExports + 3; ++i) {
       std::string name = "e" + std::to_string(i) + ".txt";
       NoteLineRead(n->List, name);
-      NoteExportStart(*n, name, static_cast<std::int64_t>(name.size()), n->List.Lines, "Bestell-Nr\t");
+      NoteExportStart(*n, name, static_cast<std::int64_t>(name.size()), n->List.Lines);
       std::vector<std::string> header = kFullHeader;
       header.erase(header.begin() + static_cast<std::ptrdiff_t>(i % header.size()));
       Header(*n, header);

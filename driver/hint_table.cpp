@@ -20,28 +20,6 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "einer Datei"},
     {.Id = HintId::kTheFile,
      .Text = "die Datei"},
-    {.Id = HintId::kSettingsOneLine, .Kind = "lf-zeilenenden",
-     .Text = "tomedesk.inp hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige "
-             "Zeile gelesen (höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle "
-             "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar). Abhilfe: unix2dos -F "
-             "{befehl} (oder im Editor CR LF als Zeilenende wählen).",
-     .Windows = "tomedesk.inp hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige "
-                "Zeile gelesen (höchstens ihr erster Schlüssel zählt, und sein Wert läuft über alle "
-                "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar). Abhilfe: die Datei im "
-                "Editor neu anlegen und die Zeilen hineinschreiben; der Windows-Editor schreibt CR LF."},
-    {.Id = HintId::kListOneLine, .Kind = "lf-zeilenenden",
-     .Text = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
-             "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
-             "Dateiname ist). Abhilfe: unix2dos -F {befehl} (oder im Editor CR LF als Zeilenende "
-             "wählen).",
-     .Untypable = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
-                  "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
-                  "Dateiname ist). Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht "
-                  "eintippen; benennen Sie die Datei erst um) (oder im Editor CR LF als Zeilenende wählen).",
-     .Windows = "{datei} hat LF-Zeilenenden ohne CR und {lauf:wird|würde} darum als eine einzige Zeile "
-                "gelesen (alle Namen gelten als ein einziger Name, der LF-Bytes enthält und so kein "
-                "Dateiname ist). Abhilfe: die Datei im Editor neu anlegen und die Namen hineinschreiben; "
-                "der Windows-Editor schreibt CR LF."},
     {.Id = HintId::kLineFeedLines, .Kind = "lf-zeilenenden",
      .Text = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} "
              "LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört "
@@ -141,28 +119,6 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kLockHeld, .Kind = "fehler",
      .Text = "ein anderer tomedesk-Lauf arbeitet gerade in {ordner} (er hält die Sperre des Ordners); "
              "warten Sie, bis er endet, und starten Sie dann erneut."},
-    {.Id = HintId::kExportLineFeedsOnly, .Kind = "zeilenenden",
-     .Text = "{datei} hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, "
-             "und kein Buch {lauf:wird|würde} gelistet. Abhilfe: unix2dos -F {befehl}",
-     .Untypable = "{datei} hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, "
-                  "und kein Buch {lauf:wird|würde} gelistet. Abhilfe: unix2dos -F mit dem Namen der Datei "
-                  "(er lässt sich nicht eintippen; benennen Sie die Datei erst um).",
-     .Windows = "{datei} hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, "
-                "und kein Buch {lauf:wird|würde} gelistet. Abhilfe: die Tabelle unter Windows erneut als "
-                "Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
-    {.Id = HintId::kExportCarriageReturnsOnly, .Kind = "zeilenenden",
-     .Text = "{datei} hat CR-Zeilenenden ohne LF: keine Zeile {lauf:wird|würde} beendet, die "
-             "Ausgabedatei {lauf:bleibt|bliebe} leer, und die Felder nach der ersten Zeile "
-             "{lauf:landen|landeten} in falschen Spalten. Abhilfe: mac2unix -F {befehl} && unix2dos "
-             "-F {befehl}",
-     .Untypable = "{datei} hat CR-Zeilenenden ohne LF: keine Zeile {lauf:wird|würde} beendet, die "
-                  "Ausgabedatei {lauf:bleibt|bliebe} leer, und die Felder nach der ersten Zeile "
-                  "{lauf:landen|landeten} in falschen Spalten. Abhilfe: mac2unix -F und dann unix2dos -F "
-                  "mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um).",
-     .Windows = "{datei} hat CR-Zeilenenden ohne LF: keine Zeile {lauf:wird|würde} beendet, die "
-                "Ausgabedatei {lauf:bleibt|bliebe} leer, und die Felder nach der ersten Zeile "
-                "{lauf:landen|landeten} in falschen Spalten. Abhilfe: die Tabelle unter Windows erneut "
-                "als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
     {.Id = HintId::kBareLineFeeds, .Kind = "zeilenenden",
      .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
              "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein, "
@@ -311,39 +267,12 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "Zeichen erscheinen im Terminal und auf einer UTF-8-Webseite falsch. Abhilfe: die "
              "Zeichen in {zeilenzahl:dieser Zeile|diesen Zeilen} in der Tabelle neu eintippen und "
              "erneut exportieren."},
-    {.Id = HintId::kSettingsUtf16, .Kind = "utf-16",
-     .Text = "tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: "
-             "jedes zweite Byte ist 0, und keine Zeile {lauf:wirkt|wirkte}. Abhilfe: mv tomedesk.inp "
-             "tomedesk-utf16.inp && iconv -f UTF-16 -t UTF-8 tomedesk-utf16.inp > tomedesk.inp && "
-             "unix2dos -F tomedesk.inp",
-     .Windows = "tomedesk.inp ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: "
-                "jedes zweite Byte ist 0, und keine Zeile {lauf:wirkt|wirkte}. Abhilfe: die Datei im "
-                "Windows-Editor öffnen und mit „Speichern unter“ und der Codierung „UTF-8“ speichern."},
-    {.Id = HintId::kListUtf16, .Kind = "utf-16",
-     .Text = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-             "zweite Byte ist 0, und kein Name in ihr {lauf:wird|würde} gefunden. Abhilfe: iconv -f "
-             "UTF-16 -t UTF-8 {befehl} > {neu} && unix2dos -F {neu}, und dann datei={neuname} in "
-             "tomedesk.inp eintragen.",
-     .Untypable = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-                  "zweite Byte ist 0, und kein Name in ihr {lauf:wird|würde} gefunden. Abhilfe: die Datei "
-                  "als Text im Zeichensatz UTF-8 neu anlegen und bei datei= in tomedesk.inp nennen.",
-     .Windows = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-                "zweite Byte ist 0, und kein Name in ihr {lauf:wird|würde} gefunden. Abhilfe: die Datei "
-                "im Windows-Editor öffnen und mit „Speichern unter“ und der Codierung „UTF-8“ speichern."},
-    {.Id = HintId::kExportUtf16, .Kind = "utf-16",
-     .Text = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-             "zweite Byte ist 0, und keine Spalte {lauf:wird|würde} erkannt. Abhilfe: iconv -f UTF-16 "
-             "-t UTF-8 {befehl} > {neu} && unix2dos -F {neu}, und dann {neuname} statt {datei} in "
-             "{liste} eintragen; oder beim Speichern den Zeichensatz „Unicode (UTF-8)“ wählen.",
-     .Untypable = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), das tomedesk nicht liest: jedes "
-                  "zweite Byte ist 0, und keine Spalte {lauf:wird|würde} erkannt. Abhilfe: beim Speichern "
-                  "den Zeichensatz „Unicode (UTF-8)“ wählen.",
-     .Windows = "{datei} ist als UTF-16 gespeichert („Unicode-Text“), wie Excel „Unicode-Text“ schreibt, "
-                "das tomedesk nicht liest: jedes zweite Byte ist 0, und keine Spalte {lauf:wird|würde} "
-                "erkannt. Abhilfe: in LibreOffice Calc als Text mit dem Zeichensatz „Unicode (UTF-8)“ "
-                "speichern, oder die Datei im Windows-Editor öffnen und mit „Speichern unter“ und der "
-                "Codierung „UTF-8“ unter einem neuen Namen speichern und diesen Namen in {liste} "
-                "eintragen."},
+    {.Id = HintId::kUtf16Damage, .Kind = "utf-16",
+     .Text = "{datei} ist als UTF-16 gespeichert und {lauf:wird|würde} so gelesen.{einheiten:| Bei Byte {byte} "
+             "steht eine Einheit, die kein Zeichen ist; sie {lauf:wird|würde} als „\xEF\xBF\xBD“ gelesen.| "
+             "{einheiten} Einheiten sind kein Zeichen, die erste bei Byte {byte}; sie {lauf:werden|würden} als "
+             "„\xEF\xBF\xBD“ gelesen.}{ungerade: Das letzte Byte steht allein und {lauf:wird|würde} "
+             "übergangen.|} Abhilfe: die Datei in dem Programm, das sie geschrieben hat, noch einmal speichern."},
     {.Id = HintId::kUnendedRow, .Kind = "letzte-zeile",
      .Text = "{datei} Zeile {zeile}: die letzte Zeile endet ohne CR LF und {lauf:wird|würde} darum "
              "weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: printf '\\r\\n' >> "

@@ -57,7 +57,6 @@ std::vector<std::string> ChooseHints(const RunNotes& notes, const HintSurroundin
   ChooseSettingsHints(notes, around, style, placed);
   ChooseListHints(notes, around, style, placed);
   placed.insert(placed.end(), notes.ExportHints.begin(), notes.ExportHints.end());
-  ChooseInterruptedExportHints(notes, DiskName(around.Export, notes.Export.Name), style, placed);
   ChooseRunEndExportHints(notes, style, placed);
   if (notes.Failure) placed.push_back(ChooseFailureHint(notes, around, style));
   std::stable_sort(placed.begin(), placed.end(), [](const PlacedHint& a, const PlacedHint& b) {

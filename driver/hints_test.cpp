@@ -113,19 +113,6 @@ TEST(ChooseHintsTest, NoSettingsHintAfterAFailureBeforeTheSettings) {
                                      "als Datei an. [fehler]"});
 }
 
-TEST(ChooseHintsTest, AnExportEndedByAFailureToldByItsLineEndsSoFar) {
-  RunNotes hints;
-  hints.SettingsRead = true;
-  NoteExportStart(hints, "e.txt", 5, 1, "");
-  hints.Export.LineEnds.CarriageReturns = 3;  // CR without LF so far: the rows run together
-  ASSERT_EQ(ChooseHints(hints, kDaten).size(), 1u);
-  EXPECT_EQ(ChooseHints(hints, kDaten)[0].rfind("tomedesk: e.txt hat CR-Zeilenenden ohne LF", 0), 0u);
-  hints.Export.LineEnds.CarriageReturns = 0;
-  hints.Export.LineEnds.LineFeeds = 1;
-  ASSERT_EQ(ChooseHints(hints, kDaten).size(), 1u);
-  EXPECT_EQ(ChooseHints(hints, kDaten)[0].rfind("tomedesk: e.txt hat LF-Zeilenenden ohne CR", 0), 0u);
-}
-
 // A settings file of many slips gets ten hints and a count of the rest.
 TEST(ChooseHintsTest, NamesTenLinesOfAKindAndCountsTheRest) {
   RunNotes hints;
@@ -141,9 +128,14 @@ TEST(ChooseHintsTest, NamesTenLinesOfAKindAndCountsTheRest) {
 TEST(ChooseHintsTest, CommandsQuoteNamesTheShellWouldSplit) {
   RunNotes hints;
   hints.SettingsRead = true;
-  NoteExportStart(hints, "Lager Herbst\\bestand's.txt", 27, 1, "");
-  hints.Export.LineEnds.LineFeeds = 2;
   const HintStyle linux_style{SystemKind::kLinux};  // a Windows cure names no command
+  NoteExportStart(hints, "Lager Herbst\\bestand's.txt", 27, 1);
+  // Row 2 of three ends with CR CR LF.
+  hints.Export.LineEnds.CarriageReturns = 4;
+  hints.Export.LineEnds.LineFeeds = 3;
+  NoteRowOnce(hints.Export.LineEnds.DoubleCarriageReturns, 2);
+  WaitForExportHints(hints, "Lager Herbst/bestand's.txt", linux_style);
+  ChooseWaitingExportHints(hints, linux_style);
   ASSERT_EQ(ChooseHints(hints, kDaten, linux_style).size(), 1u);
   EXPECT_NE(ChooseHints(hints, kDaten, linux_style)[0].find("unix2dos -F 'Lager Herbst/bestand'\\''s.txt' [zeilenenden]"),
             std::string::npos);

@@ -17,7 +17,12 @@ namespace {
 bool StopWhenListMissing(RunState& state) {
   OpenForPresenceTest(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed,
                       kSiteOpenListTest);
-  if (FileLength(state.Channels, kListChannel, kSiteListLength) != 0) return false;
+  if (std::int64_t length = FileLength(state.Channels, kListChannel, kSiteListLength); length != 0) {
+    state.Forms.List = ReadFileForm(state.Channels, kListChannel, length, FileFormReader::Kind::kLines,
+                                    kSiteReadListForm);
+    state.List.ListCoding = state.Forms.List.Coding;
+    return false;
+  }
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
   PrintTextLineOf(console, {"Die Datei ", state.Settings.ListFileName, " (aus Datei= in tomedesk.inp) existiert nicht."});
@@ -94,9 +99,16 @@ void ConvertOneExport(RunState& state) {
   OpenRandom(state.Channels, kExportChannel, state.List.ExportFileName, NameKind::kListed, kSiteOpenExport);
   OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
   PrintTextLineOf(console, {"Ausgabedatei: ", state.List.OutputFileName});
-  StartExport(state.Loop, FileLength(state.Channels, kExportChannel, kSiteInputLength));
+  // The export is read as its program saved it: the loop counts the text it reads as.
+  FileForm form = ReadFileForm(state.Channels, kExportChannel,
+                               FileLength(state.Channels, kExportChannel, kSiteInputLength),
+                               FileFormReader::Kind::kExport, kSiteReadExportForm);
+  state.List.ExportCoding = form.Coding;
+  ReadAsSaved(state.Channels, kExportChannel, form);
+  StartExport(state.Loop, form.TextLength);
   NoteCheckedExportStart(state);
   ConvertExport(state);
+  NoteUtf16Damage(state.Notes.Export.Utf16, form);
   KeepExportHints(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
   CloseChannel(state.Channels, kUploadChannel, kSiteCloseUpload);
@@ -125,6 +137,7 @@ ListOutcome ProcessInputList(RunState& state) {
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
   OpenTextInput(state.Channels, kListChannel, state.Settings.ListFileName, NameKind::kListed, kSiteOpenList);
+  ReadAsSaved(state.Channels, kListChannel, state.Forms.List);
   state.List.FileCounter = 0;
   state.Totals = RunTotals{};
   while (!AtEndOfText(state.Channels, kListChannel, kSiteListAtEnd)) {

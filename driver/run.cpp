@@ -47,7 +47,12 @@ bool StopWhenSettingsMissing(RunState& state) {
   LockFolder(state.Channels, kSiteOpenSettingsTest);
   OpenForPresenceTest(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed,
                       kSiteOpenSettingsTest);
-  if (FileLength(state.Channels, kExportChannel, kSiteSettingsLength) != 0) return false;
+  if (std::int64_t length = FileLength(state.Channels, kExportChannel, kSiteSettingsLength); length != 0) {
+    state.Forms.Settings = ReadFileForm(state.Channels, kExportChannel, length, FileFormReader::Kind::kLines,
+                                        kSiteReadSettingsForm);
+    state.Settings.Coding = state.Forms.Settings.Coding;
+    return false;
+  }
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
   PrintTextLine(console, "Die Datei tomedesk.inp existiert nicht.");
@@ -124,11 +129,9 @@ std::vector<std::string> ChooseRunHints(RunState& state) {
   around.Folder = CurrentFolder();
   around.FolderGone = CurrentFolderGone();
   around.Home = HomeFolder();
-  // A file in UTF-16 reads as lines of NUL-free bytes; its first bytes tell.
-  if (state.Notes.SettingsRead) state.Notes.Settings.Utf16 = LooksLikeUtf16(FileStart(state.Channels, "tomedesk.inp", 4096));
-  if (state.Notes.List.Lines > 0) {
-    state.Notes.List.Utf16 = LooksLikeUtf16(FileStart(state.Channels, state.Settings.ListFileName, 4096));
-  }
+  // What a UTF-16 settings or list file could not say was counted when it was first read.
+  if (state.Notes.SettingsRead) NoteUtf16Damage(state.Notes.Settings.Utf16, state.Forms.Settings);
+  if (state.Notes.List.Lines > 0) NoteUtf16Damage(state.Notes.List.Utf16, state.Forms.List);
   around.Settings = InspectName(state.Channels, "tomedesk.inp");
   around.List = InspectName(state.Channels, state.Settings.ListFileName);
   around.Export = InspectName(state.Channels, state.List.ExportFileName);

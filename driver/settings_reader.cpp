@@ -142,6 +142,7 @@ void ReadSettings(RunState& state) {
   state.Settings = RunSettings{};
   state.Notes.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
+  ReadAsSaved(state.Channels, kExportChannel, state.Forms.Settings);
   // A line's first part is read up to what a hint shows of it, a longer
   // one only when its key is known.
   std::string line;

@@ -12,6 +12,7 @@
 #include "platform/folder_lock.h"
 #include "platform/output_buffer.h"
 #include "platform/system_files.h"
+#include "text/text_forms.h"
 
 // The platform's table of open files. The program names a channel by its
 // number, from 0 to kChannelCount - 1; what a channel holds is the
@@ -41,6 +42,16 @@ struct Channel {
   // a write, take the way through the system.
   bool Writing = false;
   OutputBuffer Out;
+  // A file read as its program saved it (LF or CR line ends, UTF-16): its
+  // bytes are decoded as they are read, and Buffer holds the text they
+  // read as; positions and BufferStart count that text.
+  bool Decoding = false;
+  TextDecoder Decoder;
+  std::int64_t RawOffset = 0;  // of the file's next byte to decode
+  bool RawAtEnd = false;
+  std::string Raw;             // the file's bytes being decoded
+  std::string Decoded;         // text decoded but not yet in Buffer
+  std::size_t DecodedTaken = 0;
 };
 
 // A table that only looks, for a check that reads what a run reads and

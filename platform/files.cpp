@@ -46,6 +46,7 @@ void AttachAs(Channel& c, SystemFile file, ChannelMode mode, bool writable, cons
   c.ReadIndex = 0;
   c.AtPhysicalEnd = false;
   c.Writing = false;
+  c.Decoding = false;
   // A random channel's bytes go to their positions, a text output's to the
   // file's own.
   if (writable) c.Out.Attach(file, mode == ChannelMode::kRandom ? 0 : -1, c.Regular);
@@ -103,6 +104,66 @@ void ResetChannel(Channel& c) {
   c.ReadIndex = 0;
   c.Writing = false;
   c.Out.Detach();
+  c.Decoding = false;
+}
+
+constexpr std::size_t kRawPieceSize = 64 * 1024;
+
+// A decoding channel: the next bytes of the text into Buffer, after
+// BufferStart + BufferFill; none at the file's end. A random channel reads
+// the file at its own offsets, a text input at the file's position.
+void FillDecodedBuffer(ChannelTable& table, Channel& c, Operation operation, Site site) {
+  c.BufferStart += static_cast<std::int64_t>(c.BufferFill);
+  c.BufferFill = 0;
+  while (c.DecodedTaken == c.Decoded.size()) {
+    if (c.RawAtEnd) return;
+    c.Decoded.clear();
+    c.DecodedTaken = 0;
+    WriteOutSameFile(table, c, operation, site);
+    c.Raw.resize(kRawPieceSize);
+    auto* raw = reinterpret_cast<unsigned char*>(c.Raw.data());
+    std::size_t got = 0;
+    if (c.Descriptor != kNoFile) {
+      int error = c.Mode == ChannelMode::kRandom ? ReadFileAt(c.Descriptor, raw, kRawPieceSize, c.RawOffset, got)
+                                                 : ReadFileOn(c.Descriptor, raw, kRawPieceSize, got);
+      FailOn(error, operation, site);
+    }
+    if (got == 0) {
+      c.RawAtEnd = true;
+      FinishText(c.Decoder, c.Decoded);
+    } else {
+      c.RawOffset += static_cast<std::int64_t>(got);
+      DecodeText(c.Decoder, std::string_view(c.Raw.data(), got), c.Decoded);
+    }
+  }
+  if (!c.Buffer) c.Buffer = std::make_unique_for_overwrite<unsigned char[]>(kChannelBufferSize);
+  std::size_t count = std::min(kChannelBufferSize, c.Decoded.size() - c.DecodedTaken);
+  std::memcpy(c.Buffer.get(), c.Decoded.data() + c.DecodedTaken, count);
+  c.DecodedTaken += count;
+  c.BufferFill = count;
+}
+
+void StartDecoding(Channel& c) {
+  TextDecoder fresh;
+  fresh.Order = c.Decoder.Order;
+  fresh.Form = c.Decoder.Form;
+  c.Decoder = fresh;
+  c.RawOffset = 0;
+  c.RawAtEnd = false;
+  c.Decoded.clear();
+  c.DecodedTaken = 0;
+  c.BufferStart = 0;
+  c.BufferFill = 0;
+}
+
+// A random channel that decodes: the text is read forward to offset, from
+// the file's start again when offset lies before the buffer.
+void ReadDecodedAt(ChannelTable& table, Channel& c, std::int64_t offset, Site site) {
+  if (offset < c.BufferStart) StartDecoding(c);
+  while (offset >= c.BufferStart + static_cast<std::int64_t>(c.BufferFill)) {
+    FillDecodedBuffer(table, c, kOpReadByte, site);
+    if (c.BufferFill == 0) Fail(kFailPastEnd, kOpReadByte, site);
+  }
 }
 
 // Text input: makes sure a byte is ready in the buffer, past a byte-order
@@ -110,11 +171,16 @@ void ResetChannel(Channel& c) {
 bool FillTextBuffer(ChannelTable& table, Channel& c, Site site) {
   while (c.ReadIndex >= c.BufferFill) {
     if (c.AtPhysicalEnd) return false;
-    WriteOutSameFile(table, c, kOpReadLine, site);
-    c.BufferStart += static_cast<std::int64_t>(c.BufferFill);
     std::size_t got = 0;
-    FailOn(ReadFileOn(c.Descriptor, c.Buffer.get(), kChannelBufferSize, got), kOpReadLine, site);
-    c.BufferFill = got;
+    if (c.Decoding) {
+      FillDecodedBuffer(table, c, kOpReadLine, site);
+      got = c.BufferFill;
+    } else {
+      WriteOutSameFile(table, c, kOpReadLine, site);
+      c.BufferStart += static_cast<std::int64_t>(c.BufferFill);
+      FailOn(ReadFileOn(c.Descriptor, c.Buffer.get(), kChannelBufferSize, got), kOpReadLine, site);
+      c.BufferFill = got;
+    }
     c.ReadIndex = 0;
     if (got == 0) c.AtPhysicalEnd = true;
     std::string_view bytes(reinterpret_cast<const char*>(c.Buffer.get()), c.BufferFill);
@@ -138,6 +204,7 @@ bool FillTextBufferPastNul(ChannelTable& table, Channel& c, Site site) {
 void ReadThroughSystem(ChannelTable& table, Channel& c, std::int64_t offset, Site site) {
   if (c.Mode != ChannelMode::kRandom) Fail(kFailBadFileName, kOpReadByte, site);
   if (offset < 0) Fail(kFailPastEnd, kOpReadByte, site);
+  if (c.Decoding) return ReadDecodedAt(table, c, offset, site);
   WriteOutSameFile(table, c, kOpReadByte, site);
   c.Writing = false;
   if (!c.Buffer) c.Buffer = std::make_unique_for_overwrite<unsigned char[]>(kChannelBufferSize);
@@ -181,6 +248,35 @@ std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
   FileFacts facts;
   FailOn(FactsOfFile(c.Descriptor, facts), kOpFileLength, site);
   return facts.Length;
+}
+
+FileForm ReadFileForm(ChannelTable& table, int channel, std::int64_t length, FileFormReader::Kind kind,
+                      Site site) {
+  FileFormReader reader;
+  std::string_view start;
+  if (length > 0) start = ReadBufferedBytesAt(table, channel, 1, site);
+  if (static_cast<std::uint64_t>(length) < start.size()) start = start.substr(0, static_cast<std::size_t>(length));
+  StartFileForm(reader, kind, start.substr(0, kUtf16LookBytes));
+  for (std::int64_t position = 1; position <= length;) {
+    std::string_view bytes = ReadBufferedBytesAt(table, channel, position, site);
+    auto left = static_cast<std::uint64_t>(length - position + 1);
+    if (bytes.size() > left) bytes = bytes.substr(0, static_cast<std::size_t>(left));
+    ReadFileFormPiece(reader, bytes);
+    position += static_cast<std::int64_t>(bytes.size());
+  }
+  return FinishFileForm(reader);
+}
+
+void ReadAsSaved(ChannelTable& table, int channel, const FileForm& form) {
+  Channel& c = table.Channels[channel];
+  if (form.AsItStands()) return;
+  c.Decoding = true;
+  c.Decoder = TextDecoder{};
+  c.Decoder.Order = form.Order;
+  c.Decoder.Form = form.Form;
+  StartDecoding(c);
+  c.ReadIndex = 0;
+  c.AtPhysicalEnd = false;
 }
 
 bool OpensImaginedFile(const ChannelTable& table, int channel) {

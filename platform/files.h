@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/failure.h"
+#include "text/text_forms.h"
 
 // The DOS file operations of the program, served on Linux. Every operation
 // that the system refuses ends the run: it throws RunFailure with the
@@ -85,6 +86,16 @@ bool OpensImaginedFile(const ChannelTable& table, int channel);
 std::string_view ReadBufferedBytesAt(ChannelTable& table, int channel, std::int64_t position, Site site);
 void WriteBytesAt(ChannelTable& table, int channel, std::int64_t position, std::string_view bytes,
                   Site site);
+
+// Reads the file that a random channel holds, its first `length` bytes,
+// once from its start, and tells how its program saved it: its line ends,
+// UTF-16 or not, its code page, and the length of the text it reads as.
+FileForm ReadFileForm(ChannelTable& table, int channel, std::int64_t length, FileFormReader::Kind kind,
+                      Site site);
+// From now on the channel (random or text input, not yet read) serves the
+// text that a file of that form reads as; a file read as it stands is
+// served as it is. Its positions and its reads count that text.
+void ReadAsSaved(ChannelTable& table, int channel, const FileForm& form);
 
 // Sequential text input by the program's line rules. NUL bytes are dropped
 // first: the file reads as if they were not there. Then a line ends at CR,

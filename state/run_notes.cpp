@@ -187,14 +187,12 @@ bool NoteRowOnce(NotedRows& rows, std::int64_t row) {
   return true;
 }
 
-void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line,
-                     std::string_view start) {
+void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line) {
   notes.Converting = true;
   notes.Export = ExportNotes{};
   notes.Export.Name = name;
   notes.Export.NameBytes = name_bytes;
   notes.Export.ListLine = list_line;
-  notes.Export.Utf16 = LooksLikeUtf16(start);
 }
 
 void NoteUnusualLineEnd(LineEndNotes& ends, unsigned char previous, unsigned char byte, float row_number) {
@@ -418,15 +416,8 @@ bool LineEndsBroken(const LineEndNotes& ends) {
   return ends.BareLineFeeds.Count > paired || ends.BareCarriageReturns.Count > paired;
 }
 
-bool LooksLikeUtf16(std::string_view start) {
-  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
-  start = start.substr(0, 4096);
-  if (start.size() < 4) return false;
-  std::size_t even = 0, odd = 0;
-  for (std::size_t i = 0; i < start.size(); ++i) {
-    if (start[i] != '\0') continue;
-    (i % 2 == 0 ? even : odd) += 1;
-  }
-  std::size_t pairs = start.size() / 2;
-  return even * 10 >= pairs * 9 || odd * 10 >= pairs * 9;
+void NoteUtf16Damage(Utf16Damage& damage, const FileForm& form) {
+  damage.BadUnits = form.BadUnits;
+  damage.FirstBadUnitAt = form.FirstBadUnitAt;
+  damage.OddLastByte = form.OddLastByte;
 }

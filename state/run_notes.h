@@ -52,13 +52,22 @@ struct NotedRows {
   std::int64_t Last = 0;
 };
 
+// What a file saved as UTF-16 held that is no character: units (an
+// unpaired surrogate), the first one's offset, and a last odd byte.
+struct Utf16Damage {
+  std::int64_t BadUnits = 0;
+  std::int64_t FirstBadUnitAt = -1;
+  bool OddLastByte = false;
+  bool Any() const { return BadUnits > 0 || OddLastByte; }
+};
+
 // A text file read by lines: how many lines, which held an LF (which ends
-// no line there), and whether its first bytes are UTF-16.
+// no line there), and what its UTF-16 could not say.
 struct LineFileNotes {
   std::int64_t Lines = 0;
   std::int64_t LinesWithLineFeed = 0;
   std::int64_t FirstLineWithLineFeed = 0;  // 0 while none
-  bool Utf16 = false;
+  Utf16Damage Utf16;
 };
 
 // The line ends of the export being converted. Counted at the separators
@@ -91,7 +100,7 @@ struct ExportNotes {
   std::string Name;  // as the list names it, at most the byte past the longest name
   std::int64_t NameBytes = 0;
   std::int64_t ListLine = 0;  // the line of the list that names it
-  bool Utf16 = false;         // its first bytes are UTF-16
+  Utf16Damage Utf16;
   LineEndNotes LineEnds;
 
   // The header row, noted at its LF.
@@ -274,9 +283,8 @@ void NoteLine(NotedLines& lines, std::int64_t number, std::string_view text, std
 // Notes a row once, however many CRs it holds; false when it was noted.
 bool NoteRowOnce(NotedRows& rows, std::int64_t row);
 
-// The byte loop is about to read the export; start holds its first bytes.
-void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line,
-                     std::string_view start);
+// The byte loop is about to read the export.
+void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line);
 
 // A separator of the export (TAB, CR or LF) after the byte previous, in
 // the row being read (the byte loop's row number); and the first byte of
@@ -386,6 +394,6 @@ bool LineEndsBroken(const LineEndNotes& ends);
 
 // The first bytes of a file are UTF-16: a byte-order mark FF FE or FE FF,
 // or NUL bytes in at least nine tenths of its even or of its odd positions.
-bool LooksLikeUtf16(std::string_view start);
+void NoteUtf16Damage(Utf16Damage& damage, const FileForm& form);
 
 #endif  // TOMEDESK_STATE_RUN_NOTES_H_

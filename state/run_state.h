@@ -22,6 +22,12 @@ struct RunSettings {
   FileCoding Coding;
 };
 
+// How the settings file and the list file were saved, read at their
+// presence tests, before their lines are.
+struct TextFileForms {
+  FileForm Settings, List;
+};
+
 // The walk over the list file: the export being converted, its upload
 // file, and the running number of the exports that had bytes.
 struct InputListState {
@@ -109,6 +115,7 @@ struct RunState {
   RunMode Mode;
   CheckRecord Check;
   RunSettings Settings;
+  TextFileForms Forms;
   InputListState List;
   ByteLoopState Loop;
   ColumnTable Columns;

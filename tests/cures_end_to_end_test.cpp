@@ -74,17 +74,6 @@ std::pair<std::string, std::string> ProposedCommand(const std::string& hints) {
 // A hint's kind: "[zeilenenden]".
 std::string KindOf(const std::string& hint) { return hint.substr(hint.rfind(" [") + 1); }
 
-// ASCII text as a spreadsheet's "Unicode-Text" saves it: UTF-16 with its
-// byte-order mark, little-endian.
-std::string Utf16(std::string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (char c : text) {
-    bytes.push_back(c);
-    bytes.push_back('\0');
-  }
-  return bytes;
-}
-
 const std::string kCp850Export =
     Rows({kHeader, "1001\tM\x81ller\tGr\x81ne Br\x81" "cken\t300\t5,00\t91\t3", "1002\tB\x84r\tK\x84se\t200\t6,00\t92\t3"});
 const std::string kCp1252Export =
@@ -124,10 +113,10 @@ const CureCase kCases[] = {
      "exportieren. [kein-utf8]\n",
      "", "", {}, ""},
     {"TheCommandNamesTheExportAsItStandsOnDisk",
-     {{"liste.txt", "BESTAND.TXT\r\n"}, {"bestand.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n")}},
-     "tomedesk: BESTAND.TXT hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, und "
-     "kein Buch wird gelistet. Abhilfe: unix2dos -F bestand.txt [zeilenenden]\n",
-     "unix2dos -F bestand.txt", "", {}, "1001 Eins"},
+     {{"liste.txt", "BESTAND.TXT\r\n"}, {"bestand.txt", Rows({kHeader}) + "1001\tAb\tEins\t300\t5,00\t91\t3\r\r\n"}},
+     "tomedesk: BESTAND.TXT Zeile 2 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal gelistet und "
+     "gez\u00E4hlt. Abhilfe: dos2unix -F bestand.txt && unix2dos -F bestand.txt [zeilenenden]\n",
+     "dos2unix -F bestand.txt && unix2dos -F bestand.txt", "", {}, "1001 Eins"},
     {"ARowEndedByLineFeedAloneIsToldWithTheOrderNumberItGives",
      {{"liste.txt", "e.txt\r\n"},
       {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t1"}) + "1002\tCd\tZwei\t200\t6,00\t92\t1\n" +
@@ -141,34 +130,6 @@ const CureCase kCases[] = {
      "tomedesk: e.txt Zeile 2 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal gelistet und "
      "gez\u00E4hlt. Abhilfe: dos2unix -F e.txt && unix2dos -F e.txt [zeilenenden]\n",
      "dos2unix -F e.txt && unix2dos -F e.txt", "", {}, "1001 Eins"},
-    {"AnLfExportWithOneCrLfRowGetsTheLineEndHintAlone",
-     {{"liste.txt", "e.txt\r\n"},
-      {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n") + Rows({"1002\tCd\tZwei\t200\t6,00\t92\t3"}) +
-                    Rows({"1003\tEf\tDrei\t200\t6,00\t93\t3"}, "\n")}},
-     "tomedesk: e.txt Zeilen 1, 2, 4 enden mit LF ohne CR: eine solche Zeile wird nicht gelistet und l\u00E4uft in "
-     "die n\u00E4chste hinein, deren Bestell-Nr. dann etwa 31002 lautet. Abhilfe: unix2dos -F e.txt [zeilenenden]\n",
-     "unix2dos -F e.txt", "", {}, "1003 Drei"},
-    {"ACrOnlyExportThatEndsTheRunGetsItsLineEndHint",
-     {{"liste.txt", "e.txt\r\n"},
-      {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3", "1002\tCd\tZwei\t200\t6,00\t92\t3",
-                      "1003\tEf\tDrei\t200\t6,00\t93\t3", "1004\tGh\tVier\t200\t6,00\t94\t3",
-                      "1005\tIj\tFuenf\t200\t6,00\t95\t3", "1006\tKl\tSechs\t200\t6,00\t96\t3",
-                      "1007\tMn\tSieben\t200\t6,00\t97\t3", "1008\tOp\tAcht\t200\t6,00\t98\t3"},
-                     "\r")}},
-     "tomedesk: e.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei bleibt leer, und die "
-     "Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F e.txt && unix2dos -F e.txt "
-     "[zeilenenden]\n"
-     "tomedesk: e.txt Zeile 1, Spalte 51: Fehler 9 beim Z\u00E4hlen: die Zeile hat mehr als 50 Spalten, mehr als "
-     "das Programm kennt; pr\u00FCfen Sie, ob Felder Tabs enthalten oder Zeilen ineinanderlaufen. [fehler]\n",
-     "mac2unix -F e.txt && unix2dos -F e.txt", "", {}, "1008 Acht"},
-    {"AUtf16ExportIsNamedAndRecodedBesideTheOriginal",
-     {{"liste.txt", "e.txt\r\n"},
-      {"e.txt", Utf16("Bestell-Nr\tAutor\tTitel\tGewicht in g\n1\tAb\tEins\t300\n")}},
-     "tomedesk: e.txt ist als UTF-16 gespeichert (\u201EUnicode-Text\u201C), das tomedesk nicht liest: jedes zweite "
-     "Byte ist 0, und keine Spalte wird erkannt. Abhilfe: iconv -f UTF-16 -t UTF-8 e.txt > e-utf8.txt && "
-     "unix2dos -F e-utf8.txt, und dann e-utf8.txt statt e.txt in liste.txt eintragen; oder beim Speichern den "
-     "Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen. [utf-16]\n",
-     "iconv -f UTF-16 -t UTF-8 e.txt > e-utf8.txt && unix2dos -F e-utf8.txt", "e-utf8.txt\r\n", {}, "1 Eins"},
     {"AHeaderNameWithATrailingBlankIsToldSo",
      {{"liste.txt", "e.txt\r\n"},
       {"e.txt", Rows({"Bestell-Nr\tAutor \tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.",
@@ -202,25 +163,6 @@ const CureCase kCases[] = {
      "tomedesk: liste.txt Zeile 1: \u201Ee.txt\u201C: Fehler 75 beim \u00D6ffnen: e.txt ist ein symbolischer Link, der "
      "im Kreis auf sich selbst zeigt; ersetzen Sie ihn durch die Datei oder durch einen Link auf sie. [fehler]\n",
      "", "", {}, ""},
-    {"AUtf16SettingsFileIsRecodedAndTheOriginalKept",
-     {{"tomedesk.inp", Utf16(kSettings)}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kTwoBooks}},
-     "tomedesk: tomedesk.inp ist als UTF-16 gespeichert (\u201EUnicode-Text\u201C), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und keine Zeile wirkt. Abhilfe: mv tomedesk.inp tomedesk-utf16.inp && iconv -f UTF-16 -t "
-     "UTF-8 tomedesk-utf16.inp > tomedesk.inp && unix2dos -F tomedesk.inp [utf-16]\n"
-     "tomedesk: tomedesk.inp: Fehler 52 beim \u00D6ffnen: tomedesk.inp hat keine Zeile datei= (oder ihr Wert ist "
-     "leer) und nennt so keine Listendatei; tragen Sie dort datei= mit dem Namen Ihrer Listendatei ein, etwa "
-     "datei=liste.txt. [fehler]\n",
-     "mv tomedesk.inp tomedesk-utf16.inp && iconv -f UTF-16 -t UTF-8 tomedesk-utf16.inp > tomedesk.inp && unix2dos "
-     "-F tomedesk.inp",
-     "", {{"tomedesk-utf16.inp", Utf16(kSettings)}}, "1001 Eins"},
-    {"AUtf16ListIsRecodedBesideTheOriginal",
-     {{"liste.txt", Utf16("e.txt\r\n")}, {"e.txt", kTwoBooks}},
-     "tomedesk: liste.txt ist als UTF-16 gespeichert (\u201EUnicode-Text\u201C), das tomedesk nicht liest: jedes "
-     "zweite Byte ist 0, und kein Name in ihr wird gefunden. Abhilfe: iconv -f UTF-16 -t UTF-8 liste.txt > "
-     "liste-utf8.txt && unix2dos -F liste-utf8.txt, und dann datei=liste-utf8.txt in tomedesk.inp eintragen. "
-     "[utf-16]\n",
-     "iconv -f UTF-16 -t UTF-8 liste.txt > liste-utf8.txt && unix2dos -F liste-utf8.txt", "",
-     {{"liste.txt", Utf16("e.txt\r\n")}}, "1001 Eins", "datei=liste-utf8.txt\r\nuser=77\r\n"},
 };
 
 class CureTest : public testing::TestWithParam<CureCase> {};
@@ -265,11 +207,11 @@ TEST(CureLinkTest, ALineEndCureFollowsTheExportsLink) {
   TempDir dir;
   WriteFile(dir.Path / "tomedesk.inp", kSettings);
   WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
-  WriteFile(dir.Path / "daten/bestand.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n"));
+  WriteFile(dir.Path / "daten/bestand.txt", Rows({kHeader}) + "1001\tAb\tEins\t300\t5,00\t91\t3\r\r\n");
   fs::create_symlink("daten/bestand.txt", dir.Path / "e.txt");
   e2e::RunResult run = RunIn(dir.Path);
-  ASSERT_EQ(ProposedCommand(run.Errors).second, "unix2dos -F e.txt");
-  std::string shell = "cd '" + dir.Path.string() + "' && unix2dos -q -F e.txt";
+  ASSERT_EQ(ProposedCommand(run.Errors).second, "dos2unix -F e.txt && unix2dos -F e.txt");
+  std::string shell = "cd '" + dir.Path.string() + "' && dos2unix -q -F e.txt && unix2dos -q -F e.txt";
   ASSERT_EQ(std::system(shell.c_str()), 0);
   EXPECT_TRUE(fs::is_symlink(dir.Path / "e.txt"));
   EXPECT_EQ(ReadFile(dir.Path / "daten/bestand.txt"), Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}));
@@ -284,11 +226,12 @@ TEST(CureOrderTest, TheCountOfFurtherLinesStandsAtTheFirstItCounts) {
   std::string list;
   for (int line = 1; line <= 12; ++line) list += "fehlt" + std::to_string(line) + ".txt\r\n";
   WriteFile(dir.Path / "liste.txt", list + "e.txt\r\n");
-  WriteFile(dir.Path / "e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}, "\n"));
+  WriteFile(dir.Path / "e.txt", Rows({kHeader}) + "1001\tAb\tEins\t300\t5,00\t91\t3\r\r\n");
   std::string errors = RunIn(dir.Path).Errors;
   std::size_t count = errors.find("liste.txt nennt 2 weitere Exportdateien");
-  std::size_t later = errors.find("tomedesk: e.txt hat LF-Zeilenenden");
+  std::size_t later = errors.find("tomedesk: e.txt Zeile 2 endet mit CR CR LF");
   ASSERT_NE(count, std::string::npos) << errors;
+  ASSERT_NE(later, std::string::npos) << errors;
   EXPECT_LT(count, later) << errors;
   EXPECT_LT(errors.find("Zeile 10: \u201Efehlt10.txt\u201C"), count) << errors;
 }

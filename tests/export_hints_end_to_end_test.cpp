@@ -311,18 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "'\\r\\n' >> e.txt [letzte-zeile]\n",
                        "1\tAb\t\"Ein \"\"A\"\"\"\t360\t5,00\t\n2\tCd\tG\xE4rten\t360\t5,00\t"
                        "\n",
-                       "   1. 1 \"Ein \"\"A\"\"\"\r\n   2. 2 G\xE4rten\r\n"},
-        // The whole export runs together: the line-end hint alone tells of
-        // it, though "Autor" never became a column name.
-        ExportHintCase{"LineFeedsOnlyTellNothingElse",
-                       kSettings,
-                       "Bestell-Nr\tTitel\tGewicht in g\tAutor\n1\tEins\t300\tAb\n2\tZwei\t"
-                       "300\tCd\n",
-                       "tomedesk: e.txt hat LF-Zeilenenden ohne CR: seine Zeilen laufen in "
-                       "der Ausgabedatei ineinander, und kein Buch wird gelistet. Abhilfe: "
-                       "unix2dos -F e.txt [zeilenenden]\n",
-                       "Bestell-Nr\tTitel\tGewicht in g\t\n",
-                       ""}),
+                       "   1. 1 \"Ein \"\"A\"\"\"\r\n   2. 2 G\xE4rten\r\n"}),
     [](const testing::TestParamInfo<ExportHintCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -136,17 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "Datei, die der Lauf zugleich als Liste, Export, Ausgabedatei (00001.txt und so fort), "
                     "bookindx.htm oder booklink.lin benutzt; geben Sie der Exportdatei einen anderen Namen."
                     " [fehler]\n"},
+        // Among CR LF lines, one ended by LF alone runs into the next.
         FailureCase{"LineFeedSettingsNameAControlByte",
-                    Files("datei=liste.txt\nzustand=Gebraucht\nuser=20815\n", ""), "0001:1301",
-                    "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile "
-                    "gelesen (h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft "
-                    "\u00FCber alle Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar). Abhilfe: "
-                    "unix2dos -F tomedesk.inp (oder im Editor CR LF als Zeilenende w\u00E4hlen). [lf-zeilenenden]\n"
-                    "tomedesk: liste.txt\\nzustand=Gebraucht\\nuser=20815\\n: Fehler 64 beim \u00D6ffnen: der Name "
-                    "\u201Eliste.txt\\nzustand=Gebraucht\\nuser=20815\\n\u201C enth\u00E4lt das Steuerzeichen \\n, "
-                    "das in keinem Dateinamen stehen darf; nichts dieses Namens wurde angelegt. Abhilfe: meist "
-                    "hat tomedesk.inp LF-Zeilenenden ohne CR (unix2dos -F tomedesk.inp), sonst entfernen Sie das "
-                    "Zeichen aus der Zeile datei=. [fehler]\n",
+                    Files("user=20815\r\ndatei=liste.txt\nzustand=Gebraucht\r\n", ""), "0001:1301",
+                    "tomedesk: tomedesk.inp hat in Zeile 2 LF-Zeilenenden ohne CR; ein LF allein beendet keine "
+                    "Zeile, was danach steht, geh\u00F6rt noch zu dieser Zeile. Abhilfe: unix2dos -F tomedesk.inp "
+                    "(oder im Editor CR LF als Zeilenende w\u00E4hlen). [lf-zeilenenden]\n"
+                    "tomedesk: liste.txt\\nzustand=Gebraucht: Fehler 64 beim \u00D6ffnen: der Name "
+                    "\u201Eliste.txt\\nzustand=Gebraucht\u201C enth\u00E4lt das Steuerzeichen \\n, das in keinem "
+                    "Dateinamen stehen darf; nichts dieses Namens wurde angelegt. Abhilfe: meist hat tomedesk.inp "
+                    "LF-Zeilenenden ohne CR (unix2dos -F tomedesk.inp), sonst entfernen Sie das Zeichen aus der "
+                    "Zeile datei=. [fehler]\n",
                     // No file of the name with the LF bytes.
                     {"bookindx.htm", "booklink.lin", "tomedesk.inp"}},
         FailureCase{"WeightOutOfRange",
@@ -197,10 +197,12 @@ TEST_P(RunHintTest, TellsWhatReallyHappened) {
 }
 
 
-std::string LfExportHint(const std::string& shown, const std::string& cure) {
+// The export of one book whose row ends with CR CR LF, and its hint.
+const std::string kDoubledBook = Replaced(kBook, "\t\r\n", "\t\r\r\n");
+std::string DoubledRowHint(const std::string& shown, const std::string& cure) {
   return "tomedesk: " + shown +
-         " hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, und kein Buch wird "
-         "gelistet. Abhilfe: " + cure + " [zeilenenden]\n";
+         " Zeile 2 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal gelistet und gez\u00E4hlt. "
+         "Abhilfe: " + cure + " [zeilenenden]\n";
 }
 
 // Longer than the 256 bytes that hints once kept of a name.
@@ -225,14 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "Editor CR LF als Zeilenende w\u00E4hlen). [lf-zeilenenden]\n",
                 nullptr},
         // Each export's hints at its list line: the skipped line 1, the
-        // LF export of line 2, the skipped line 3.
+        // export of line 2 with a doubled CR, the skipped line 3.
         RunCase{"ExportsInListOrder",
-                Files(kSettings, "fehlt.txt\r\ne.txt\r\nweg.txt\r\n", {{"e.txt", Replaced(kBook, "\r\n", "\n")}}),
+                Files(kSettings, "fehlt.txt\r\ne.txt\r\nweg.txt\r\n", {{"e.txt", kDoubledBook}}),
                 0,
                 "tomedesk: liste.txt Zeile 1: \u201Efehlt.txt\u201C fehlt oder ist leer und wird \u00FCbergangen "
                 "(eine leere Datei dieses Namens wird gel\u00F6scht); pr\u00FCfen Sie Namen und Ordner."
                 " [fehlender-export]\n" +
-                    LfExportHint("e.txt", "unix2dos -F e.txt") +
+                    DoubledRowHint("e.txt", "dos2unix -F e.txt && unix2dos -F e.txt") +
                     "tomedesk: liste.txt Zeile 3: \u201Eweg.txt\u201C fehlt oder ist leer und wird \u00FCbergangen "
                     "(eine leere Datei dieses Namens wird gel\u00F6scht); pr\u00FCfen Sie Namen und Ordner."
                     " [fehlender-export]\n",
@@ -241,12 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
         // proposed that could not be typed; a long name is shown whole.
         RunCase{"NamesShownSafelyAndWhole",
                 Files(kSettings, "b\x81" "cher.txt\r\n" + kLongName + "\r\n",
-                      {{"b\x81" "cher.txt", Replaced(kBook, "\r\n", "\n")}, {kLongName, Replaced(kBook, "\r\n", "\n")}}),
+                      {{"b\x81" "cher.txt", kDoubledBook}, {kLongName, kDoubledBook}}),
                 0,
-                LfExportHint("b\\x81cher.txt",
-                             "unix2dos -F mit dem Namen der Datei (er l\u00E4sst sich nicht eintippen; benennen "
-                             "Sie die Datei erst um).") +
-                    LfExportHint(kLongName, "unix2dos -F " + kLongName),
+                DoubledRowHint("b\\x81cher.txt",
+                               "dos2unix -F und dann unix2dos -F mit dem Namen der Datei (er l\u00E4sst sich nicht "
+                               "eintippen; benennen Sie die Datei erst um).") +
+                    DoubledRowHint(kLongName, "dos2unix -F " + kLongName + " && unix2dos -F " + kLongName),
                 nullptr},
         RunCase{"SettingsADanglingLink",
                 [](const fs::path& dir) { fs::create_symlink("fort/tomedesk.inp", dir / "tomedesk.inp"); },

@@ -53,15 +53,6 @@ std::string LineEndCure(const std::string& name) {
   return ". Abhilfe: unix2dos -F " + name + " (oder im Editor CR LF als Zeilenende w\u00E4hlen). [lf-zeilenenden]\n";
 }
 
-std::string ExportLineEndKind() { return " [zeilenenden]\n"; }
-
-std::string ExportLfHint(const std::string& name) {
-  return "tomedesk: " + name +
-         " hat LF-Zeilenenden ohne CR: seine Zeilen laufen in der Ausgabedatei ineinander, und kein Buch wird "
-         "gelistet. Abhilfe: unix2dos -F " +
-         name + ExportLineEndKind();
-}
-
 std::string SkippedHint(int line, const std::string& shown) {
   return "tomedesk: liste.txt Zeile " + std::to_string(line) + ": \u201E" + shown +
          "\u201C fehlt oder ist leer und wird \u00FCbergangen (eine leere Datei dieses Namens wird "
@@ -127,19 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
             "tomedesk: die Listendatei liste.txt (aus datei= in tomedesk.inp) fehlte oder war leer und liegt "
             "jetzt leer in @; tragen Sie dort die Namen der Exportdateien ein, einen je Zeile, mit CR LF am "
             "Zeilenende. [fehlende-datei]\n"},
-        // The whole file is one comment line: no datei=, failure 52.
-        HintCase{
-            "SettingsWithLineFeedsOnly",
-            {{"tomedesk.inp", "' Einstellungen\ndatei=liste.txt\nuser=77\n"}},
-            1,
-            kReportEnd,
-            "tomedesk: tomedesk.inp hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen "
-            "(h\u00F6chstens ihr erster Schl\u00FCssel z\u00E4hlt, und sein Wert l\u00E4uft \u00FCber alle "
-            "Zeilen; beginnt sie mit einem Kommentar, ist alles Kommentar)" +
-                LineEndCure("tomedesk.inp") +
-                "tomedesk: tomedesk.inp: Fehler 52 beim \u00D6ffnen: tomedesk.inp hat keine Zeile datei= (oder ihr "
-                "Wert ist leer) und nennt so keine Listendatei; tragen Sie dort datei= mit dem Namen Ihrer "
-                "Listendatei ein, etwa datei=liste.txt. [fehler]\n"},
         HintCase{"SettingsLineWithALineFeed",
                  {{"tomedesk.inp", "datei=liste.txt\r\nuser=77\nzustand=Gut\r\n"},
                   {"liste.txt", "e.txt\r\n"},
@@ -149,56 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "tomedesk: tomedesk.inp hat in Zeile 2 LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, "
                  "was danach steht, geh\u00F6rt noch zu dieser Zeile" +
                      LineEndCure("tomedesk.inp")},
-        // The one name holds an LF, which no file name holds: 64 before
-        // anything of that name is looked up.
-        HintCase{"ListWithLineFeedsOnly",
-                 {{"tomedesk.inp", kSettings}, {"liste.txt", "e.txt\n"}, {"e.txt", kBook}},
-                 1,
-                 kReportEnd,
-                 "tomedesk: liste.txt hat LF-Zeilenenden ohne CR und wird darum als eine einzige Zeile gelesen (alle "
-                 "Namen gelten als ein einziger Name, der LF-Bytes enth\u00E4lt und so kein Dateiname ist)" +
-                     LineEndCure("liste.txt") +
-                     "tomedesk: liste.txt Zeile 1: \u201Ee.txt\\n\u201C: Fehler 64 beim \u00D6ffnen: der Name "
-                     "\u201Ee.txt\\n\u201C enth\u00E4lt das Steuerzeichen \\n, das in keinem Dateinamen stehen "
-                     "darf; nichts dieses Namens wurde angelegt. Abhilfe: meist hat liste.txt LF-Zeilenenden ohne CR "
-                     "(unix2dos -F liste.txt), sonst entfernen Sie das Zeichen (etwa ein Tab) aus der Zeile."
-                     " [fehler]\n"},
-        HintCase{"ExportWithLineFeedsOnly",
-                 {{"tomedesk.inp", kSettings},
-                  {"liste.txt", "e.txt\r\n"},
-                  {"e.txt", Replaced(kBook, "\r\n", "\n")}},
-                 0,
-                 kCompleted,
-                 ExportLfHint("e.txt")},
-        HintCase{
-            "ExportWithCarriageReturnsOnly",
-            {{"tomedesk.inp", kSettings},
-             {"liste.txt", "lager\\e.txt\r\n"},
-             {"lager/e.txt", Replaced(kBook, "\r\n", "\r")}},
-            0,
-            kCompleted,
-            "tomedesk: lager\\e.txt hat CR-Zeilenenden ohne LF: keine Zeile wird beendet, die Ausgabedatei "
-            "bleibt leer, und die Felder nach der ersten Zeile landen in falschen Spalten. Abhilfe: mac2unix -F "
-            "lager/e.txt && unix2dos -F lager/e.txt" +
-                ExportLineEndKind()},
-        // One column and LF ends: the field never ends and passes the
-        // text limit; the hint still comes.
-        HintCase{"ExportWithLineFeedsThatEndsTheRun",
-                 {{"tomedesk.inp", kSettings},
-                  {"liste.txt", "e.txt\r\n"},
-                  {"e.txt", "Autor\n" +
-                                [] {
-                                  std::string rows;
-                                  for (int i = 0; i < 6000; ++i) rows += "Muster\n";
-                                  return rows;
-                                }()}},
-                 1,
-                 kReportEnd,
-                 ExportLfHint("e.txt") +
-                     "tomedesk: e.txt Zeile 5462, Spalte 1: Fehler 5 beim Zusammensetzen eines Textes: ein Feld oder "
-                     "eine Zeile wird l\u00E4nger als 32.767 Bytes, mehr als ein Text fassen kann; meist laufen "
-                     "Zeilen ineinander (LF-Zeilenenden ohne CR, ein Feld in Anf\u00FChrungszeichen mit "
-                     "Zeilenumbr\u00FCchen) oder der Export ist nicht mit Tabs getrennt. [fehler]\n"},
         HintCase{
             "KeyWithATypo",
             {{"tomedesk.inp", "zustnad=Gut\r\n" + kSettings}, {"liste.txt", "e.txt\r\n"}, {"e.txt", kBook}},

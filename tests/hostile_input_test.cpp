@@ -46,12 +46,6 @@ std::string ReportedMessage(const std::string& console) {
   return std::regex_search(console, match, report) ? std::string(match[1]) : "";
 }
 
-std::string Operation(const std::string& console) {
-  static const std::regex location(" an Adresse ([0-9A-F]{4}):[0-9A-F]{4}\r\n$");
-  std::smatch match;
-  return std::regex_search(console, match, location) ? std::string(match[1]) : "";
-}
-
 bool Completed(const e2e::RunResult& run) {
   return run.Console.find("Berechnet") != std::string::npos && ReportedMessage(run.Console).empty();
 }
@@ -124,11 +118,17 @@ TEST(HostileInputTest, ExportThatShrinksWhileReadIsFailure62) {
     WriteFile(dir.Path / "e.txt", export_bytes);
     return RunIn(dir.Path, {"TOMEDESK_FAULT=" + fault});
   };
-  // Every call before it opens, reads lines or deletes.
+  // Every call before it opens, reads lines or deletes, or reads the
+  // settings, the list and the export once before they are used; the read
+  // that meets the end is one of the export's bytes: the first look at it
+  // (1319) or the conversion's (2001).
   std::optional<e2e::RunResult> shrunk;
   for (long long n = 1; n < 100 && !shrunk; ++n) {
     e2e::RunResult run = run_with(std::to_string(n) + ",short");
-    if (ReportedMessage(run.Console) == kPastEnd && Operation(run.Console) == "0003") shrunk = run;
+    if (ReportedMessage(run.Console) == kPastEnd && (run.Console.ends_with(" an Adresse 0003:1319\r\n") ||
+                                                     run.Console.ends_with(" an Adresse 0003:2001\r\n"))) {
+      shrunk = run;
+    }
   }
   ASSERT_TRUE(shrunk.has_value());
   const e2e::RunResult& run = *shrunk;

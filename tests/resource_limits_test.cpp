@@ -90,9 +90,9 @@ void WriteHugeFile(const fs::path& path, const std::vector<std::pair<std::string
 
 constexpr unsigned long long kMegabyte = 1024 * 1024;
 
-// A list file without CR is one line, here of 300 MB: it is held only to
-// the byte that makes it too long a name, so a run limited to 200 MB ends
-// with the report of a name too long, as it would with any memory.
+// A list file of one line of 300 MB: it is held only to the byte that
+// makes it too long a name, so a run limited to 200 MB ends with the report
+// of a name too long, as it would with any memory. Its LF ends the line.
 TEST(ResourceLimitTest, AHugeListLineCostsNoMemory) {
   SKIP_UNDER_SANITIZERS();
   TempDir dir;
@@ -103,8 +103,7 @@ TEST(ResourceLimitTest, AHugeListLineCostsNoMemory) {
                              "Datei zu verarbeiten: liste.txt\r\n"
                              "\r\nUnzul\x84ssiger Dateiname in Modul TOMEDESK an Adresse 0001:1308\r\n");
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_NE(run.Errors.find("liste.txt hat LF-Zeilenenden ohne CR"), std::string::npos) << run.Errors;
-  EXPECT_NE(run.Errors.find("der Name ist " + std::to_string(300 * kMegabyte + 1) + " Bytes lang"), std::string::npos)
+  EXPECT_NE(run.Errors.find("der Name ist " + std::to_string(300 * kMegabyte) + " Bytes lang"), std::string::npos)
       << run.Errors;
 }
 

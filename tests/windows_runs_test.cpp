@@ -41,14 +41,15 @@ TEST(WindowsRunTest, AReadOnlyUploadFileEndsTheRunAndStays) {
 
 // Notepad of old and many editors on Linux save LF alone: the settings'
 // one line then names a list "liste.txt\nuser=77\n", which no DOS name is.
-TEST(WindowsRunTest, AnLfOnlySettingsFileNamesNoList) {
+TEST(WindowsRunTest, AnLfOnlySettingsFileReadsAsItsLines) {
   TempDir dir;
   WriteFile(dir.Path / "tomedesk.inp", "datei=liste.txt\nuser=77\n");
   WriteFile(dir.Path / "liste.txt", "e.txt\r\n");
   WriteFile(dir.Path / "e.txt", Export());
   e2e::RunResult run = RunIn(dir.Path);
-  EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_NE(run.Console.find("Unzul\x84ssiger Dateiname"), std::string::npos);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_NE(run.Console.find("UserID bei folioplatz: 77\r\n"), std::string::npos) << run.Console;
+  EXPECT_NE(run.Console.find("Ausgabedatei: 00001.txt\r\n"), std::string::npos) << run.Console;
 }
 
 // Excel's "Text (Tabstopp-getrennt)": Windows-1252 with CR LF, umlauts and
