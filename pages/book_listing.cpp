@@ -87,8 +87,8 @@ bool ListBook(RunState& state) {
                  state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty(),
                  !state.Settings.SmallPictureBase.empty());
   NoteListedSlips(state.Loop, state.Row, weight, state.Notes.Export);
-  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
-  WriteIndexEntry(state.Channels, state.Settings, state.Row);
+  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
+  WriteIndexEntry(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages.Line);
   return true;
 }
 

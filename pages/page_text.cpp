@@ -48,8 +48,7 @@ std::array<std::string_view, 5> OrderAddressPieces(const RunSettings& settings, 
 }
 
 void WriteOrderAddressLine(ChannelTable& channels, const RunSettings& settings, const RowSlots& row, int channel,
-                           Site limit_site, Site write_site, std::string_view before, std::string_view quote) {
+                           Site limit_site, Site write_site) {
   auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(settings, row);
-  WriteLineOf(channels, channel, limit_site, write_site, before, quote, head, book_id, middle, user_id,
-              tail, quote);
+  WriteLineOf(channels, channel, limit_site, write_site, head, book_id, middle, user_id, tail);
 }

@@ -7,15 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "pages/html_text.h"
 #include "platform/files.h"
 #include "state/fixed_values.h"
 #include "state/run_state.h"
 #include "text/failure.h"
 #include "text/joined_text.h"
 
-// Pieces shared by the two page files. Texts from the settings and the row
-// go in byte for byte: nothing is escaped, on purpose, so that a seller can
-// put markup into a title.
+// Pieces shared by the two page files.
 
 // The pieces joined into text, replacing what it held; no piece may be a
 // view of text. A line or cell built from row texts is held to the text
@@ -42,6 +41,57 @@ void WriteBlockPieces(ChannelTable& channels, const PageBlock& block, int line, 
   WriteLineOf(channels, block.Channel, block.BuildSite(line), block.WriteSite(line), pieces...);
 }
 
+// A text of a row or of the settings in a line of HTML, with how its file
+// reads. The other pieces of such a line are the page's own markup.
+struct HtmlText {
+  std::string_view Text;
+  const FileCoding* Coding;
+};
+
+// How the HTML lines of the pages read their texts: the settings' as
+// "tomedesk.inp" is coded, the row's as the export; and where a line
+// with escapes is built.
+struct HtmlLine {
+  const FileCoding& Settings;
+  const FileCoding& Export;
+  std::string& Buffer;
+  HtmlText SettingText(std::string_view text) const { return {text, &Settings}; }
+  HtmlText RowText(std::string_view text) const { return {text, &Export}; }
+  // Only the pages of a UTF-8 export keep UTF-8 bytes.
+  bool Utf8Page() const { return Export.Page == CodePage::kUtf8; }
+};
+
+// The pieces of an HTML line as they are built, before their escapes.
+template <typename Piece>
+const Piece& BuiltPiece(const Piece& piece) {
+  return piece;
+}
+inline std::string_view BuiltPiece(const HtmlText& piece) { return piece.Text; }
+template <typename Piece>
+bool PieceNeedsEscape(const Piece&) {
+  return false;
+}
+inline bool PieceNeedsEscape(const HtmlText& piece) { return NeedsHtmlEscape(piece.Text); }
+inline void AppendHtmlPiece(std::string& line, std::string_view piece, bool) { line.append(piece); }
+inline void AppendHtmlPiece(std::string& line, const HtmlText& piece, bool utf8_page) {
+  AppendHtmlText(line, piece.Text, *piece.Coding, utf8_page);
+}
+
+// Line n of the block from its pieces, the HtmlText pieces as HTML text.
+// The text limit holds the line as built, before its escapes: escapes
+// never make a line fail. A line whose texts need no escape is written
+// straight from its pieces.
+template <typename... Pieces>
+void WriteHtmlPieces(ChannelTable& channels, const PageBlock& block, int line, const HtmlLine& html,
+                     const Pieces&... pieces) {
+  if (!(PieceNeedsEscape(pieces) || ...)) return WriteBlockPieces(channels, block, line, BuiltPiece(pieces)...);
+  std::size_t length = (PieceSize(BuiltPiece(pieces)) + ...);
+  if (length > kMaxTextLength) FailTextLimit(block.BuildSite(line));
+  html.Buffer.clear();
+  (AppendHtmlPiece(html.Buffer, pieces, html.Utf8Page()), ...);
+  WriteBlockLine(channels, block, line, html.Buffer);
+}
+
 // The affiliate network's click address, the same in both page headers:
 // "http://partner.klicknetz.example/click.asp?ref=48213&site=5127&type=text&tnb=1"
 constexpr auto kAffiliateClickAddress = JoinedText([] {
@@ -54,10 +104,9 @@ constexpr auto kAffiliateClickAddress = JoinedText([] {
 // "http://www.folioplatz.example/index.php3?target=kontakt&buchID=" RowBookId
 // "&partner=48213&showAlluID=" UserId "&pid=60934".
 std::array<std::string_view, 5> OrderAddressPieces(const RunSettings& settings, const RowSlots& row);
-// Writes before, quote, the order address and quote as one line of
-// channel; failure 5 at limit_site when the line passes the text limit.
+// Writes the order address as one line of channel; failure 5 at
+// limit_site when the line passes the text limit.
 void WriteOrderAddressLine(ChannelTable& channels, const RunSettings& settings, const RowSlots& row, int channel,
-                           Site limit_site, Site write_site, std::string_view before = "",
-                           std::string_view quote = "");
+                           Site limit_site, Site write_site);
 
 #endif  // TOMEDESK_PAGES_PAGE_TEXT_H_

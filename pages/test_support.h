@@ -25,10 +25,12 @@
 // book step give them.
 inline void WriteLinkListHeader(RunState& state) { WriteLinkListHeader(state.Channels, state.Settings); }
 inline void WriteLinkListRecord(RunState& state) {
-  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
+  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
 }
 inline void WriteIndexHeader(RunState& state) { WriteIndexHeader(state.Channels); }
-inline void WriteIndexEntry(RunState& state) { WriteIndexEntry(state.Channels, state.Settings, state.Row); }
+inline void WriteIndexEntry(RunState& state) {
+  WriteIndexEntry(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages.Line);
+}
 inline void WriteIndexFooter(RunState& state) { WriteIndexFooter(state.Channels); }
 
 namespace test_support {

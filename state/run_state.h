@@ -86,9 +86,10 @@ struct CategoryTable {
   std::array<std::uint16_t, kCategoryGuesses> SlotGuesses{};
 };
 
-// The page cell or address being built; kept so that its room is reused.
+// The page cell or address being built, and a page line with escapes;
+// kept so that their room is reused.
 struct PageBuffers {
-  std::string Cell;
+  std::string Cell, Line;
 };
 
 // How the program was started: a run, or a check that reads what a run
