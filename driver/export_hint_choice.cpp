@@ -243,10 +243,6 @@ void FieldHints(const ExportScene& s) {
     s.Add(n.ListedZeroWeights.First.front(), HintId::kListedWeightZero, RowsOf(n.ListedZeroWeights, s.Style));
   }
   if (n.SoldLike.Count > 0) FieldHint(s, HintId::kSoldWithMore, n.SoldLike, {Quoted("feld", n.FirstSoldLike)});
-  if (n.MarkupTexts.Count > 0) {
-    FieldHint(s, n.MarkupInAlt ? HintId::kMarkupInAlt : HintId::kMarkupInTexts, n.MarkupTexts,
-              {Quoted("feld", n.FirstMarkupText)});
-  }
 }
 
 void ContentHints(const ExportScene& s, const std::string& list_name) {

@@ -81,7 +81,7 @@ const std::vector<std::string> kFullHeader = {"Bestell-Nr", "Autor", "Titel", "G
 struct Book {
   std::string Number = "1001", Title = "Die Blechtrommel", Author = "Grass";
   bool Counted = true;
-  bool WithoutId = false, WithoutUser = false, InAlt = false;
+  bool WithoutId = false, WithoutUser = false;
   std::string Weight = "350", UploadWeight = "350";
   std::string Line = "1001\tGrass\tDie Blechtrommel\t350\t12,00\t7\t12\t";
 };
@@ -91,7 +91,7 @@ void Row(RunNotes& n, std::int64_t row, const Book& b = {}) {
   NoteSeparator(n, 'x', '\r', row_number);
   if (b.Counted) {
     NoteCountedRow(n, b.Number);
-    NoteListedBook(n, row, b.Number, b.Title, b.Author, b.WithoutId, b.WithoutUser, b.InAlt);
+    NoteListedBook(n, row, b.Number, b.Title, b.Author, b.WithoutId, b.WithoutUser);
   } else {
     NoteRowNotCounted(n.Export, row, b.Number, !b.Title.empty() || !b.Author.empty());
   }
@@ -1093,28 +1093,6 @@ const std::vector<HintCase> kExportCases = {
      "etwa „verkauft 3.5.“ (Zeile 2); als verkauft gilt nur ein Feld, in dem allein „verkauft“ steht, "
      "darum werden diese Bücher gelistet und in die Ausgabedatei geschrieben. Abhilfe: in ein Feld des "
      "verkauften Buchs nur „verkauft“ schreiben (ein Datum in eine eigene Spalte). [verkauft-mit-zusatz]"},
-    {"markup-in-texts", {HintId::kMarkupInTexts}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       Row(n, 2, {.Title = "Krieg & Frieden", .Author = "Tolstoi"});
-       End(n, style);
-     },
-     "tomedesk: herbst.txt: Zeile 2 hat in Titel oder Autor ein < oder &, etwa „Krieg & Frieden“: "
-     "bookindx.htm und booklink.lin nehmen diese Zeichen als HTML, der Text dahinter kann fehlen oder "
-     "anders erscheinen. Abhilfe: in der Tabelle „und“ statt & schreiben und kein < verwenden. "
-     "[html-zeichen]"},
-    {"markup-in-alt", {HintId::kMarkupInAlt}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       Row(n, 2, {.Title = "Der \"Zauberberg\"", .Author = "Mann", .InAlt = true});
-       End(n, style);
-     },
-     "tomedesk: herbst.txt: Zeile 2 hat in Titel oder Autor ein Anführungszeichen \", ein < oder ein &, "
-     "etwa „Der \"Zauberberg\"“: in booklink.lin endet das alt=\"…\" des Vorschaubilds am ersten "
-     "Anführungszeichen, und < und & nehmen bookindx.htm und booklink.lin als HTML. Abhilfe: in der "
-     "Tabelle „…“ statt \"…\" schreiben, „und“ statt & und kein <. [html-zeichen]"},
 };
 
 // ---------------------------------------------------------------------------

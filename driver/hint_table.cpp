@@ -624,17 +624,6 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "Buch|{lauf:werden|würden} diese Bücher} gelistet und in die Ausgabedatei geschrieben. "
              "Abhilfe: in ein Feld des verkauften Buchs nur „verkauft“ schreiben (ein Datum in eine "
              "eigene Spalte)."},
-    {.Id = HintId::kMarkupInTexts, .Kind = "html-zeichen",
-     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in Titel oder Autor ein < "
-             "oder &, etwa {feld}{anzahl:| (Zeile {zeile})}: bookindx.htm und booklink.lin "
-             "{lauf:nehmen|nähmen} diese Zeichen als HTML, der Text dahinter kann fehlen oder anders "
-             "erscheinen. Abhilfe: in der Tabelle „und“ statt & schreiben und kein < verwenden."},
-    {.Id = HintId::kMarkupInAlt, .Kind = "html-zeichen",
-     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in Titel oder Autor ein "
-             "Anführungszeichen \", ein < oder ein &, etwa {feld}{anzahl:| (Zeile {zeile})}: in booklink.lin "
-             "{lauf:endet|endete} das alt=\"…\" des Vorschaubilds am ersten Anführungszeichen, und "
-             "< und & {lauf:nehmen|nähmen} bookindx.htm und booklink.lin als HTML. Abhilfe: in der "
-             "Tabelle „…“ statt \"…\" schreiben, „und“ statt & und kein <."},
     {.Id = HintId::kConditionNotCode, .Kind = "zustand-kein-code",
      .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ keinen Code 1 "
              "bis 4, etwa {feld}{anzahl:| (Zeile {zeile})}, und {anzahl:{lauf:kommt|käme}|{lauf:kommen|kämen}} "

@@ -150,8 +150,6 @@ enum class HintId {
   kGramsWithoutBlank,
   kListedWeightZero,
   kSoldWithMore,
-  kMarkupInTexts,
-  kMarkupInAlt,
   kConditionNotCode,
 };
 

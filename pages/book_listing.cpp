@@ -84,8 +84,7 @@ bool ListBook(RunState& state) {
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered);
   NoteListedBook(state.Notes, SheetRow(state.Loop), state.Row.OrderNumber, state.Row.Title,
-                 state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty(),
-                 !state.Settings.SmallPictureBase.empty());
+                 state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty());
   NoteListedSlips(state.Loop, state.Row, weight, state.Notes.Export);
   WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
   WriteIndexEntry(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages.Line);

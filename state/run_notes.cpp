@@ -118,20 +118,13 @@ bool IsCp1252Letter(unsigned char byte) {
   return byte == 0xC4 || byte == 0xD6 || byte == 0xDC || byte == 0xDF || byte == 0xE4 || byte == 0xF6 || byte == 0xFC;
 }
 
-// What the pages take as HTML in a title or an author.
-constexpr unsigned kQuoteMark = 1, kMarkup = 2;
-unsigned MarkupOf(unsigned char byte) {
-  return (byte == '"' ? kQuoteMark : 0) | (byte == '<' || byte == '&' ? kMarkup : 0);
-}
-
 // Counts what the bytes above 127 of a text are; true when some are no
-// UTF-8. The same look at each byte gathers the HTML characters.
-bool NoteEncoding(EncodingNotes& notes, std::string_view text, unsigned& markup) {
+// UTF-8.
+bool NoteEncoding(EncodingNotes& notes, std::string_view text) {
   bool foreign = false;
   for (std::size_t at = 0; at < text.size();) {
     auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x80) {
-      markup |= MarkupOf(byte);
       ++at;
       continue;
     }
@@ -373,20 +366,13 @@ void NoteSoldLike(ExportNotes& notes, std::int64_t row, std::string_view field) 
 }
 
 void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
-                    const std::string& author, bool without_book_id, bool without_user_id, bool texts_in_alt) {
+                    const std::string& author, bool without_book_id, bool without_user_id) {
   ExportNotes& exported = notes.Export;
   ++exported.ListedBooks;
-  unsigned title_markup = 0, author_markup = 0;
-  bool foreign = NoteEncoding(exported.Encoding, title, title_markup);
-  foreign = NoteEncoding(exported.Encoding, author, author_markup) || foreign;
+  bool foreign = NoteEncoding(exported.Encoding, title);
+  foreign = NoteEncoding(exported.Encoding, author) || foreign;
   if (foreign && NoteRowOnce(exported.Encoding.Rows, row) && exported.Encoding.Rows.Count == 1) {
     exported.Encoding.FirstField = Noted(IsUtf8(title) ? author : title);
-  }
-  // A quotation mark breaks nothing but the picture table's alt="...".
-  unsigned telling = texts_in_alt ? (kQuoteMark | kMarkup) : kMarkup;
-  if (((title_markup | author_markup) & telling) != 0 && NoteRowOnce(exported.MarkupTexts, row)) {
-    if (exported.MarkupTexts.Count == 1) exported.FirstMarkupText = Noted((title_markup & telling) != 0 ? title : author);
-    exported.MarkupInAlt = exported.MarkupInAlt || (texts_in_alt && ((title_markup | author_markup) & kQuoteMark) != 0);
   }
   notes.ListedWithoutUserId += without_user_id;
   if (!without_book_id) return;

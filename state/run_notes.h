@@ -186,11 +186,6 @@ struct ExportNotes {
   // Listed books with a field that begins with "verkauft" but is more.
   NotedRows SoldLike;
   std::string FirstSoldLike;
-  // Listed books whose title or author the pages take as HTML: a "<" or
-  // "&", or a quotation mark where the picture table quotes them in alt.
-  NotedRows MarkupTexts;
-  std::string FirstMarkupText;
-  bool MarkupInAlt = false;
 };
 
 // A counted book whose price had no comma and so counts as 9999.99.
@@ -343,8 +338,7 @@ inline bool IsConditionCode(std::string_view field) {
 void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& order_number, bool names_a_book);
 void NoteCountedRow(RunNotes& notes, const std::string& order_number);
 void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
-                    const std::string& author, bool without_book_id, bool without_user_id,
-                    bool texts_in_alt = false);
+                    const std::string& author, bool without_book_id, bool without_user_id);
 // A listed book that the upload file gets with the weight 0, and one with
 // a field that begins with "verkauft" but is more (that field).
 void NoteZeroWeight(ExportNotes& notes, std::int64_t row);

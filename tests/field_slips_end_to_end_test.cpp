@@ -128,27 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "davor mit einer Zahl beginnt. Abhilfe: das Gewicht in Gramm in die Spalte "
                   "\u201EGewicht in g\u201C eintragen. [gewicht-0]\n",
                   "1001\tAb\tEins\tgut\t360\t5,00\tx\t1\r\n1002\tCd\tZwei\t3\t360\t6,00\tx\t1\r\n1003\tEf\tDrei\tsehr\t0\t6,00\tx\t1\r\n",
-                  ""},
-    FieldSlipCase{"AmpersandInAnAuthor", kSettings,
-                  kHeader + "1001\tAb & Co\tEins\t2\t300\t5,00\tx\t91\t1\r\n1002\tCd\tDas Buch \"Anders\" "
-                            "leben\t2\t300\t6,00\tx\t92\t1\r\n",
-                  "tomedesk: e.txt: Zeile 2 hat in Titel oder Autor ein < oder &, etwa \u201EAb & "
-                  "Co\u201C: bookindx.htm und booklink.lin nehmen diese Zeichen als HTML, der Text "
-                  "dahinter kann fehlen oder anders erscheinen. Abhilfe: in der Tabelle \u201Eund\u201C "
-                  "statt & schreiben und kein < verwenden. [html-zeichen]\n",
-                  "",
-                  "<font size=-1>Ab & Co</font>"},
-    FieldSlipCase{"QuotationMarkInTheAltText", kThumbnails,
-                  kHeader + "1001\tAb\tEins\t2\t300\t5,00\tx\t91\t1\r\n1002\tCd\tDas Buch \"Anders\" "
-                            "leben\t2\t300\t6,00\tx\t92\t1\r\n",
-                  "tomedesk: e.txt: Zeile 3 hat in Titel oder Autor ein Anf\u00FChrungszeichen \", ein "
-                  "< oder ein &, etwa \u201EDas Buch \"Anders\" leben\u201C: in booklink.lin endet das "
-                  "alt=\"\u2026\" des Vorschaubilds am ersten Anf\u00FChrungszeichen, und < und & "
-                  "nehmen bookindx.htm und booklink.lin als HTML. Abhilfe: in der Tabelle "
-                  "\u201E\u2026\u201C statt \"\u2026\" schreiben, \u201Eund\u201C statt & und kein <. "
-                  "[html-zeichen]\n",
-                  "",
-                  "alt=\"Cd: Das Buch \"Anders\" leben\""}
+                  ""}
         ),
     [](const testing::TestParamInfo<FieldSlipCase>& info) { return info.param.name; });
 
