@@ -291,6 +291,11 @@ void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const std
                    const HintStyle& style, std::vector<PlacedHint>& out) {
   ExportScene s{n, disk_name, style, out};
   if (n.Utf16.Any()) s.Add(0, HintId::kUtf16Damage, Utf16DamageValues(n.Name, n.Utf16));
+  if (n.ConditionLackingCount > 0) {
+    s.Add(0, HintId::kConditionLacking,
+          {Quoted("zeichensatz", CodePageName(n.ConditionPage)), Number("anzahl", n.ConditionLackingCount),
+           Quoted("zeichen", n.ConditionLacking), Quoted("zustand", n.ConditionText)});
+  }
   LineEndHints(s);
   if (LineEndsBroken(n.LineEnds)) return;
   ContentHints(s, list_name);

@@ -1093,6 +1093,20 @@ const std::vector<HintCase> kExportCases = {
      "etwa „verkauft 3.5.“ (Zeile 2); als verkauft gilt nur ein Feld, in dem allein „verkauft“ steht, "
      "darum werden diese Bücher gelistet und in die Ausgabedatei geschrieben. Abhilfe: in ein Feld des "
      "verkauften Buchs nur „verkauft“ schreiben (ein Datum in eine eigene Spalte). [verkauft-mit-zusatz]"},
+    {"condition-lacking", {HintId::kConditionLacking}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2);
+       // A Windows-1252 tomedesk.inp: € and ™ are no characters of code page 850.
+       NoteConditionLacking(n.Export, "Gebraucht \x80 \x99 \x80. ", {CodePage::kWindows1252, CodePage::kWindows1252, false},
+                            CodePage::kCp850);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt ist im Zeichensatz „850“ gespeichert, dem die Zeichen „€ ™“ aus zustand= in "
+     "tomedesk.inp („Gebraucht € ™ €. “) fehlen: vor jeder Kurzinfo dieser Datei steht in der Ausgabedatei "
+     "dafür ein „?“. Abhilfe: in zustand= nur Zeichen schreiben, die „850“ kennt, oder die Tabelle mit dem "
+     "Zeichensatz „Unicode (UTF-8)“ speichern. [zustand-zeichen]"},
 };
 
 // ---------------------------------------------------------------------------

@@ -630,6 +630,12 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den "
              "Zustand als Code schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 "
              "Abgenutzt), ein Gewicht dahinter als „2 - 350 g“."},
+    {.Id = HintId::kConditionLacking, .Kind = "zustand-zeichen",
+     .Text = "{datei} ist im Zeichensatz {zeichensatz} gespeichert, dem {anzahl:das Zeichen|die Zeichen} "
+             "{zeichen} aus zustand= in tomedesk.inp ({zustand}) {anzahl:fehlt|fehlen}: vor jeder Kurzinfo "
+             "dieser Datei {lauf:steht|stünde} in der Ausgabedatei dafür ein „?“. Abhilfe: in zustand= nur "
+             "Zeichen schreiben, die {zeichensatz} kennt, oder die Tabelle mit dem Zeichensatz „Unicode "
+             "(UTF-8)“ speichern."},
 });
 
 // The table is indexed by the id: each entry stands at its own place.

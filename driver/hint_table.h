@@ -151,6 +151,8 @@ enum class HintId {
   kListedWeightZero,
   kSoldWithMore,
   kConditionNotCode,
+  // The condition text in an export's code page.
+  kConditionLacking,
 };
 
 struct HintEntry {

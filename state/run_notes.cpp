@@ -381,6 +381,25 @@ void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_
   }
 }
 
+void NoteConditionLacking(ExportNotes& notes, std::string_view prefix, const FileCoding& coding, CodePage page) {
+  notes.ConditionText = AsUtf8(prefix, coding);
+  notes.ConditionPage = page;
+  notes.ConditionLacking.clear();
+  notes.ConditionLackingCount = 0;
+  std::string written;
+  for (std::size_t at = 0; at < prefix.size();) {
+    TextCharacter c = NextCharacter(prefix.substr(at), coding);
+    at += c.Length;
+    if (AppendInCodePage(written, c.Code, page)) continue;
+    std::string shown;
+    AppendUtf8(shown, c.Code);
+    if (notes.ConditionLacking.find(shown) != std::string::npos) continue;
+    if (!notes.ConditionLacking.empty()) notes.ConditionLacking += ' ';
+    notes.ConditionLacking += shown;
+    ++notes.ConditionLackingCount;
+  }
+}
+
 void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
                    bool last_row_has_carriage_return, bool last_row_has_content) {
   ExportNotes& exported = notes.Export;

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "state/column_table.h"
+#include "text/code_page.h"
 #include "text/failure.h"
 
 // What a run saw that it answers silently, for the hints on standard error
@@ -186,6 +187,12 @@ struct ExportNotes {
   // Listed books with a field that begins with "verkauft" but is more.
   NotedRows SoldLike;
   std::string FirstSoldLike;
+  // The condition text of tomedesk.inp as UTF-8, when it holds characters
+  // that the export's code page lacks: those characters, each once, and
+  // the page. Its rows got "?" for them.
+  std::string ConditionText, ConditionLacking;
+  std::int64_t ConditionLackingCount = 0;
+  CodePage ConditionPage = CodePage::kUtf8;
 };
 
 // A counted book whose price had no comma and so counts as 9999.99.
@@ -343,6 +350,9 @@ void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_
 // a field that begins with "verkauft" but is more (that field).
 void NoteZeroWeight(ExportNotes& notes, std::int64_t row);
 void NoteSoldLike(ExportNotes& notes, std::int64_t row, std::string_view field);
+// The condition text (in its file's coding) went into the export's short
+// descriptions with characters that the export's code page lacks.
+void NoteConditionLacking(ExportNotes& notes, std::string_view prefix, const FileCoding& coding, CodePage page);
 // A row has ended at its LF.
 inline void NoteRowEnd(ExportNotes& notes) { notes.RowPriceWithoutComma = false; }
 // A row has gone to the upload file or not (row as a spreadsheet numbers
