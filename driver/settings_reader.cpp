@@ -139,7 +139,9 @@ void ProcessSettingsLine(RunState& state, const std::string& line, const Skipped
 }
 
 void ReadSettings(RunState& state) {
+  // The texts of the settings keep how their file reads.
   state.Settings = RunSettings{};
+  state.Settings.Coding = state.Forms.Settings.Coding;
   state.Notes.SettingsRead = true;
   OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
   ReadAsSaved(state.Channels, kExportChannel, state.Forms.Settings);
