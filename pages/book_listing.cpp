@@ -87,7 +87,7 @@ bool ListBook(RunState& state) {
                  state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty());
   NoteListedSlips(state.Loop, state.Row, weight, state.Notes.Export);
   WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
-  WriteIndexEntry(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages.Line);
+  WriteIndexEntry(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
   return true;
 }
 

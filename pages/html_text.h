@@ -1,6 +1,7 @@
 #ifndef TOMEDESK_PAGES_HTML_TEXT_H_
 #define TOMEDESK_PAGES_HTML_TEXT_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,10 @@ bool NeedsHtmlEscape(std::string_view text);
 //   "Kraut &amp; R\xC3\xBC" "ben", UTF-8, utf8_page -> as it stands
 //   "<b>\xC3\xBC</b>", UTF-8, not utf8_page     -> "&lt;b&gt;&#252;&lt;/b&gt;"
 void AppendHtmlText(std::string& out, std::string_view text, const FileCoding& coding, bool utf8_page);
+
+// The same written at out, which has room for kHtmlGrowth bytes for each
+// byte of text (&#65533; for one byte is the longest); returns the end.
+constexpr std::size_t kHtmlGrowth = 8;
+char* PutHtmlText(char* out, std::string_view text, const FileCoding& coding, bool utf8_page);
 
 #endif  // TOMEDESK_PAGES_HTML_TEXT_H_

@@ -52,12 +52,12 @@ void WriteIndexHeader(ChannelTable& channels) {
 }
 
 void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
-                     const FileCoding& export_coding, std::string& line) {
+                     const FileCoding& export_coding, PageBuffers& buffers) {
   constexpr std::string_view q = kQuoteChar;
-  const HtmlLine html{settings.Coding, export_coding, line};
+  const HtmlLine html{export_coding, buffers.Line};
   HtmlText order_number = html.RowText(row.OrderNumber);
   if (!settings.LargePictureBase.empty()) {
-    WriteHtmlPieces(channels, kEntryLines, 1, html, "<a href=", q, html.SettingText(settings.LargePictureBase),
+    WriteHtmlPieces(channels, kEntryLines, 1, html, "<a href=", q, SettingText(settings.LargePictureBase, buffers.LargePictureBase),
                     order_number, ".jpg", q, " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
   }
   if (row.BookId.empty()) {
@@ -65,7 +65,7 @@ void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const 
   } else {
     auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(settings, row);
     WriteHtmlPieces(channels, kEntryLines, 2, html, "<a href=", q, head, html.RowText(book_id), middle,
-                    html.SettingText(user_id), tail, q);
+                    SettingText(user_id, buffers.UserId), tail, q);
     WriteHtmlPieces(channels, kEntryLines, 3, html, " target=", q, "_blank", q, ">", order_number, "</a>");
   }
   // The cuts count bytes of the texts as they stand.

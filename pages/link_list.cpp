@@ -66,10 +66,10 @@ void WriteLinkListHeader(ChannelTable& channels, const RunSettings& settings) {
 void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
                          const FileCoding& export_coding, PageBuffers& buffers) {
   constexpr std::string_view q = kQuoteChar;
-  const HtmlLine html{settings.Coding, export_coding, buffers.Line};
+  const HtmlLine html{export_coding, buffers.Line};
   std::string& cell = buffers.Cell;
   if (HasThumbnails(settings)) {
-    WriteHtmlPieces(channels, kRecordLines, 1, html, "<img src=", q, html.SettingText(settings.SmallPictureBase),
+    WriteHtmlPieces(channels, kRecordLines, 1, html, "<img src=", q, SettingText(settings.SmallPictureBase, buffers.SmallPictureBase),
                     html.RowText(row.OrderNumber), ".jpg", q, " alt=", q, html.RowText(row.Author), ": ",
                     html.RowText(row.Title), q, ">");
     WriteBlockPieces(channels, kRecordLines, 2, settings.LargePictureBase, row.OrderNumber, ".jpg");
@@ -85,13 +85,12 @@ void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, co
   } else {
     WriteFontCell(channels, html, 5, "-1", html.RowText(cell));
   }
-  // The prefix is a setting, read as its own file is coded.
   std::string_view name = BuildConditionText(row, settings.ConditionPrefix, cell);
   if (IsBlank(cell)) {
     WriteBlockLine(channels, kRecordLines, 6, "&nbsp;");
   } else {
     std::string_view gap = row.ShortInfo.empty() ? "" : " ";
-    WriteFontCell(channels, html, 6, "-2", html.SettingText(settings.ConditionPrefix), name, gap,
+    WriteFontCell(channels, html, 6, "-2", SettingText(settings.ConditionPrefix, buffers.ConditionPrefix), name, gap,
                   html.RowText(row.ShortInfo));
   }
   // Unlike the two cells above, a cell of blanks alone is still written here.

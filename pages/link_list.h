@@ -18,9 +18,9 @@ void WriteLinkListHeader(ChannelTable& channels, const RunSettings& settings);
 // written, so a condition number without a name (failure 9) leaves the
 // record cut after its "Publikation" line. Lines 1 and 3 to 7 are HTML,
 // which the picture table shows as cells: their texts go in as HTML text,
-// the row's read as export_coding says, the settings' as their own file.
-// The other lines are taken as they stand. The cells and the lines with
-// escapes are built in buffers.
+// the row's read as export_coding says, the settings' as buffers holds
+// them (PrepareHtmlSettings). The other lines are taken as they stand.
+// The cells and the lines with escapes are built in buffers.
 void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
                          const FileCoding& export_coding, PageBuffers& buffers);
 

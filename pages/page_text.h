@@ -2,6 +2,7 @@
 #define TOMEDESK_PAGES_PAGE_TEXT_H_
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -48,48 +49,82 @@ struct HtmlText {
   const FileCoding* Coding;
 };
 
-// How the HTML lines of the pages read their texts: the settings' as
-// "tomedesk.inp" is coded, the row's as the export; and where a line
-// with escapes is built.
+// A text of the settings in a line of HTML, with the HTML text made of it
+// at the export's start (PrepareHtmlSettings).
+struct SettingHtml {
+  std::string_view Text;
+  const HtmlSetting* Html;
+};
+inline SettingHtml SettingText(std::string_view text, const HtmlSetting& html) { return {text, &html}; }
+
+// Makes the texts of the settings HTML text, each in the code page of
+// "tomedesk.inp", for the pages of an export of export_coding.
+void PrepareHtmlSettings(PageBuffers& buffers, const RunSettings& settings, const FileCoding& export_coding);
+
+// How the HTML lines of the pages read the row's texts (as the export is
+// coded), and where a line with escapes is built.
 struct HtmlLine {
-  const FileCoding& Settings;
   const FileCoding& Export;
   std::string& Buffer;
-  HtmlText SettingText(std::string_view text) const { return {text, &Settings}; }
   HtmlText RowText(std::string_view text) const { return {text, &Export}; }
   // Only the pages of a UTF-8 export keep UTF-8 bytes.
   bool Utf8Page() const { return Export.Page == CodePage::kUtf8; }
 };
 
-// The pieces of an HTML line as they are built, before their escapes.
+// The pieces of an HTML line as they are built, before their escapes, and
+// the room each takes at most when it is written.
 template <typename Piece>
 const Piece& BuiltPiece(const Piece& piece) {
   return piece;
 }
 inline std::string_view BuiltPiece(const HtmlText& piece) { return piece.Text; }
+inline std::string_view BuiltPiece(const SettingHtml& piece) { return piece.Text; }
+template <typename Piece>
+std::size_t PieceRoom(const Piece& piece) {
+  return PieceSize(piece);
+}
+inline std::size_t PieceRoom(const HtmlText& piece) { return kHtmlGrowth * piece.Text.size(); }
+inline std::size_t PieceRoom(const SettingHtml& piece) { return piece.Html->Html.size(); }
 template <typename Piece>
 bool PieceNeedsEscape(const Piece&) {
   return false;
 }
 inline bool PieceNeedsEscape(const HtmlText& piece) { return NeedsHtmlEscape(piece.Text); }
-inline void AppendHtmlPiece(std::string& line, std::string_view piece, bool) { line.append(piece); }
-inline void AppendHtmlPiece(std::string& line, const HtmlText& piece, bool utf8_page) {
-  AppendHtmlText(line, piece.Text, *piece.Coding, utf8_page);
+inline bool PieceNeedsEscape(const SettingHtml& piece) { return piece.Html->Escaped; }
+template <std::size_t N>
+char* PutHtmlPiece(char* out, const char (&literal)[N], bool) {
+  std::memcpy(out, literal, N - 1);
+  return out + N - 1;
+}
+inline char* PutHtmlPiece(char* out, std::string_view piece, bool) {
+  if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
+  return out + piece.size();
+}
+inline char* PutHtmlPiece(char* out, const SettingHtml& piece, bool) {
+  return PutHtmlPiece(out, std::string_view(piece.Html->Html), false);
+}
+inline char* PutHtmlPiece(char* out, const HtmlText& piece, bool utf8_page) {
+  return PutHtmlText(out, piece.Text, *piece.Coding, utf8_page);
 }
 
-// Line n of the block from its pieces, the HtmlText pieces as HTML text.
+// Line n of the block from its pieces, the HtmlText and SettingHtml pieces
+// as HTML text.
 // The text limit holds the line as built, before its escapes: escapes
 // never make a line fail. A line whose texts need no escape is written
-// straight from its pieces.
+// straight from its pieces; one that needs some is built in a buffer that
+// only grows.
 template <typename... Pieces>
 void WriteHtmlPieces(ChannelTable& channels, const PageBlock& block, int line, const HtmlLine& html,
                      const Pieces&... pieces) {
   if (!(PieceNeedsEscape(pieces) || ...)) return WriteBlockPieces(channels, block, line, BuiltPiece(pieces)...);
   std::size_t length = (PieceSize(BuiltPiece(pieces)) + ...);
   if (length > kMaxTextLength) FailTextLimit(block.BuildSite(line));
-  html.Buffer.clear();
-  (AppendHtmlPiece(html.Buffer, pieces, html.Utf8Page()), ...);
-  WriteBlockLine(channels, block, line, html.Buffer);
+  std::size_t room = (PieceRoom(pieces) + ...);
+  if (html.Buffer.size() < room) html.Buffer.resize(room);
+  char* out = html.Buffer.data();
+  bool utf8_page = html.Utf8Page();
+  ((out = PutHtmlPiece(out, pieces, utf8_page)), ...);
+  WriteBlockLine(channels, block, line, std::string_view(html.Buffer.data(), static_cast<std::size_t>(out - html.Buffer.data())));
 }
 
 // The affiliate network's click address, the same in both page headers:
