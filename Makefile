@@ -66,11 +66,13 @@ win-test: win-build
 	sh tests/wine_runs.sh $(BUILD)/test $(WIN)
 
 # The Windows package: $(BUILD)/win/tomedesk-<version>-win64.zip with
-# tomedesk.exe (stripped), the license, the guide for sellers, the format
+# tomedesk.exe (stripped), the license, the guide for sellers as Anleitung.html, the format
 # documents and the demo folder with its own tomedesk.exe
-# (cmake/win_package.cmake says what it holds).
+# (cmake/win_package.cmake says what it holds); headless Chromium then checks
+# that the guide's page shows its headings and tables.
 win-package: win-build
 	cmake -DBUILD=$(abspath $(WIN)) -DSOURCE=$(CURDIR) -P cmake/win_package.cmake
+	sh tests/guide_html_check.sh docs/anleitung-windows.md $(WIN)/package/tomedesk-*-win64/Anleitung.html
 
 # The build a distribution runs: a plain Release configure with its own
 # flags (those of dpkg-buildflags, as its CXXFLAGS and LDFLAGS would give

@@ -2,8 +2,9 @@
 # The Windows package: BUILD/tomedesk-<version>-win64.zip holding
 #   tomedesk.exe            the program, stripped (it is static already)
 #   LICENSE
-#   anleitung.md            the guide for sellers, when the source has it
-#   anleitung-windows.md    its Windows part
+#   Anleitung.html          the guide for Windows sellers (docs/anleitung-windows.md),
+#                           made by cmark-gfm, so that a double click opens it
+#                           in the browser
 #   docs/                   the formats of the files the program reads and writes
 #   demo/                   the demo's files (CR LF kept) with a tomedesk.exe of
 #                           its own, so that a double click there runs the demo
@@ -18,11 +19,8 @@ file(MAKE_DIRECTORY ${stage}/docs)
 find_program(strip NAMES x86_64-w64-mingw32-strip REQUIRED)
 execute_process(COMMAND ${strip} -o ${stage}/tomedesk.exe ${BUILD}/tomedesk.exe COMMAND_ERROR_IS_FATAL ANY)
 file(COPY ${SOURCE}/LICENSE DESTINATION ${stage})
-foreach(guide anleitung.md anleitung-windows.md)
-  if(EXISTS ${SOURCE}/docs/${guide})
-    file(COPY ${SOURCE}/docs/${guide} DESTINATION ${stage})
-  endif()
-endforeach()
+include(${SOURCE}/cmake/guide_html.cmake)
+guide_html(${SOURCE}/docs/anleitung-windows.md ${stage}/Anleitung.html)
 file(GLOB formats ${SOURCE}/docs/*_format.md)
 file(COPY ${formats} DESTINATION ${stage}/docs)
 # file(COPY) copies bytes: the demo's CR LF stay.

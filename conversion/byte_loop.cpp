@@ -32,6 +32,14 @@ bool IsSoldMark(std::string_view field) {
 // Bytes other than blanks and the separators that the row kept.
 bool HasContent(std::string_view text) { return text.find_first_not_of(" \t\r") != std::string_view::npos; }
 
+// A DOS end-of-file mark (byte 26) alone after the last line end, NUL
+// bytes aside: what an old program leaves at a text's end.
+bool IsEndMark(std::string_view line, std::string_view field) {
+  std::string_view rest = line.empty() ? field : std::string_view();
+  std::size_t mark = rest.find_first_not_of('\0');
+  return mark != std::string_view::npos && rest[mark] == 26 && rest.find_first_not_of('\0', mark + 1) == std::string_view::npos;
+}
+
 bool IsFieldEnd(unsigned char byte) {
   return byte == kTab || byte == kLineFeed || byte == kCarriageReturn;
 }
@@ -103,7 +111,7 @@ void ConvertExport(RunState& state) {
   }
   NoteExportEnd(state.Notes, static_cast<std::int64_t>(loop.RowNumber), loop.InputLength > 0 && loop.ByteRecord == kLineFeed,
                 static_cast<std::int64_t>(loop.RowNumber) + 1, loop.ByteRecord == kCarriageReturn,
-                HasContent(loop.LineText) || HasContent(loop.FieldText));
+                HasContent(loop.LineText) || HasContent(loop.FieldText), IsEndMark(loop.LineText, loop.FieldText));
 }
 
 void HandleFieldBytes(ByteLoopState& loop, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "conversion/conversion_sites.h"
+#include "state/run_constants.h"
 #include "statistics/category_table.h"
 #include "text/byte_text.h"
 #include "text/number_text.h"
@@ -82,7 +83,7 @@ void HandleColumnField(RunState& state, ColumnRole role) {
 
 char HandleCondition(std::string& field, RowSlots& row) {
   EraseLeadingBlanks(field);
-  if (!Contains(field, " - ")) return 0;
+  if (!Contains(field, kConditionWeightDash)) return 0;
   std::size_t space = field.find(' ');
   row.Weight.assign(field, space + 1);
   field.resize(space);

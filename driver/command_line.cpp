@@ -39,7 +39,7 @@ constexpr std::string_view kUsage =
 // Where the seller's guide is: the manual page, or on Windows the guide
 // that comes in the zip beside tomedesk.exe.
 constexpr std::string_view kGuide = kBuildSystem == SystemKind::kWindows
-                                        ? "Anleitung: anleitung.md und anleitung-windows.md, die neben tomedesk.exe liegen\n"
+                                        ? "Anleitung: Anleitung.html, die neben tomedesk.exe liegt\n"
                                         : "Anleitung: man tomedesk\n";
 
 std::string Refusal(int argc, const char* const* argv) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "state/run_constants.h"
+
 namespace {
 
 // What every hint of one export shows: its name, and the file a cure acts on.
@@ -43,6 +45,9 @@ std::string QuotedList(const std::vector<std::string>& names) {
 
 void LineEndHints(const ExportScene& s) {
   const LineEndNotes& ends = s.Notes.LineEnds;
+  if (s.Notes.LastRowBareLineFeed > 0) {
+    s.Add(s.Notes.LastRowBareLineFeed, HintId::kLastRowBareLineFeed, {Number("zeile", s.Notes.LastRowBareLineFeed)});
+  }
   if (ends.BareLineFeeds.Count > 0) {
     HintValues values = RowsOf(ends.BareLineFeeds, s.Style, "zeilenzahl");
     if (ends.MergedOrderNumbers.empty()) {
@@ -108,14 +113,15 @@ std::string LikelyMeant(const ExportNotes& n, ColumnRole role, const HintStyle& 
 // what its lack does and the header name that likely means it. A column
 // named with blanks around it has a hint of its own. True when the price
 // column is among them, which tells of the header row in the upload file.
-bool MissingColumnsHint(const ExportScene& s) {
+// What each column a book needs does to the run when the header lacks it:
+// the columns missing outright, or (blanked) those whose name stands there
+// with blanks around it.
+std::vector<std::string> MissingColumnParts(const ExportScene& s, bool blanked, bool& price_told) {
   const ExportNotes& n = s.Notes;
-  if (n.DataRows <= 0) return false;
   std::vector<std::string> parts;
-  bool price_told = false;
   auto add = [&](bool has, ColumnRole role, HintId id, HintValues values) {
-    if (has || Blanked(n, role)) return false;
-    values.push_back(Piece("wohl", LikelyMeant(n, role, s.Style)));
+    if (has || Blanked(n, role) != blanked) return false;
+    values.push_back(Piece("wohl", blanked ? "" : LikelyMeant(n, role, s.Style)));
     parts.push_back(RenderText(id, values, s.Style));
     return true;
   };
@@ -127,12 +133,37 @@ bool MissingColumnsHint(const ExportScene& s) {
   price_told = add(n.HasPrice, ColumnRole::kPrice, HintId::kMissingPrice, {Number("kopf", n.HeaderUploaded ? 1 : 0)});
   add(n.HasBookId, ColumnRole::kBookId, HintId::kMissingId, {Number("anzahl", n.EmptyIds.Count)});
   add(n.HasCategory, ColumnRole::kCategory, HintId::kMissingCategory, {Number("anzahl", n.CountedRows)});
-  if (parts.empty()) return false;
+  return parts;
+}
+
+std::string JoinedParts(const std::vector<std::string>& parts) {
   std::string list;
   for (const std::string& part : parts) list += (list.empty() ? "" : ", ") + part;
+  return list;
+}
+
+bool MissingColumnsHint(const ExportScene& s) {
+  if (s.Notes.DataRows <= 0) return false;
+  bool price_told = false;
+  std::vector<std::string> parts = MissingColumnParts(s, false, price_told);
+  if (parts.empty()) return false;
   s.Add(1, HintId::kMissingColumns,
-        {Number("anzahl", static_cast<std::int64_t>(parts.size())), Piece("spalten", list)});
+        {Number("anzahl", static_cast<std::int64_t>(parts.size())), Piece("spalten", JoinedParts(parts))});
   return price_told;
+}
+
+// Names with blanks around them, and what the run does without the
+// columns they would name.
+void BlankedNamesHint(const ExportScene& s) {
+  const ExportNotes& n = s.Notes;
+  if (n.BlankedRoleNames.empty()) return;
+  bool price_told = false;
+  std::vector<std::string> parts;
+  if (n.DataRows > 0) parts = MissingColumnParts(s, true, price_told);
+  s.Add(1, HintId::kBlankedHeaderNames,
+        {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
+         Piece("namen", QuotedList(n.BlankedRoleNames)), Number("folgen", static_cast<std::int64_t>(parts.size())),
+         Piece("spalten", JoinedParts(parts))});
 }
 
 // The header row in the upload file, and names that the program compares
@@ -169,11 +200,7 @@ void ColumnHints(const ExportScene& s) {
           {Number("anzahl", static_cast<std::int64_t>(n.QuotedRoleNames.size())),
            Piece("namen", QuotedList(n.QuotedRoleNames))});
   }
-  if (!n.BlankedRoleNames.empty()) {
-    s.Add(1, HintId::kBlankedHeaderNames,
-          {Number("anzahl", static_cast<std::int64_t>(n.BlankedRoleNames.size())),
-           Piece("namen", QuotedList(n.BlankedRoleNames))});
-  }
+  BlankedNamesHint(s);
   bool price_told = MissingColumnsHint(s);
   HeaderNameHints(s, price_told);
   if (n.HasOrderNumber && n.WithoutOrderNumber.Count > 0) {
@@ -239,6 +266,11 @@ void FieldHints(const ExportScene& s) {
   if (n.OddConditions.Count > 0) {
     FieldHint(s, HintId::kConditionNotCode, n.OddConditions, {Quoted("feld", n.FirstOddCondition)});
   }
+  if (n.DashConditions.Count > 0) {
+    FieldHint(s, HintId::kConditionDash, n.DashConditions,
+              {Quoted("feld", n.FirstDashCondition), Piece("strich", std::string(n.FirstDashName)),
+               Quoted("richtig", n.FirstDashMended), Quoted("bindestrich", TrimBlanks(kConditionWeightDash))});
+  }
   if (n.ListedZeroWeights.Count > 0) {
     s.Add(n.ListedZeroWeights.First.front(), HintId::kListedWeightZero, RowsOf(n.ListedZeroWeights, s.Style));
   }
@@ -264,8 +296,10 @@ void ContentHints(const ExportScene& s, const std::string& list_name) {
   if (n.Encoding.Rows.Count > 0) EncodingHint(s, list_name);
   if (n.HeaderSeen) FieldHints(s);
   if (n.UnendedRow > 0) {
-    s.Add(n.UnendedRow, n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr : HintId::kUnendedRow,
-          {Number("zeile", n.UnendedRow)});
+    HintId id = n.UnendedRowIsEndMark             ? HintId::kEndOfFileMark
+                : n.UnendedRowHasCarriageReturn ? HintId::kUnendedRowCr
+                                                : HintId::kUnendedRow;
+    s.Add(n.UnendedRow, id, {Number("zeile", n.UnendedRow)});
   }
 }
 

@@ -1,5 +1,7 @@
 #include "driver/hint_choice.h"
 
+#include <algorithm>
+
 #include "driver/hints.h"
 
 namespace {
@@ -32,6 +34,38 @@ void UnknownKeyHint(const NotedLine& line, const HintStyle& style, std::vector<P
               : trimmed == likely ? HintId::kBlankBeforeEquals
                                   : HintId::kUnknownKey;
   out.push_back(Placed(HintFile::kSettings, line.Number, 0, id, values, style));
+}
+
+// The kinds that hinweise-aus= can name: those of the hints there are,
+// but a failure's, which no setting silences.
+std::vector<std::string> KindsThereAre() {
+  std::vector<std::string> kinds;
+  for (const HintEntry& entry : AllHintEntries()) {
+    if (entry.Kind.empty() || entry.Kind == kFailureKind) continue;
+    if (std::find(kinds.begin(), kinds.end(), entry.Kind) == kinds.end()) kinds.emplace_back(entry.Kind);
+  }
+  return kinds;
+}
+
+// One hint for each hinweise-aus= line that names kinds no hint has.
+void UnknownHintKindHints(const RunNotes& notes, const HintStyle& style, std::vector<PlacedHint>& out) {
+  std::vector<std::string> there = KindsThereAre();
+  for (std::size_t i = 0; i < notes.SilencedKinds.size();) {
+    std::int64_t line = notes.SilencedKindLines[i];
+    std::vector<std::string> unknown;
+    for (; i < notes.SilencedKinds.size() && notes.SilencedKindLines[i] == line; ++i) {
+      const std::string& kind = notes.SilencedKinds[i];
+      if (kind != kFailureKind && std::find(there.begin(), there.end(), kind) == there.end()) {
+        unknown.push_back(QuotedText(kind));
+      }
+    }
+    if (unknown.empty()) continue;
+    auto count = static_cast<std::int64_t>(unknown.size());
+    out.push_back(Placed(HintFile::kSettings, line, 0, HintId::kUnknownHintKind,
+                         {Number("zeile", line), Number("anzahl", count), Piece("arten", ListOf(unknown, count, style)),
+                          Piece("bekannt", ListOf(there, static_cast<std::int64_t>(there.size()), style))},
+                         style));
+  }
 }
 
 void DroppedPictureHint(const std::optional<NotedLine>& line, HintId id, const HintStyle& style,
@@ -105,6 +139,7 @@ void ChooseSettingsHints(const RunNotes& notes, const HintSurroundings& around, 
     out.push_back(Placed(HintFile::kSettings, notes.UnknownKeys.FirstMore, 0, HintId::kMoreUnknownKeys,
                          {Number("anzahl", notes.UnknownKeys.More)}, style));
   }
+  UnknownHintKindHints(notes, style, out);
   DroppedPictureHint(notes.DroppedLarge, HintId::kDroppedLarge, style, out);
   DroppedPictureHint(notes.DroppedSmall, HintId::kDroppedSmall, style, out);
   // About the whole file: after its lines.

@@ -264,7 +264,23 @@ const std::vector<HintCase> kSettingsAndListCases = {
        NoteLine(n.UnknownKeys, n.Settings.Lines, "farbe=rot", "farbe");
      },
      "tomedesk: tomedesk.inp Zeile 1: „farbe=rot“ wird übergangen: der Schlüssel „farbe“ ist unbekannt; "
-     "bekannt sind datei, zustand, gross, klein und user. [unbekannter-schluessel]"},
+     "bekannt sind datei, zustand, gross, klein, user und hinweise-aus. [unbekannter-schluessel]"},
+    {"unknown-hint-kinds", {HintId::kUnknownHintKind}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle&) {
+       n.SettingsRead = true;
+       NoteLineRead(n.Settings, "datei=liste.txt");
+       NoteLineRead(n.Settings, "hinweise-aus=leere-ids,leere-id,Fehler,xy");
+       n.SilencedKinds = {"leere-ids", "leere-id", "fehler", "xy"};
+       n.SilencedKindLines = {2, 2, 2, 2};
+     },
+     "tomedesk: tomedesk.inp Zeile 2: hinweise-aus= nennt „leere-ids“, „xy“, Arten, die kein Hinweis hat, und "
+     "schaltet so nichts aus; es gibt lf-zeilenenden, unbekannter-schluessel, hinweise-aus, bild-ohne-http, "
+     "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, texttrenner, "
+     "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, kein-utf8, utf-16, letzte-zeile, "
+     "preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
+     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code, "
+     "zustand-strich. "
+     "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        n.SettingsRead = true;
@@ -449,8 +465,8 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "tomedesk: 1 Preis ohne Komma zählt als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
      "1001 (herbst.txt). Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: "
      "die Spalte „Ihr Preis in Euro“ als Zahl mit zwei Nachkommastellen formatieren (in LibreOffice Calc: "
-     "Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2; in Excel: Zellen formatieren, Zahl, "
-     "Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern „Zelleninhalt wie angezeigt "
+     "Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in Excel: Zellen formatieren, Zahl, "
+     "Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern „Zellinhalte wie angezeigt "
      "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
     {"prices-with-point", {HintId::kPricesWithPoint}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
@@ -465,10 +481,10 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "tomedesk: 2 Preise ohne Komma zählen als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
      "1001 (herbst.txt), 1002 (herbst.txt). Kein Preis hat ein Komma, aber 2 haben einen Dezimalpunkt "
      "(etwa „12.50“): die Tabelle wurde unter einer englischen Spracheinstellung gespeichert. Abhilfe: in "
-     "LibreOffice Calc die Spalte „Ihr Preis in Euro“ unter Format, Zellen, Zahlen als Kategorie Zahl mit "
+     "LibreOffice Calc die Spalte „Ihr Preis in Euro“ unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit "
      "Nachkommastellen 2 und der Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, "
      "Optionen, Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
-     "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zelleninhalt wie angezeigt "
+     "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie angezeigt "
      "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
     {"prices-with-point-windows", {HintId::kPricesWithPoint}, kWindows,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
@@ -485,7 +501,7 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "wählen (oder in Excel unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ "
      "abwählen und als Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr Preis in Euro“ als "
      "Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) und neu speichern; in LibreOffice "
-     "Calc: Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2, Sprache „Deutsch (Deutschland)“. "
+     "Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2, Sprache „Deutsch (Deutschland)“. "
      "[preis-ohne-komma]"},
 };
 
@@ -578,26 +594,37 @@ const std::vector<HintCase> kExportCases = {
     {"bare-line-feeds-no-number", {HintId::kBareLineFeedsNoNumber}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        LastLineFeedBare(n);
+       // Row 4 runs on from row 3 and is no counted row: no order number results.
+       NoteSeparator(n, 'x', '\r', 3);
+       NoteSeparator(n, '\r', '\n', 3);
+       NoteRowEnd(n.Export);
        End(n, style);
      },
      "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
      "in die nächste hinein. Abhilfe: unix2dos -F herbst.txt [zeilenenden]"},
-    {"bare-line-feeds-no-number-untypable", {HintId::kBareLineFeedsNoNumber}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       LastLineFeedBare(n);
-       End(n, style, "herbst\x1b.txt");
-     },
-     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft in "
-     "die nächste hinein. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; "
-     "benennen Sie die Datei erst um). [zeilenenden]"},
-    {"bare-line-feeds-no-number-windows", {HintId::kBareLineFeedsNoNumber}, kWindows,
+    {"last-row-bare-line-feed", {HintId::kLastRowBareLineFeed}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        LastLineFeedBare(n);
        End(n, style);
      },
-     "tomedesk: herbst.txt Zeile 3 endet mit LF ohne CR: eine solche Zeile wird nicht gelistet und läuft "
-     "in die nächste hinein. Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice "
-     "Calc und Excel schreiben dort CR LF. [zeilenenden]"},
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F herbst.txt [zeilenenden]"},
+    {"last-row-bare-line-feed-untypable", {HintId::kLastRowBareLineFeed}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style, "herbst\x1b.txt");
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F mit dem Namen der Datei (er "
+     "lässt sich nicht eintippen; benennen Sie die Datei erst um). [zeilenenden]"},
+    {"last-row-bare-line-feed-windows", {HintId::kLastRowBareLineFeed}, kWindows,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       LastLineFeedBare(n);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr "
+     "letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: die Tabelle unter Windows erneut als "
+     "Text speichern; LibreOffice Calc und Excel schreiben dort CR LF. [zeilenenden]"},
     {"double-carriage-returns", {HintId::kDoubleCarriageReturns}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        DoubleCarriageReturn(n);
@@ -853,6 +880,18 @@ const std::vector<HintCase> kExportCases = {
      "tomedesk: tomedesk.inp ist als UTF-16 gespeichert und wird so gelesen. Bei Byte 6 steht eine Einheit, "
      "die kein Zeichen ist; sie wird als „\xEF\xBF\xBD“ gelesen. Abhilfe: die Datei in dem Programm, das sie "
      "geschrieben hat, noch einmal speichern. [utf-16]"},
+    {"end-of-file-mark", {HintId::kEndOfFileMark}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       Row(n, 2);
+       NoteExportEnd(n, 2, false, 3, false, true, true);
+       ChooseAtExportEnd(n, "herbst.txt", style);
+     },
+     "tomedesk: herbst.txt Zeile 3: nach der letzten Zeile steht nur ein Byte 26, eine Dateiende-Marke alter "
+     "DOS-Programme; sie kommt weder in die Liste noch in die Ausgabedatei, und nichts geht verloren. Abhilfe: "
+     "die Tabelle noch einmal aus der Tabellenkalkulation speichern, die keine solche Marke schreibt; hängen Sie "
+     "keine Zeile an, das machte die Marke zu einer Zeile. [letzte-zeile]"},
     {"unended-row", {HintId::kUnendedRow}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        UnendedRow(n, style, "Herbst.txt", false);
@@ -1066,6 +1105,20 @@ const std::vector<HintCase> kExportCases = {
      "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den Zustand als Code "
      "schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 Abgenutzt), ein Gewicht dahinter "
      "als „2 - 350 g“. [zustand-kein-code]"},
+    {"condition-dash", {HintId::kConditionDash}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, {"Bestell-Nr", "Autor", "Titel", "Zustand", "Gewicht in g", "Ihr Preis in Euro", "ID", "Sparten-Nr."});
+       NoteOddCondition(n.Export, "2 \xE2\x88\x92 310 g");
+       Row(n, 2);
+       End(n, style);
+     },
+     "tomedesk: herbst.txt: Zeile 2 hat in „Zustand“ das Gewicht hinter einem Minuszeichen statt hinter dem "
+     "Bindestrich „-“, etwa „2 − 310 g“; so erreichen die Gramm die Spalte „Gewicht in g“ nicht, und der "
+     "Zustand kommt so in die Ausgabedatei. Den Strich setzt die Autokorrektur der Tabellenkalkulation für "
+     "„ - “. Abhilfe: den Strich durch einen Bindestrich ersetzen, etwa „2 - 310 g“, und die Autokorrektur "
+     "dafür abschalten (in LibreOffice Calc: Extras, AutoKorrektur-Optionen, Optionen, „Striche ersetzen“; in "
+     "Excel: Datei, Optionen, Dokumentprüfung, AutoKorrektur-Optionen). [zustand-strich]"},
     {"listed-weight-zero", {HintId::kListedWeightZero}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);

@@ -41,7 +41,10 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "Tabs vor dem = machen den Schlüssel unbekannt; gemeint ist wohl {gemeint}."},
     {.Id = HintId::kUnknownKeyNoGuess, .Kind = "unbekannter-schluessel",
      .Text = "tomedesk.inp Zeile {zeile}: {zeilentext} {lauf:wird|würde} übergangen: der Schlüssel "
-             "{schluessel} ist unbekannt; bekannt sind datei, zustand, gross, klein und user."},
+             "{schluessel} ist unbekannt; bekannt sind datei, zustand, gross, klein, user und hinweise-aus."},
+    {.Id = HintId::kUnknownHintKind, .Kind = "hinweise-aus",
+     .Text = "tomedesk.inp Zeile {zeile}: hinweise-aus= nennt {arten}, {anzahl:eine Art|Arten}, die kein Hinweis "
+             "hat, und schaltet so nichts aus; es gibt {bekannt}."},
     {.Id = HintId::kMoreUnknownKeys, .Kind = "unbekannter-schluessel",
      .Text = "tomedesk.inp hat {anzahl} weitere Zeilen mit unbekanntem Schlüssel."},
     {.Id = HintId::kDroppedLarge, .Kind = "bild-ohne-http",
@@ -143,6 +146,16 @@ constexpr auto kEntries = std::to_array<HintEntry>({
                 "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. "
                 "Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und "
                 "Excel schreiben dort CR LF."},
+    {.Id = HintId::kLastRowBareLineFeed, .Kind = "zeilenenden",
+     .Text = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht gelistet "
+             "und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F {befehl}",
+     .Untypable = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht "
+                  "gelistet und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: "
+                  "unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei "
+                  "erst um).",
+     .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht "
+                "gelistet und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: die "
+                "Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
     {.Id = HintId::kDoubleCarriageReturns, .Kind = "zeilenenden",
      .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes "
              "Buch einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: "
@@ -192,8 +205,8 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kBlankedHeaderNames, .Kind = "leerzeichen-im-namen",
      .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} hat|die Spalten {namen} haben} Leerzeichen "
              "vor oder nach dem Namen und {anzahl:{lauf:wird|würde}|{lauf:werden|würden}} darum nicht "
-             "erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle löschen und erneut "
-             "exportieren."},
+             "erkannt{folgen:|; so fehlt der Kopfzeile {spalten}|; so fehlen der Kopfzeile {spalten}}. "
+             "Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle löschen und erneut exportieren."},
     {.Id = HintId::kEmptyOrderNumber, .Kind = "leere-bestell-nr",
      .Text = "{datei}: {anzahl} {anzahl:Zeile {lauf:wird|würde}|Zeilen {lauf:werden|würden}} nicht "
              "gelistet, weil ihre Bestell-Nr leer ist: {anzahl:Zeile|Zeilen} {zeilen}"
@@ -291,14 +304,19 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} "
                 "darum nicht in die Ausgabedatei. Abhilfe: die Tabelle unter Windows erneut als Text "
                 "speichern."},
+    {.Id = HintId::kEndOfFileMark, .Kind = "letzte-zeile",
+     .Text = "{datei} Zeile {zeile}: nach der letzten Zeile steht nur ein Byte 26, eine Dateiende-Marke alter "
+             "DOS-Programme; sie {lauf:kommt|käme} weder in die Liste noch in die Ausgabedatei, und nichts geht "
+             "verloren. Abhilfe: die Tabelle noch einmal aus der Tabellenkalkulation speichern, die keine solche "
+             "Marke schreibt; hängen Sie keine Zeile an, das machte die Marke zu einer Zeile."},
     {.Id = HintId::kPricesWithoutComma, .Kind = "preis-ohne-komma",
      .Text = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
              "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
              "{preise}. Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: "
              "die Spalte „Ihr Preis in Euro“ als Zahl mit zwei Nachkommastellen formatieren (in "
-             "LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2; in Excel: "
+             "LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in Excel: "
              "Zellen formatieren, Zahl, Dezimalstellen 2), die Preise mit Komma eintippen und beim "
-             "Speichern „Zelleninhalt wie angezeigt speichern“ angekreuzt lassen."},
+             "Speichern „Zellinhalte wie angezeigt speichern“ angekreuzt lassen."},
     {.Id = HintId::kFailure, .Kind = "fehler",
      .Text = "{wo}: Fehler {nummer} {vorgang}: {bedeutung}."},
     {.Id = HintId::kFailureNowhere, .Kind = "fehler",
@@ -588,10 +606,10 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "{preise}. Kein Preis hat ein Komma, aber {punkte:einer hat|{punkte} haben} einen "
              "Dezimalpunkt (etwa {beispiel}): die Tabelle wurde unter einer englischen "
              "Spracheinstellung gespeichert. Abhilfe: in LibreOffice Calc die Spalte „Ihr Preis in "
-             "Euro“ unter Format, Zellen, Zahlen als Kategorie Zahl mit Nachkommastellen 2 und der "
+             "Euro“ unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit Nachkommastellen 2 und der "
              "Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, Optionen, "
              "Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
-             "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zelleninhalt wie "
+             "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie "
              "angezeigt speichern“ angekreuzt lassen.",
      .Windows = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
                 "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
@@ -602,7 +620,7 @@ constexpr auto kEntries = std::to_array<HintEntry>({
                 "unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ "
                 "abwählen und als Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr "
                 "Preis in Euro“ als Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) "
-                "und neu speichern; in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Zahl, "
+                "und neu speichern; in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, "
                 "Nachkommastellen 2, Sprache „Deutsch (Deutschland)“."},
     {.Id = HintId::kGramsWithoutBlank, .Kind = "gramm-ohne-leerzeichen",
      .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ die Gramm ohne "
@@ -630,6 +648,15 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den "
              "Zustand als Code schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 "
              "Abgenutzt), ein Gewicht dahinter als „2 - 350 g“."},
+    {.Id = HintId::kConditionDash, .Kind = "zustand-strich",
+     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ das Gewicht hinter "
+             "{strich} statt hinter dem Bindestrich {bindestrich}, etwa {feld}{anzahl:| (Zeile {zeile})}; so "
+             "{lauf:erreichen|erreichten} die Gramm die Spalte „Gewicht in g“ nicht, und {anzahl:der Zustand "
+             "{lauf:kommt|käme}|die Zustände {lauf:kommen|kämen}} so in die Ausgabedatei. Den Strich setzt die "
+             "Autokorrektur der Tabellenkalkulation für „ - “. Abhilfe: den Strich durch einen Bindestrich "
+             "ersetzen, etwa {richtig}, und die Autokorrektur dafür abschalten (in LibreOffice Calc: Extras, "
+             "AutoKorrektur-Optionen, Optionen, „Striche ersetzen“; in Excel: Datei, Optionen, Dokumentprüfung, "
+             "AutoKorrektur-Optionen)."},
     {.Id = HintId::kConditionLacking, .Kind = "zustand-zeichen",
      .Text = "{datei} ist im Zeichensatz {zeichensatz} gespeichert, dem {anzahl:das Zeichen|die Zeichen} "
              "{zeichen} aus zustand= in tomedesk.inp ({zustand}) {anzahl:fehlt|fehlen}: vor jeder Kurzinfo "

@@ -24,6 +24,7 @@ enum class HintId {
   kUnknownKey,
   kBlankBeforeEquals,
   kUnknownKeyNoGuess,
+  kUnknownHintKind,
   kMoreUnknownKeys,
   kDroppedLarge,
   kDroppedSmall,
@@ -40,6 +41,7 @@ enum class HintId {
   kLockHeld,
   kBareLineFeeds,
   kBareLineFeedsNoNumber,
+  kLastRowBareLineFeed,
   kDoubleCarriageReturns,
   kBareCarriageReturns,
   kNoColumn,
@@ -59,6 +61,7 @@ enum class HintId {
   kUtf16Damage,
   kUnendedRow,
   kUnendedRowCr,
+  kEndOfFileMark,
   kPricesWithoutComma,
   kFailure,
   kFailureNowhere,
@@ -151,6 +154,7 @@ enum class HintId {
   kListedWeightZero,
   kSoldWithMore,
   kConditionNotCode,
+  kConditionDash,
   // The condition text in an export's code page.
   kConditionLacking,
 };

@@ -21,7 +21,7 @@ HintValues EveryPlace() {
     values.push_back(Number(place, 2));
   }
   for (std::string_view place : {"zeilen", "nummern", "buecher", "preise", "namen", "wo", "vorgang", "bedeutung",
-                                 "was", "zeichen", "wohl", "spalten", "umstellen"}) {
+                                 "was", "zeichen", "wohl", "spalten", "umstellen", "arten", "bekannt", "strich"}) {
     values.push_back(Piece(place, "P"));
   }
   for (std::string_view place : {"feld", "schluessel", "trenner", "zahl", "traeger", "zeichensatz", "zustand"}) {
@@ -31,7 +31,7 @@ HintValues EveryPlace() {
   values.push_back(QuotedLine("zeilentext", "a=b", 3));
   for (std::string_view place : {"punkte", "hochzahl"}) values.push_back(Number(place, 2));
   values.push_back(Piece("hochzeilen", "P"));
-  for (std::string_view place : {"text", "richtig"}) values.push_back(Quoted(place, "q"));
+  for (std::string_view place : {"text", "richtig", "bindestrich"}) values.push_back(Quoted(place, "q"));
   for (std::string_view place : {"gewicht", "rest", "gramm"}) values.push_back(Shown(place, "s"));
   return values;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kKnownKeys = {"zustand", "datei", "gross", "klein", "user"};
+constexpr std::array<std::string_view, 6> kKnownKeys = {"zustand", "datei", "gross", "klein", "user", "hinweise-aus"};
 
 std::size_t EditDistance(std::string_view a, std::string_view b) {
   std::vector<std::size_t> row(b.size() + 1);

@@ -17,7 +17,10 @@ void NoteSilencedKinds(RunNotes& notes, std::string_view kinds) {
   while (!kinds.empty()) {
     std::size_t comma = kinds.find(',');
     std::string_view kind = TrimBlanks(kinds.substr(0, comma));
-    if (!kind.empty()) notes.SilencedKinds.push_back(LowerCase(kind));
+    if (!kind.empty()) {
+      notes.SilencedKinds.push_back(LowerCase(kind));
+      notes.SilencedKindLines.push_back(notes.Settings.Lines);
+    }
     kinds = comma == std::string_view::npos ? std::string_view() : kinds.substr(comma + 1);
   }
 }

@@ -158,8 +158,6 @@ struct NameFacts {
 NameFacts InspectName(ChannelTable& table, std::string_view dos_name);
 // Only the Path of InspectName's facts: "" for a name that no lookup takes.
 std::string NameOnDisk(ChannelTable& table, std::string_view dos_name);
-// The first bytes of a regular file, for the hints: "" when it cannot be read.
-std::string FileStart(ChannelTable& table, std::string_view dos_name, std::size_t bytes);
 
 #include "platform/files_inline.h"
 

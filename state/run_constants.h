@@ -19,4 +19,8 @@ constexpr std::string_view kQuoteChar = "\"";
 constexpr std::array<std::string_view, 5> kConditionNames = {"", "Fast wie neu", "Guter Zustand",
                                                              "Zufriedenstellend", "Abgenutzt"};
 
+// What stands between a condition code and its weight in "Zustand"
+// ("2 - 350 g"): a hyphen between blanks.
+constexpr std::string_view kConditionWeightDash = " - ";
+
 #endif  // TOMEDESK_STATE_RUN_CONSTANTS_H_

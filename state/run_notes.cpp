@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "state/run_constants.h"
 #include "text/byte_text.h"
 #include "text/utf8.h"
 
@@ -333,9 +334,41 @@ void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view
   notes.RowGramsLeft = Noted(left);
 }
 
+namespace {
+
+// The dashes that a spreadsheet's AutoCorrect types for " - ", between
+// blanks, as UTF-8 or as Windows-1252 bytes (which no UTF-8 text holds
+// after a blank).
+struct LookAlikeDash {
+  std::string_view Bytes, Name;
+};
+constexpr LookAlikeDash kLookAlikeDashes[] = {
+    {" \xE2\x80\x93 ", "einem Halbgeviertstrich"}, {" \xE2\x80\x94 ", "einem Geviertstrich"},
+    {" \xE2\x88\x92 ", "einem Minuszeichen"},      {" \x96 ", "einem Halbgeviertstrich"},
+    {" \x97 ", "einem Geviertstrich"},
+};
+
+}  // namespace
+
 void NoteOddCondition(ExportNotes& notes, std::string_view condition) {
+  for (const LookAlikeDash& dash : kLookAlikeDashes) {
+    if (condition.find(dash.Bytes) == std::string_view::npos) continue;
+    notes.RowDashName = dash.Name;
+    notes.RowDashText = Noted(condition);
+    return;
+  }
   notes.RowOddCondition = true;
   notes.RowOddConditionText = Noted(condition);
+}
+
+std::string WithHyphen(std::string_view condition) {
+  for (const LookAlikeDash& dash : kLookAlikeDashes) {
+    if (std::size_t at = condition.find(dash.Bytes); at != std::string_view::npos) {
+      return std::string(condition.substr(0, at)) + std::string(kConditionWeightDash) +
+             std::string(condition.substr(at + dash.Bytes.size()));
+    }
+  }
+  return std::string(condition);
 }
 
 void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
@@ -354,9 +387,15 @@ void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, co
     if (notes.RowOddCondition && NoteRowOnce(notes.OddConditions, row) && notes.OddConditions.Count == 1) {
       notes.FirstOddCondition = notes.RowOddConditionText;
     }
+    if (!notes.RowDashName.empty() && NoteRowOnce(notes.DashConditions, row) && notes.DashConditions.Count == 1) {
+      notes.FirstDashCondition = notes.RowDashText;
+      notes.FirstDashMended = WithHyphen(notes.RowDashText);
+      notes.FirstDashName = notes.RowDashName;
+    }
   }
   notes.RowGramsCut = false;
   notes.RowOddCondition = false;
+  notes.RowDashName = {};
 }
 
 void NoteZeroWeight(ExportNotes& notes, std::int64_t row) { NoteRowOnce(notes.ListedZeroWeights, row); }
@@ -401,16 +440,23 @@ void NoteConditionLacking(ExportNotes& notes, std::string_view prefix, const Fil
 }
 
 void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
-                   bool last_row_has_carriage_return, bool last_row_has_content) {
+                   bool last_row_has_carriage_return, bool last_row_has_content, bool last_row_is_end_mark) {
   ExportNotes& exported = notes.Export;
   if (exported.HeaderSeen) exported.DataRows = rows_ended - 1;
   if (exported.HasPrice) notes.CommaPrices += exported.CountedRows - exported.PricesWithoutComma;
+  NotedRows& bare = exported.LineEnds.BareLineFeeds;
+  if (ended && bare.Count > 0 && bare.Last == rows_ended) {
+    exported.LastRowBareLineFeed = rows_ended;
+    if (!bare.First.empty() && bare.First.back() == rows_ended) bare.First.pop_back();
+    --bare.Count;
+  }
   const LineEndNotes& ends = exported.LineEnds;
   // Without CR or without LF the line-end hint tells more; a last row that
   // ended is no slip.
   if (!ended && ends.LineFeeds > 0 && ends.CarriageReturns > 0 && last_row_has_content) {
     exported.UnendedRow = last_row;
     exported.UnendedRowHasCarriageReturn = last_row_has_carriage_return;
+    exported.UnendedRowIsEndMark = last_row_is_end_mark;
   }
   notes.Converting = false;
 }

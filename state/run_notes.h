@@ -138,6 +138,10 @@ struct ExportNotes {
   // The last row, when the export's bytes end before its CR LF.
   std::int64_t UnendedRow = 0;  // 0 when the export ends with its LF
   bool UnendedRowHasCarriageReturn = false;
+  bool UnendedRowIsEndMark = false;  // a byte 26 after the last line end, and nothing else
+  // The last row, when an LF alone ended it: it runs into no row, but goes
+  // up without its last field. 0 for none.
+  std::int64_t LastRowBareLineFeed = 0;
 
   // The row being read had a price without a comma; taken by the book step.
   bool RowPriceWithoutComma = false;
@@ -182,6 +186,12 @@ struct ExportNotes {
   std::string RowOddConditionText;
   NotedRows OddConditions;
   std::string FirstOddCondition;
+  // Conditions whose weight stands behind a dash that is no hyphen ("2 – 350 g").
+  std::string_view RowDashName;  // the dash's name; empty while the row has none
+  std::string RowDashText;
+  NotedRows DashConditions;
+  std::string FirstDashCondition, FirstDashMended;
+  std::string_view FirstDashName;
   // Listed and uploaded books with the weight 0.
   NotedRows ListedZeroWeights;
   // Listed books with a field that begins with "verkauft" but is more.
@@ -248,6 +258,7 @@ struct RunNotes {
   // kept only while no later line of the same key set a value.
   std::optional<NotedLine> DroppedLarge, DroppedSmall;
   std::vector<std::string> SilencedKinds;  // from hinweise-aus=
+  std::vector<std::int64_t> SilencedKindLines;  // the line that names each of them
 
   // The list file.
   std::string ListName;
@@ -335,6 +346,8 @@ inline void NotePriceWithoutComma(ExportNotes& notes, std::string_view field = {
 // condition that is no code 1 to 4, as it reaches the upload file.
 void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view left);
 void NoteOddCondition(ExportNotes& notes, std::string_view condition);
+// The condition with its look-alike dash made the hyphen of kConditionWeightDash.
+std::string WithHyphen(std::string_view condition);
 inline bool IsConditionCode(std::string_view field) {
   return field.size() == 1 && field[0] >= '1' && field[0] <= '4';
 }
@@ -361,7 +374,7 @@ void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, co
                          const std::string& upload_weight);
 inline void NoteRowWritten(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,
                            const std::string& upload_weight) {
-  if (notes.RowGramsCut || notes.RowOddCondition ||
+  if (notes.RowGramsCut || notes.RowOddCondition || !notes.RowDashName.empty() ||
       (uploaded && (notes.WithoutOrderNumber.Last == row || notes.WithoutWeight.Last == row))) {
     NoteRowWrittenSlips(notes, row, uploaded, weight, upload_weight);
   }
@@ -387,9 +400,9 @@ inline void NoteUploadFate(ExportNotes& notes, float row_number, bool written, b
 
 // Every byte of the export is read: the rows an LF ended, and a last row
 // that no LF ended (its number, whether it ends with CR, whether it holds
-// anything but blanks).
+// anything but blanks, whether it is a DOS end-of-file mark alone).
 void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::int64_t last_row,
-                   bool last_row_has_carriage_return, bool last_row_has_content);
+                   bool last_row_has_carriage_return, bool last_row_has_content, bool last_row_is_end_mark = false);
 
 // Line ends that are not CR LF in much of the export: its rows run
 // together, which the line-end hint tells; no other hint is drawn from

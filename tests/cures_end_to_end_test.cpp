@@ -117,6 +117,40 @@ const CureCase kCases[] = {
      "tomedesk: BESTAND.TXT Zeile 2 endet mit CR CR LF: jedes Buch einer solchen Zeile wird zweimal gelistet und "
      "gez\u00E4hlt. Abhilfe: dos2unix -F bestand.txt && unix2dos -F bestand.txt [zeilenenden]\n",
      "dos2unix -F bestand.txt && unix2dos -F bestand.txt", "", {}, "1001 Eins"},
+    // A DOS end-of-file mark after the last row: no cure appends a line
+    // end, which would make the mark a book of its own.
+    {"AnEndOfFileMarkIsToldAsThatAndNoLineEndIsProposed",
+     {{"liste.txt", "e.txt\r\n"}, {"e.txt", kTwoBooks + "\x1A"}},
+     "tomedesk: e.txt Zeile 4: nach der letzten Zeile steht nur ein Byte 26, eine Dateiende-Marke alter "
+     "DOS-Programme; sie kommt weder in die Liste noch in die Ausgabedatei, und nichts geht verloren. Abhilfe: "
+     "die Tabelle noch einmal aus der Tabellenkalkulation speichern, die keine solche Marke schreibt; h\u00E4ngen "
+     "Sie keine Zeile an, das machte die Marke zu einer Zeile. [letzte-zeile]\n",
+     "", "", {}, ""},
+    // The last row ended by LF alone runs into nothing: it goes up without
+    // its last field and is not listed.
+    {"ALastRowEndedByLineFeedAloneIsToldAsGoingUpWithoutItsLastField",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t3"}) + "1002\tCd\tZwei\t200\t6,00\t92\t3\n"}},
+     "tomedesk: e.txt Zeile 3: die letzte Zeile endet mit LF ohne CR: sie wird nicht gelistet und ohne ihr letztes "
+     "Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F e.txt [zeilenenden]\n",
+     "unix2dos -F e.txt", "", {}, "1002 Zwei"},
+    // AutoCorrect's en dash in "Zustand" is named as that dash, with the cure
+    // that looks different from what the seller typed.
+    {"AConditionWithAnEnDashIsToldAsThatDash",
+     {{"liste.txt", "e.txt\r\n"},
+      {"e.txt", Rows({"Bestell-Nr\tAutor\tTitel\tZustand\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.",
+                      "1001\tAb\tEins\t2\t300\t5,00\t91\t3", "1002\tCd\tZwei\t2 \xE2\x80\x93 310 g\t\t6,00\t92\t3"})}},
+     "tomedesk: e.txt: Zeile 3 hat in \u201EZustand\u201C das Gewicht hinter einem Halbgeviertstrich statt hinter dem "
+     "Bindestrich \u201E-\u201C, etwa \u201E2 \u2013 310 g\u201C; so erreichen die Gramm die Spalte \u201EGewicht in "
+     "g\u201C nicht, und der Zustand kommt so in die Ausgabedatei. Den Strich setzt die Autokorrektur der "
+     "Tabellenkalkulation f\u00FCr \u201E - \u201C. Abhilfe: den Strich durch einen Bindestrich ersetzen, etwa "
+     "\u201E2 - 310 g\u201C, und die Autokorrektur daf\u00FCr abschalten (in LibreOffice Calc: Extras, "
+     "AutoKorrektur-Optionen, Optionen, \u201EStriche ersetzen\u201C; in Excel: Datei, Optionen, "
+     "Dokumentpr\u00FCfung, AutoKorrektur-Optionen). [zustand-strich]\n"
+     "tomedesk: e.txt: 1 gelistetes Buch hat kein Gewicht \u00FCber 0 (Zeile 3) und kommt mit dem Gewicht 0 in die "
+     "Ausgabedatei; booklink.lin zeigt dort \u201EGewicht: 0 g\u201C. Gelistet wird es, weil die Zeile davor mit einer "
+     "Zahl beginnt. Abhilfe: das Gewicht in Gramm in die Spalte \u201EGewicht in g\u201C eintragen. [gewicht-0]\n",
+     "", "", {}, ""},
     {"ARowEndedByLineFeedAloneIsToldWithTheOrderNumberItGives",
      {{"liste.txt", "e.txt\r\n"},
       {"e.txt", Rows({kHeader, "1001\tAb\tEins\t300\t5,00\t91\t1"}) + "1002\tCd\tZwei\t200\t6,00\t92\t1\n" +
@@ -134,9 +168,11 @@ const CureCase kCases[] = {
      {{"liste.txt", "e.txt\r\n"},
       {"e.txt", Rows({"Bestell-Nr\tAutor \tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.",
                       "1001\tAb\tEins\t300\t5,00\t91\t3"})}},
+     // The hint says what the run does without the column: nothing goes up.
      "tomedesk: e.txt Zeile 1: die Spalte \u201EAutor \u201C hat Leerzeichen vor oder nach dem Namen und wird darum "
-     "nicht erkannt. Abhilfe: die Leerzeichen in der Kopfzeile der Tabelle l\u00F6schen und erneut exportieren. "
-     "[leerzeichen-im-namen]\n",
+     "nicht erkannt; so fehlt der Kopfzeile \u201EAutor\u201C (ohne sie kommt ihre Datenzeile nicht in die "
+     "Ausgabedatei, denn hochgeladen werden nur Zeilen mit Autor). Abhilfe: die Leerzeichen in der Kopfzeile der "
+     "Tabelle l\u00F6schen und erneut exportieren. [leerzeichen-im-namen]\n",
      "", "", {}, ""},
     {"ALetterDAfterDigitsIsToldAsAnExponent",
      {{"liste.txt", "e.txt\r\n"}, {"e.txt", Rows({kHeader, "1001\tD\t350\tRoman\t\t\t"})}},

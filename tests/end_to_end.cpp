@@ -171,7 +171,7 @@ RunResult RunIn(const std::filesystem::path& dir, const std::vector<std::string>
   EXPECT_EQ(on_windows.ExitCode, on_linux.ExitCode) << "exit status under Wine";
   // The usage names the guide each system's seller has.
   const std::string linux_guide = "Anleitung: man tomedesk\n";
-  const std::string windows_guide = "Anleitung: anleitung.md und anleitung-windows.md, die neben tomedesk.exe liegen\n";
+  const std::string windows_guide = "Anleitung: Anleitung.html, die neben tomedesk.exe liegt\n";
   std::string windows_console = on_windows.Console;
   if (std::size_t guide = windows_console.find(windows_guide); guide != std::string::npos) {
     windows_console.replace(guide, windows_guide.size(), linux_guide);

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"e.txt", kBook}}),
                 0,
                 "tomedesk: tomedesk.inp Zeile 2: \u201Efarbe=rot\u201C wird \u00FCbergangen: der Schl\u00FCssel "
-                "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user."
+                "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein, user und hinweise-aus."
                 " [unbekannter-schluessel]\n"
                 "tomedesk: tomedesk.inp Zeile 3: \u201Egross=https://b.example\u201C beginnt nicht mit http:// und "
                 "wird verworfen, damit fehlt jeder Link auf die gro\u00DFen Bilder; tragen Sie bei gross= eine "

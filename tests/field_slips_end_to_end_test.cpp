@@ -161,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
              "booklink.lin: Bestell-Nr. 1002 (e.txt), 1004 (e.txt), 1006 (e.txt), 1008 (e.txt). "
              "Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: die "
              "Spalte \u201EIhr Preis in Euro\u201C als Zahl mit zwei Nachkommastellen formatieren "
-             "(in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Zahl, Nachkommastellen 2; in "
+             "(in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in "
              "Excel: Zellen formatieren, Zahl, Dezimalstellen 2), die Preise mit Komma eintippen "
-             "und beim Speichern \u201EZelleninhalt wie angezeigt speichern\u201C angekreuzt "
+             "und beim Speichern \u201EZellinhalte wie angezeigt speichern\u201C angekreuzt "
              "lassen. [preis-ohne-komma]\n"},
     CalcCase{"en-ohne-format",
              "tomedesk: 8 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
              "1005 (e.txt) und 3 weitere. Kein Preis hat ein Komma, aber 4 haben einen "
              "Dezimalpunkt (etwa \u201E12.5\u201C): die Tabelle wurde unter einer englischen "
              "Spracheinstellung gespeichert. Abhilfe: in LibreOffice Calc die Spalte \u201EIhr "
-             "Preis in Euro\u201C unter Format, Zellen, Zahlen als Kategorie Zahl mit "
+             "Preis in Euro\u201C unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit "
              "Nachkommastellen 2 und der Sprache \u201EDeutsch (Deutschland)\u201C formatieren "
              "(oder unter Extras, Optionen, Spracheinstellungen, Sprachen das Gebietsschema "
              "\u201EDeutsch (Deutschland)\u201C w\u00E4hlen und die Spalte mit zwei "
-             "Nachkommastellen formatieren) und beim Speichern \u201EZelleninhalt wie angezeigt "
+             "Nachkommastellen formatieren) und beim Speichern \u201EZellinhalte wie angezeigt "
              "speichern\u201C angekreuzt lassen. [preis-ohne-komma]\n"},
     CalcCase{"en-zwei-dezimalen",
              "tomedesk: 8 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
@@ -183,11 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
              "1005 (e.txt) und 3 weitere. Kein Preis hat ein Komma, aber 8 haben einen "
              "Dezimalpunkt (etwa \u201E12.50\u201C): die Tabelle wurde unter einer englischen "
              "Spracheinstellung gespeichert. Abhilfe: in LibreOffice Calc die Spalte \u201EIhr "
-             "Preis in Euro\u201C unter Format, Zellen, Zahlen als Kategorie Zahl mit "
+             "Preis in Euro\u201C unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit "
              "Nachkommastellen 2 und der Sprache \u201EDeutsch (Deutschland)\u201C formatieren "
              "(oder unter Extras, Optionen, Spracheinstellungen, Sprachen das Gebietsschema "
              "\u201EDeutsch (Deutschland)\u201C w\u00E4hlen und die Spalte mit zwei "
-             "Nachkommastellen formatieren) und beim Speichern \u201EZelleninhalt wie angezeigt "
+             "Nachkommastellen formatieren) und beim Speichern \u201EZellinhalte wie angezeigt "
              "speichern\u201C angekreuzt lassen. [preis-ohne-komma]\n"}
         ),
     [](const testing::TestParamInfo<CalcCase>& info) {

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             kCompleted,
             "tomedesk: tomedesk.inp Zeile 3: \u201Efarbe=rot\u201C wird \u00FCbergangen: der Schl\u00FCssel "
-            "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein und user."
+            "\u201Efarbe\u201C ist unbekannt; bekannt sind datei, zustand, gross, klein, user und hinweise-aus."
             " [unbekannter-schluessel]\n"},
         HintCase{
             "HttpsPictureFolders",
@@ -190,11 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
             "2 weitere. Kein Preis hat ein Komma, aber 7 haben einen Dezimalpunkt (etwa "
             "\u201E12.50\u201C): die Tabelle wurde unter einer englischen Spracheinstellung "
             "gespeichert. Abhilfe: in LibreOffice Calc die Spalte \u201EIhr Preis in Euro\u201C "
-            "unter Format, Zellen, Zahlen als Kategorie Zahl mit Nachkommastellen 2 und der "
+            "unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit Nachkommastellen 2 und der "
             "Sprache \u201EDeutsch (Deutschland)\u201C formatieren (oder unter Extras, Optionen, "
             "Spracheinstellungen, Sprachen das Gebietsschema \u201EDeutsch (Deutschland)\u201C "
             "w\u00E4hlen und die Spalte mit zwei Nachkommastellen formatieren) und beim Speichern "
-            "\u201EZelleninhalt wie angezeigt speichern\u201C angekreuzt lassen. "
+            "\u201EZellinhalte wie angezeigt speichern\u201C angekreuzt lassen. "
             "[preis-ohne-komma]\n"},
         // A row that is not counted (no order number) shows its price
         // nowhere; the hint is about the order number.
@@ -226,7 +226,7 @@ TEST_P(QuestionTest, IsAnsweredWithoutTouchingAFile) {
   } else {
     EXPECT_EQ(run.Console.rfind("Aufruf: tomedesk\n", 0), 0u) << run.Console;
     // The guide: the manual page on Linux, the guides in the zip on Windows.
-    EXPECT_NE(run.Console.find(e2e::ComparesUnderWine() ? "anleitung-windows.md" : "man tomedesk\n"), std::string::npos);
+    EXPECT_NE(run.Console.find(e2e::ComparesUnderWine() ? "Anleitung.html" : "man tomedesk\n"), std::string::npos);
     EXPECT_EQ(run.Console.find('\r'), std::string::npos);
   }
 }

@@ -455,19 +455,3 @@ NameFacts InspectName(ChannelTable& table, std::string_view dos_name) {
   }
   return facts;
 }
-
-std::string FileStart(ChannelTable& table, std::string_view dos_name, std::size_t bytes) {
-  std::string path = NameOnDisk(table, dos_name);
-  if (path.empty()) return "";
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return "";
-  std::string start;
-  struct stat info;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    start.resize(bytes);
-    ssize_t n = ::read(fd, start.data(), bytes);
-    start.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-  }
-  ::close(fd);
-  return start;
-}

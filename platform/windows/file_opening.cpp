@@ -469,20 +469,3 @@ NameFacts InspectName(ChannelTable&, std::string_view dos_name) {
   facts.Folder = Utf8Of({full.data(), folder_length});
   return facts;
 }
-
-std::string FileStart(ChannelTable&, std::string_view dos_name, std::size_t bytes) {
-  if (TakesNoLookup(dos_name)) return "";
-  if (NameFault(dos_name) != 0) return "";
-  HANDLE handle = ::CreateFileW(WideName(dos_name).c_str(), GENERIC_READ, kShareMode, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return "";
-  std::string start;
-  if (::GetFileType(handle) == FILE_TYPE_DISK) {
-    start.resize(bytes);
-    DWORD got = 0;
-    if (!::ReadFile(handle, start.data(), static_cast<DWORD>(bytes), &got, nullptr)) got = 0;
-    start.resize(got);
-  }
-  ::CloseHandle(handle);
-  return start;
-}
