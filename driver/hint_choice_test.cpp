@@ -278,8 +278,8 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, texttrenner, "
      "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, kein-utf8, utf-16, letzte-zeile, "
      "preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
-     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, html-zeichen, zustand-kein-code, "
-     "zustand-strich. "
+     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, zustand-kein-code, "
+     "zustand-strich, zustand-zeichen. "
      "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
