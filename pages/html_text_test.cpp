@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,29 @@ TEST(HtmlTextTest, TellsTheTextsThatNeedEscapes) {
   for (std::string_view text : {"a<"sv, ">"sv, "\"a"sv, "&uuml;"sv, "\x80"sv, "Gr\xC3\xBC\xC3\x9F"sv,
                                 "a long title with a last byte above 127 \xFF"sv}) {
     EXPECT_TRUE(NeedsHtmlEscape(text)) << text;
+  }
+}
+
+// Each byte that is escaped, at each place of texts of every length up to
+// a few words, among the bytes next to them in value, which are not.
+TEST(HtmlTextTest, FindsAnEscapedByteAtEveryPlace) {
+  const std::pair<char, std::string_view> escaped[] = {
+      {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'&', "&amp;"}, {'\x80', "&#8364;"}, {'\xFF', "&#255;"}};
+  const std::string neighbours = "=;!%'\x7F?";
+  for (std::size_t size = 0; size <= 40; ++size) {
+    std::string plain;
+    for (std::size_t i = 0; i < size; ++i) plain.push_back(neighbours[i % neighbours.size()]);
+    EXPECT_FALSE(NeedsHtmlEscape(plain)) << size;
+    EXPECT_EQ(Html(plain, kWindows1252, false), plain);
+    for (std::size_t at = 0; at < size; ++at) {
+      for (const auto& [byte, written] : escaped) {
+        std::string text = plain;
+        text[at] = byte;
+        EXPECT_TRUE(NeedsHtmlEscape(text)) << size << " " << at << " " << byte;
+        std::string expected = plain.substr(0, at) + std::string(written) + plain.substr(at + 1);
+        EXPECT_EQ(Html(text, kWindows1252, false), expected) << size << " " << at;
+      }
+    }
   }
 }
 
