@@ -84,24 +84,24 @@ char* Put(char* out, const char (&literal)[N]) {
 
 // The bytes of a word that hold the value of each byte of `repeated`.
 constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
-constexpr std::uint64_t Equal(std::uint64_t word, std::uint64_t repeated) {
+[[gnu::always_inline]] inline constexpr std::uint64_t Equal(std::uint64_t word, std::uint64_t repeated) {
   std::uint64_t x = word ^ repeated;
   return (x - kOnes) & ~x & kHighs;
 }
 
 // The high bit of each byte of word that is escaped, or may be when a byte
 // before it is: the lowest set bit always marks the first escaped byte.
-std::uint64_t EscapedBytes(std::uint64_t word) {
+[[gnu::always_inline]] inline std::uint64_t EscapedBytes(std::uint64_t word) {
   return (word & kHighs) | Equal(word, kOnes * '<') | Equal(word, kOnes * '>') | Equal(word, kOnes * '"') |
          Equal(word, kOnes * '&');
 }
 
-std::uint64_t Word(const char* at) {
+[[gnu::always_inline]] inline std::uint64_t Word(const char* at) {
   std::uint64_t word;
   std::memcpy(&word, at, sizeof word);
   return word;
 }
-std::uint64_t Word4(const char* at) {
+[[gnu::always_inline]] inline std::uint64_t Word4(const char* at) {
   std::uint32_t word;
   std::memcpy(&word, at, sizeof word);
   return word;
@@ -109,7 +109,7 @@ std::uint64_t Word4(const char* at) {
 
 #if defined(__SSE2__)
 // The escaped bytes of sixteen, one bit each.
-unsigned EscapedIn16(const char* at) {
+[[gnu::always_inline]] inline unsigned EscapedIn16(const char* at) {
   __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   __m128i angles = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
   __m128i others = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));

@@ -68,14 +68,15 @@ void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, co
   constexpr std::string_view q = kQuoteChar;
   const HtmlLine html{export_coding, buffers.Line};
   std::string& cell = buffers.Cell;
+  HtmlText author = html.RowText(row.Author), title = html.RowText(row.Title);
   if (HasThumbnails(settings)) {
-    WriteHtmlPieces(channels, kRecordLines, 1, html, "<img src=", q, SettingText(settings.SmallPictureBase, buffers.SmallPictureBase),
-                    html.RowText(row.OrderNumber), ".jpg", q, " alt=", q, html.RowText(row.Author), ": ",
-                    html.RowText(row.Title), q, ">");
+    WriteHtmlPieces(channels, kRecordLines, 1, html, "<img src=", q,
+                    SettingText(settings.SmallPictureBase, buffers.SmallPictureBase), html.RowText(row.OrderNumber),
+                    ".jpg", q, " alt=", q, author, ": ", title, q, ">");
     WriteBlockPieces(channels, kRecordLines, 2, settings.LargePictureBase, row.OrderNumber, ".jpg");
   }
-  WriteFontCell(channels, html, 3, "-1", html.RowText(row.Author));
-  WriteFontCell(channels, html, 4, "-1", html.RowText(row.Title));
+  WriteFontCell(channels, html, 3, "-1", author);
+  WriteFontCell(channels, html, 4, "-1", title);
   // The joining adds only the cell's own words and separators, which need
   // no escape and end no reference: the cell of row texts reads as each
   // of them would.

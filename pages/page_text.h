@@ -42,11 +42,13 @@ void WriteBlockPieces(ChannelTable& channels, const PageBlock& block, int line, 
   WriteLineOf(channels, block.Channel, block.BuildSite(line), block.WriteSite(line), pieces...);
 }
 
-// A text of a row or of the settings in a line of HTML, with how its file
-// reads. The other pieces of such a line are the page's own markup.
+// A text of a row in a line of HTML, with how its file reads and whether
+// it needs an escape, looked at once for all the lines it stands in. The
+// other pieces of such a line are the page's own markup.
 struct HtmlText {
   std::string_view Text;
   const FileCoding* Coding;
+  bool Escaped;
 };
 
 // A text of the settings in a line of HTML, with the HTML text made of it
@@ -66,7 +68,7 @@ void PrepareHtmlSettings(PageBuffers& buffers, const RunSettings& settings, cons
 struct HtmlLine {
   const FileCoding& Export;
   std::string& Buffer;
-  HtmlText RowText(std::string_view text) const { return {text, &Export}; }
+  HtmlText RowText(std::string_view text) const { return {text, &Export, NeedsHtmlEscape(text)}; }
   // Only the pages of a UTF-8 export keep UTF-8 bytes.
   bool Utf8Page() const { return Export.Page == CodePage::kUtf8; }
 };
@@ -89,7 +91,7 @@ template <typename Piece>
 bool PieceNeedsEscape(const Piece&) {
   return false;
 }
-inline bool PieceNeedsEscape(const HtmlText& piece) { return NeedsHtmlEscape(piece.Text); }
+inline bool PieceNeedsEscape(const HtmlText& piece) { return piece.Escaped; }
 inline bool PieceNeedsEscape(const SettingHtml& piece) { return piece.Html->Escaped; }
 template <std::size_t N>
 char* PutHtmlPiece(char* out, const char (&literal)[N], bool) {
