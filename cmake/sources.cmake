@@ -37,6 +37,7 @@ set(TOMEDESK_CORE_SOURCES
   text/decimal_digits.cpp
   text/number_text.cpp
   text/numeric_model.cpp
+  text/quoted_field.cpp
   text/read_number.cpp
   text/text_forms.cpp)
 

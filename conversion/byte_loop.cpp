@@ -10,15 +10,15 @@
 #include "platform/files.h"
 #include "text/byte_text.h"
 #include "text/numeric_model.h"
+#include "text/quoted_field.h"
 #include "text/read_number.h"
+#include "state/run_constants.h"
 
 namespace {
 
 constexpr unsigned char kTab = 9;
 constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
-
-constexpr std::string_view kSoldMark = "verkauft";
 
 // The field is "verkauft" in any letter case between blanks. Only a field
 // of the mark's length, or a longer one with a blank at an end, can be:
@@ -27,6 +27,25 @@ bool IsSoldMark(std::string_view field) {
   if (field.size() < kSoldMark.size()) return false;
   if (field.size() > kSoldMark.size() && field.front() != ' ' && field.back() != ' ') return false;
   return EqualsLower(TrimBlanks(field), kSoldMark);
+}
+
+// A field that begins with a quotation mark: a spreadsheet's quoting is
+// read as the cell's text, any other form stays as it stands and is noted.
+// A field that ran on past an LF was told of at that LF.
+[[gnu::noinline]] void ReadQuotedField(RunState& state) {
+  ByteLoopState& loop = state.Loop;
+  if (loop.FieldRanOver || ReadSpreadsheetQuoting(loop.FieldText)) return;
+  NoteUnpairedQuote(state.Notes.Export, loop.FieldText, loop.RowNumber);
+}
+
+// The field pending at an LF runs on into the next row. One that begins
+// with a quotation mark is a cell holding a line break, which the
+// spreadsheet wrote inside its quotation marks.
+[[gnu::noinline]] void CarryFieldOverRowEnd(RunState& state) {
+  ByteLoopState& loop = state.Loop;
+  if (loop.FieldText.find_first_not_of('\0') == std::string::npos) return;
+  if (loop.FieldText.front() == '"') NoteCellLineBreak(state.Notes.Export, loop.RowNumber, !loop.FieldRanOver);
+  loop.FieldRanOver = true;
 }
 
 // Bytes other than blanks and the separators that the row kept.
@@ -67,6 +86,7 @@ void StartExport(ByteLoopState& loop, std::int64_t input_length) {
   loop.FieldNumber = 0;
   loop.RowNumber = 0;
   loop.FieldText.clear();
+  loop.FieldRanOver = false;
   loop.OutputPosition = 0;
   loop.InputLength = input_length;
 }
@@ -146,15 +166,16 @@ void HandleExportByte(RunState& state, unsigned char byte) {
 
 void EndField(RunState& state) {
   ByteLoopState& loop = state.Loop;
+  // The text is null-terminated: an empty field fails the one compare too.
+  if (loop.FieldText.data()[0] == '"') ReadQuotedField(state);
   if (IsSoldMark(loop.FieldText)) loop.RowSold = true;
   loop.FieldNumber = Store32(static_cast<double>(loop.FieldNumber) + 1.0, kSiteCountField);
-  NoteField(state.Notes.Export, loop.FieldText, loop.RowNumber);
   if (loop.RowNumber == 0) {
     HeaderField(loop, state.Columns);
   } else {
     DataField(state);
   }
-  if (EqualsLower(loop.FieldText, "id")) loop.FieldText.clear();
+  if (EqualsLower(loop.FieldText, kIdMark)) loop.FieldText.clear();
   if (loop.DropField) {
     loop.DropField = false;
   } else {
@@ -162,12 +183,14 @@ void EndField(RunState& state) {
     AppendLimited(loop.LineText, static_cast<char>(loop.ByteRecord), kSiteAppendLineSeparator);
   }
   loop.FieldText.clear();
+  loop.FieldRanOver = false;
 }
 
 void EndRow(RunState& state) {
   ByteLoopState& loop = state.Loop;
   // The field pending at an LF is neither written nor cleared: it runs on
   // into the first field of the next row.
+  if (!loop.FieldText.empty()) CarryFieldOverRowEnd(state);
   AppendLimited(loop.LineText, static_cast<char>(loop.ByteRecord), kSiteAppendLineFeed);
   // The whole row is read, so the TABs between leading numeric fields are
   // skipped like blanks: "101\t12..." reads as 10112.

@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"IdFieldKeepsItsPlace", "Autor\tID\r\nMuster\tid\r\n", "Autor\t\nMuster\t\r\n"},
         RowCase{"IdTextBlankedInAnyColumn", "Autor\tiD\tTitel\r\nMuster\tx\tId\r\n",
                 "Autor\tTitel\r\nMuster\t\r\n"},
+        // A spreadsheet's quoting is read as the cell's text, the header's too.
+        RowCase{"QuotedCellsReadAsTheirText", "\"Autor\"\tTitel\r\n\"Muster, Anna\"\t\"\"\"Faust\"\"\"\r\n",
+                "Autor\tTitel\r\nMuster, Anna\t\"Faust\"\r\n"},
+        // A field that runs on past an LF is no one cell: read as it stands.
+        RowCase{"FieldOverAnLfStaysAsItStands", "Autor\tTitel\r\nMuster\t\"Zeile\neins\"\tx\r\n",
+                "Autor\tTitel\r\nMuster\t\n\"Zeileeins\"\tx\r\n"},
         RowCase{"OtherBytesPassUnchanged", "Autor\r\nM\0u\x1a\x84\xff\"a\tb\"\r\n"s,
                 "Autor\r\nM\0u\x1a\x84\xff\"a\tb\"\r\n"s}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
@@ -166,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TextLimitCases,
     ::testing::Values(
         LimitCase{"Field", std::string(kMaxTextLength + 1, 'a') + "\r\n", kSiteAppendFieldByte},
+        // The limit counts a field's bytes as they stand, quotation marks too.
+        LimitCase{"QuotedField", "\"" + std::string(kMaxTextLength - 1, 'a') + "\"\r\n", kSiteAppendFieldByte},
         LimitCase{"Separator", std::string(kMaxTextLength, 'a') + "\r\n", kSiteAppendLineSeparator},
         LimitCase{"LineFeed", std::string(kMaxTextLength - 1, 'a') + "\r\n", kSiteAppendLineFeed},
         LimitCase{"SecondField", std::string(20000, 'a') + "\t" + std::string(20000, 'b') + "\r\n",

@@ -6,6 +6,7 @@
 #include "conversion/field_handlers.h"
 #include "text/byte_text.h"
 #include "text/numeric_model.h"
+#include "state/run_constants.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ std::size_t ColumnIndex(float field_number, Site index_site, Site limit_site) {
 // column then still drops it, the weight column fills it from an earlier
 // weight of the row.
 bool HandlesBlankField(ColumnRole role, const std::string& column_name) {
-  if (role == ColumnRole::kBookId) return column_name == "ID";
-  if (role == ColumnRole::kWeight) return column_name == "Gewicht in g";
+  if (role == ColumnRole::kBookId) return column_name == kExactIdName;
+  if (role == ColumnRole::kWeight) return column_name == kExactWeightName;
   return false;
 }
 
@@ -31,7 +32,7 @@ void HeaderField(ByteLoopState& loop, ColumnTable& columns) {
   std::size_t column = ColumnIndex(loop.FieldNumber, kSiteHeaderColumnIndex, kSiteHeaderColumnLimit);
   columns.Names[column] = loop.FieldText;
   columns.Roles[column] = RoleOfColumn(loop.FieldText);
-  loop.DropField = EqualsLower(loop.FieldText, "id");
+  loop.DropField = EqualsLower(loop.FieldText, kIdMark);
 }
 
 void DataField(RunState& state) {

@@ -44,6 +44,9 @@ float ReadStored(std::string_view text, Site read_site, Site store_site) {
   return Store32(ReadNumber(text, read_site), store_site);
 }
 
+// The codes the marketplace takes for a condition, 1 to 4.
+bool IsConditionCode(std::string_view field) { return field.size() == 1 && field[0] >= '1' && field[0] <= '4'; }
+
 // The field as it goes to the upload file: a code 1 to 4, or what else
 // the seller wrote; and grams that lost a digit with their "g".
 void ConditionField(ExportNotes& notes, std::string& field, RowSlots& row) {
@@ -165,7 +168,7 @@ void HandleWeight(std::string& field, RowSlots& row) {
 bool HandleBookId(std::string& field, RowSlots& row) {
   row.BookId = field;
   field.clear();
-  return !EqualsLower(row.BookId, "id");
+  return !EqualsLower(row.BookId, kIdMark);
 }
 
 void HandleShortInfo(std::string& field, RowSlots& row, std::string_view prefix) {

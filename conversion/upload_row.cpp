@@ -3,12 +3,9 @@
 #include "conversion/conversion_sites.h"
 #include "platform/files.h"
 #include "text/byte_text.h"
+#include "state/run_constants.h"
 
 namespace {
-
-// A row naming the price column this way is a header row the marketplace
-// must not get, wherever it stands in the export.
-constexpr std::string_view kPriceHeading = "Ihr Preis in Euro";
 
 UploadFate FateOf(const ByteLoopState& loop, const RowSlots& row) {
   if (loop.RowSold) return UploadFate::kLeftOut;

@@ -67,16 +67,14 @@ void LineEndHints(const ExportScene& s) {
     s.Add(ends.BareCarriageReturns.First.front(), HintId::kBareCarriageReturns,
           RowsOf(ends.BareCarriageReturns, s.Style, "zeilenzahl"));
   }
+  const NotedRows& cells = s.Notes.CellLineBreaks;
+  if (cells.Count > 0) s.Add(cells.First.front(), HintId::kCellLineBreak, RowsOf(cells, s.Style, "zeilenzahl"));
 }
 
 void NoColumnHint(const ExportScene& s) {
   const ExportNotes& n = s.Notes;
-  HintValues values = {Quoted("trenner", std::string(1, n.OtherSeparator)), Quoted("name", n.FirstQuotedHeaderName)};
-  HintId id = n.OtherSeparator != 0 && n.QuotedHeaderNames > 0 ? HintId::kNoColumnSeparatorQuoted
-              : n.OtherSeparator != 0                          ? HintId::kNoColumnSeparator
-              : n.QuotedHeaderNames > 0                        ? HintId::kNoColumnQuoted
-                                                               : HintId::kNoColumn;
-  s.Add(1, id, values);
+  s.Add(1, n.OtherSeparator != 0 ? HintId::kNoColumnSeparator : HintId::kNoColumn,
+        {Quoted("trenner", std::string(1, n.OtherSeparator))});
 }
 
 // A column the header names with blanks around it has been told of.
@@ -195,11 +193,6 @@ void HeaderNameHints(const ExportScene& s, bool price_told) {
 // The hints that follow from the header's columns, when it has any.
 void ColumnHints(const ExportScene& s) {
   const ExportNotes& n = s.Notes;
-  if (!n.QuotedRoleNames.empty()) {
-    s.Add(1, HintId::kQuotedHeaderNames,
-          {Number("anzahl", static_cast<std::int64_t>(n.QuotedRoleNames.size())),
-           Piece("namen", QuotedList(n.QuotedRoleNames))});
-  }
   BlankedNamesHint(s);
   bool price_told = MissingColumnsHint(s);
   HeaderNameHints(s, price_told);
@@ -213,7 +206,7 @@ void ColumnHints(const ExportScene& s) {
   }
   if (n.ZeroWeights.Count > 0) {
     HintValues values = RowsOf(n.ZeroWeights, s.Style);
-    values.push_back(Quoted("name", n.WeightName.empty() ? "Gewicht in g" : n.WeightName));
+    values.push_back(Quoted("name", n.WeightName.empty() ? kExactWeightName : std::string_view(n.WeightName)));
     values.push_back(Quoted("traeger", n.CarrierAfterWeight));
     s.Add(n.ZeroWeights.First.front(), HintId::kWeightBeforeCarrier, values);
   }
@@ -285,13 +278,14 @@ void ContentHints(const ExportScene& s, const std::string& list_name) {
   } else if (n.HeaderSeen) {
     ColumnHints(s);
   }
-  // A header in quotation marks has told of the text delimiter already.
-  bool delimiter_told = n.HeaderSeen && n.RecognisedColumns == 0 && n.QuotedHeaderNames > 0;
-  if (n.QuotedFields > 0 && !delimiter_told) {
-    s.Add(n.QuotedFieldRows.First.front(), HintId::kQuotedFields,
-          {Number("anzahl", n.QuotedFields), Quoted("feld", n.FirstQuotedField),
-           Number("zeilenzahl", n.QuotedFieldRows.Count),
-           Piece("zeilen", RowListOf(n.QuotedFieldRows.First, n.QuotedFieldRows.Count, s.Style))});
+  // Saved with another separator, every quoted cell holds one: the
+  // separator's hint tells of them.
+  bool separator_told = n.HeaderSeen && n.RecognisedColumns == 0 && n.OtherSeparator != 0;
+  if (n.UnpairedQuotes > 0 && !separator_told) {
+    s.Add(n.UnpairedQuoteRows.First.front(), HintId::kUnpairedQuotes,
+          {Number("anzahl", n.UnpairedQuotes), Quoted("feld", n.FirstUnpairedQuote),
+           Number("zeilenzahl", n.UnpairedQuoteRows.Count),
+           Piece("zeilen", RowListOf(n.UnpairedQuoteRows.First, n.UnpairedQuoteRows.Count, s.Style))});
   }
   if (n.Encoding.Rows.Count > 0) EncodingHint(s, list_name);
   if (n.HeaderSeen) FieldHints(s);

@@ -1,6 +1,7 @@
 #include "driver/hint_choice.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "driver/hints.h"
 
@@ -99,9 +100,9 @@ PlacedHint StopHint(HintFile file, const std::string& list_name, const NameFacts
   return Placed(file, 0, 0, id, values, style);
 }
 
-std::vector<std::string> PriceItems(const RunNotes& notes, const HintStyle& style) {
+std::vector<std::string> PriceItems(const NotedPrices& prices, const HintStyle& style) {
   std::vector<std::string> items;
-  for (const NotedPrice& price : notes.FirstPrices) {
+  for (const NotedPrice& price : prices.First) {
     items.push_back(RenderText(HintId::kOrderNumberInExport,
                                {Shown("nr", price.OrderNumber), Name("datei", price.ExportName)}, style));
   }
@@ -176,15 +177,28 @@ void ChooseListHints(const RunNotes& notes, const HintSurroundings& around, cons
 }
 
 void ChooseRunEndExportHints(const RunNotes& notes, const HintStyle& style, std::vector<PlacedHint>& out) {
-  // The prices of every export in one hint, at the first of them.
-  // Points and no comma anywhere: the sheet was saved under an English locale.
-  if (notes.PricesWithoutComma > 0) {
-    bool english = notes.PricesWithPoint > 0 && notes.CommaPrices == 0;
-    out.push_back(Placed(HintFile::kExport, notes.FirstPrices.front().ListLine, 1,
-                         english ? HintId::kPricesWithPoint : HintId::kPricesWithoutComma,
-                         {Number("anzahl", notes.PricesWithoutComma),
-                          Piece("preise", ListOf(PriceItems(notes, style), notes.PricesWithoutComma, style)),
-                          Number("punkte", notes.PricesWithPoint), Quoted("beispiel", notes.FirstPointPrice)},
+  // The prices of every export of one slip in one hint, at the row of
+  // the first of them.
+  auto add = [&](const NotedPrices& prices, HintId id, std::int64_t count, const NotedPrices& named) {
+    const NotedPrice& first = named.First.front();
+    out.push_back(Placed(HintFile::kExport, first.ListLine, first.Row, id,
+                         {Number("anzahl", count), Piece("preise", ListOf(PriceItems(named, style), count, style)),
+                          Number("punkte", prices.Count), Quoted("beispiel", notes.FirstPointPrice)},
                          style, 1));
+  };
+  // Points and no comma anywhere: the sheet was saved under an English
+  // locale, which one hint tells for the whole numbers too.
+  if (notes.WithPoint.Count > 0 && notes.CommaPrices == 0) {
+    NotedPrices all = notes.WithPoint;
+    for (const NotedPrice& price : notes.WithoutComma.First) all.First.push_back(price);
+    std::stable_sort(all.First.begin(), all.First.end(), [](const NotedPrice& a, const NotedPrice& b) {
+      return std::tie(a.ListLine, a.Row) < std::tie(b.ListLine, b.Row);
+    });
+    if (all.First.size() > kRowsNamed) all.First.resize(kRowsNamed);
+    add(notes.WithPoint, HintId::kPricesWithPoint, notes.WithPoint.Count + notes.WithoutComma.Count, all);
+  } else {
+    if (notes.WithoutComma.Count > 0) add(notes.WithPoint, HintId::kPricesWithoutComma, notes.WithoutComma.Count, notes.WithoutComma);
+    if (notes.WithPoint.Count > 0) add(notes.WithPoint, HintId::kPricesPointAmongCommas, notes.WithPoint.Count, notes.WithPoint);
   }
+  if (notes.Empty.Count > 0) add(notes.WithPoint, HintId::kPricesEmpty, notes.Empty.Count, notes.Empty);
 }

@@ -81,6 +81,7 @@ const std::vector<std::string> kFullHeader = {"Bestell-Nr", "Autor", "Titel", "G
 struct Book {
   std::string Number = "1001", Title = "Die Blechtrommel", Author = "Grass";
   bool Counted = true;
+  bool Sold = false, PriceEmpty = false;
   bool WithoutId = false, WithoutUser = false;
   std::string Weight = "350", UploadWeight = "350";
   std::string Line = "1001\tGrass\tDie Blechtrommel\t350\t12,00\t7\t12\t";
@@ -90,7 +91,7 @@ void Row(RunNotes& n, std::int64_t row, const Book& b = {}) {
   auto row_number = static_cast<float>(row - 1);
   NoteSeparator(n, 'x', '\r', row_number);
   if (b.Counted) {
-    NoteCountedRow(n, b.Number);
+    NoteCountedRow(n, row, b.Number, b.Sold, b.PriceEmpty);
     NoteListedBook(n, row, b.Number, b.Title, b.Author, b.WithoutId, b.WithoutUser);
   } else {
     NoteRowNotCounted(n.Export, row, b.Number, !b.Title.empty() || !b.Author.empty());
@@ -183,7 +184,10 @@ bool HoldsEntry(const std::string& line, HintId id) {
 
 void Expect(const std::vector<HintCase>& cases) {
   for (const HintCase& c : cases) {
+    std::int64_t unfilled = UnfilledPlaceCount();
     std::vector<std::string> chosen = Chosen(c);
+    // Every place that a chosen sentence names has its value.
+    EXPECT_EQ(UnfilledPlaceCount(), unfilled) << c.Name;
     EXPECT_EQ(chosen.size(), c.Hints) << c.Name;
     if (chosen.empty()) continue;
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), c.Line), chosen.end()) << c.Name << ": " << chosen.back();
@@ -193,6 +197,23 @@ void Expect(const std::vector<HintCase>& cases) {
 
 // ---------------------------------------------------------------------------
 // The settings file and the list file.
+
+// A point among comma prices (a text cell), a whole number (a cell without
+// a number format), an empty price, and a sold book's price field, which
+// is no price.
+void MixedPrices(RunNotes& n, HintSurroundings&, const HintStyle& style) {
+  Start(n);
+  Header(n, kFullHeader);
+  Row(n, 2);
+  NotePriceWithoutComma(n.Export, "7.5");
+  Row(n, 3, {.Number = "1002"});
+  NotePriceWithoutComma(n.Export, "8");
+  Row(n, 4, {.Number = "1003"});
+  Row(n, 5, {.Number = "1004", .PriceEmpty = true});
+  NotePriceWithoutComma(n.Export, "verkauft");
+  Row(n, 6, {.Number = "1005", .Sold = true});
+  End(n, style);
+}
 
 const std::vector<HintCase> kSettingsAndListCases = {
     {"line-feed-lines", {HintId::kLineFeedLines}, kLinux,
@@ -275,11 +296,11 @@ const std::vector<HintCase> kSettingsAndListCases = {
      },
      "tomedesk: tomedesk.inp Zeile 2: hinweise-aus= nennt „leere-ids“, „xy“, Arten, die kein Hinweis hat, und "
      "schaltet so nichts aus; es gibt lf-zeilenenden, unbekannter-schluessel, hinweise-aus, bild-ohne-http, "
-     "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, texttrenner, "
-     "leerzeichen-im-namen, leere-bestell-nr, kein-gewicht, leere-id, kein-utf8, utf-16, letzte-zeile, "
-     "preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
-     "fehlende-spalte, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, zustand-kein-code, "
-     "zustand-strich, zustand-zeichen. "
+     "keine-user-id, fehlende-datei, fehlender-export, zeilenenden, keine-spalte, leerzeichen-im-namen, "
+     "leere-bestell-nr, kein-gewicht, leere-id, texttrenner, zeilenumbruch-in-zelle, kein-utf8, utf-16, "
+     "letzte-zeile, preis-ohne-komma, kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, "
+     "gewicht-vor-zustand, fehlende-spalte, preis-leer, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, "
+     "zustand-kein-code, zustand-strich, zustand-zeichen. "
      "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
@@ -486,6 +507,17 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "Optionen, Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
      "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie angezeigt "
      "speichern“ angekreuzt lassen. [preis-ohne-komma]"},
+    {"prices-point-among-commas", {HintId::kPricesPointAmongCommas}, kLinux, MixedPrices,
+     "tomedesk: 1 Preis mit Dezimalpunkt statt Komma zählt als 9999.99 in der Statistik und in booklink.lin: "
+     "Bestell-Nr. 1002 (herbst.txt), etwa „7.5“; die übrigen Preise haben ein Komma. Eine solche Zelle ist "
+     "Text, den kein Zahlenformat ändert. Abhilfe: den Preis mit Komma neu eintippen (etwa 7,50). "
+     "[preis-ohne-komma]",
+     3},
+    {"prices-empty", {HintId::kPricesEmpty}, kLinux, MixedPrices,
+     "tomedesk: 1 gelistetes Buch hat keinen Preis: Bestell-Nr. 1004 (herbst.txt); es kommt ohne Preis in die "
+     "Ausgabedatei, booklink.lin zeigt keinen, und die Statistik zählt es mit 0.00 Euro. Abhilfe: den Preis mit "
+     "Komma in die Spalte „Ihr Preis in Euro“ eintragen, etwa 12,50. [preis-leer]",
+     3},
     {"prices-with-point-windows", {HintId::kPricesWithPoint}, kWindows,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -514,10 +546,10 @@ void DoubleCarriageReturn(RunNotes& n) {
   Header(n, kFullHeader);
   Row(n, 2);
   NoteSeparator(n, 'x', '\r', 2);
-  NoteCountedRow(n, "1002");
+  NoteCountedRow(n, 3, "1002", false, false);
   NoteListedBook(n, 3, "1002", "Titel", "Autor", false, false);
   NoteSeparator(n, '\r', '\r', 2);
-  NoteCountedRow(n, "1002");
+  NoteCountedRow(n, 3, "1002", false, false);
   NoteListedBook(n, 3, "1002", "Titel", "Autor", false, false);
   NoteSeparator(n, '\r', '\n', 2);
   NoteRowEnd(n.Export);
@@ -662,6 +694,26 @@ const std::vector<HintCase> kExportCases = {
      "tomedesk: herbst.txt Zeile 2 hat ein CR ohne LF: die Felder danach landen in falschen Spalten. "
      "Abhilfe: das CR (meist ein Zeilenumbruch in einer Zelle) in der Tabelle löschen und erneut "
      "exportieren. [zeilenenden]"},
+    // A cell holding a line break: its LF is told by the cell's hint
+    // alone, and the row after it merges no order number.
+    {"cell-line-break", {HintId::kCellLineBreak}, kLinux,
+     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
+       Start(n);
+       Header(n, kFullHeader);
+       NoteSeparator(n, 'x', '\n', 1);
+       NoteCellLineBreak(n.Export, 1, true);
+       NoteRowEnd(n.Export);
+       NoteSeparator(n, 'x', '\n', 2);
+       NoteCellLineBreak(n.Export, 2, false);
+       NoteRowEnd(n.Export);
+       Row(n, 4, {.Number = "71002"});
+       End(n, style);
+     },
+     "tomedesk: herbst.txt Zeile 2: eine Zelle enthält einen Zeilenumbruch (in Anführungszeichen, wie "
+     "Excel und LibreOffice Calc ihn schreiben), an dem die Zeile endet: ihr Buch wird nicht gelistet, und "
+     "die Felder nach dem Umbruch landen in einer eigenen Zeile in falschen Spalten. Abhilfe: keinen "
+     "Zeilenumbruch in einer Zelle; etwa in Excel oder LibreOffice Calc den Zeilenumbruch in der Zelle "
+     "durch ein Leerzeichen ersetzen und die Tabelle erneut als Text speichern. [zeilenumbruch-in-zelle]"},
     {"no-column", {HintId::kNoColumn}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -688,38 +740,21 @@ const std::vector<HintCase> kExportCases = {
      },
      "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen sind mit „;“ statt mit "
      "dem Tabulator getrennt; kein Buch wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die "
-     "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator und leerem Texttrenner. "
-     "[keine-spalte]"},
-    {"no-column-quoted", {HintId::kNoColumnQuoted}, kLinux,
+     "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator. [keine-spalte]"},
+    // Saved with commas, every cell in quotation marks holds a separator:
+    // the separator is the one fact told.
+    {"no-column-separator-quoted", {HintId::kNoColumnSeparator}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
-       Header(n, {"\"Bestell-Nr\"", "\"Autor\"", "\"Titel\""});
-       End(n, style);
-     },
-     "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen stehen in "
-     "Anführungszeichen (etwa „\"Bestell-Nr\"“), wie sie ein Texttrenner setzt; kein Buch wird gelistet "
-     "und keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem "
-     "Feldtrenner Tabulator und leerem Texttrenner. [keine-spalte]"},
-    {"no-column-separator-quoted", {HintId::kNoColumnSeparatorQuoted}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
+       NoteUnpairedQuote(n.Export, "\"Bestell-Nr\",\"Autor\",\"Titel\"", 0);
        Header(n, {"\"Bestell-Nr\",\"Autor\",\"Titel\""});
+       NoteUnpairedQuote(n.Export, "\"1001\",\"Grass\",\"Die Blechtrommel\"", 1);
+       Row(n, 2, {.Counted = false});
        End(n, style);
      },
      "tomedesk: herbst.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen sind mit „,“ statt mit "
-     "dem Tabulator getrennt und die Namen stehen in Anführungszeichen (etwa "
-     "„\"Bestell-Nr\",\"Autor\",\"Titel\"“), wie sie ein Texttrenner setzt; kein Buch wird gelistet und "
-     "keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem Feldtrenner "
-     "Tabulator und leerem Texttrenner. [keine-spalte]"},
-    {"quoted-header-names", {HintId::kQuotedHeaderNames}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, {"Bestell-Nr", "\"Autor\"", "\"Titel\""});
-       End(n, style);
-     },
-     "tomedesk: herbst.txt Zeile 1: die Spalten „\"Autor\"“, „\"Titel\"“ stehen in Anführungszeichen und "
-     "werden darum nicht erkannt. Abhilfe: die Tabelle erneut als Text exportieren, mit dem Feldtrenner "
-     "Tabulator und leerem Texttrenner. [texttrenner]", 2},
+     "dem Tabulator getrennt; kein Buch wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die "
+     "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator. [keine-spalte]"},
     {"blanked-header-names", {HintId::kBlankedHeaderNames}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
@@ -774,18 +809,23 @@ const std::vector<HintCase> kExportCases = {
      "Bestell-Nr. 1001 (Zeile 2), 1002 (Zeile 3); bookindx.htm zeigt dann nur die Bestell-Nr ohne Link, "
      "booklink.lin einen Hinweis statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die Spalte "
      "„ID“ eintragen. [leere-id]"},
-    {"quoted-fields", {HintId::kQuotedFields}, kLinux,
+    {"unpaired-quotes", {HintId::kUnpairedQuotes}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
        Header(n, kFullHeader);
-       NoteField(n.Export, "\"Die Blechtrommel\"", 1);
-       NoteField(n.Export, "\"Grass\"", 1);
+       NoteUnpairedQuote(n.Export, "\"Der \"große\" Atlas\"", 1);
+       NoteUnpairedQuote(n.Export, "\"Grass", 1);
        Row(n, 2);
+       NoteUnpairedQuote(n.Export, "\"Zitat", 2);
+       Row(n, 3);
        End(n, style);
      },
-     "tomedesk: herbst.txt: 2 Felder stehen in Anführungszeichen, etwa „\"Die Blechtrommel\"“ (Zeile 2); "
-     "die Anführungszeichen kommen so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die "
-     "Tabelle mit leerem Texttrenner exportieren. [texttrenner]"},
+     "tomedesk: herbst.txt: 3 Felder beginnen mit einem Anführungszeichen, stehen aber nicht so in "
+     "Anführungszeichen, wie eine Tabelle sie setzt (eines am Ende, jedes dazwischen verdoppelt), etwa "
+     "„\"Der \"große\" Atlas\"“ (Zeilen 2, 3); ein solches Feld kommt mit allen Anführungszeichen so, wie "
+     "es steht, in die Ausgabedatei und die Seiten. Abhilfe: die Zelle in der Tabelle berichtigen (etwa "
+     "„…“ statt der äußeren Anführungszeichen schreiben) und die Tabelle erneut als Text speichern. "
+     "[texttrenner]"},
     {"not-utf8-cp1252", {HintId::kNotUtf8Cp1252}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        ForeignTitle(n, "K\xE4se und Stra\xDF" "e");

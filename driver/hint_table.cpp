@@ -185,23 +185,7 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, denn die Namen sind mit "
              "{trenner} statt mit dem Tabulator getrennt; kein Buch {lauf:wird|würde} gelistet und "
              "keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem "
-             "Feldtrenner Tabulator und leerem Texttrenner."},
-    {.Id = HintId::kNoColumnQuoted, .Kind = "keine-spalte",
-     .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, denn die Namen stehen in "
-             "Anführungszeichen (etwa {name}), wie sie ein Texttrenner setzt; kein Buch "
-             "{lauf:wird|würde} gelistet und keine Datenzeile hochgeladen. Abhilfe: die Tabelle "
-             "erneut als Text exportieren, mit dem Feldtrenner Tabulator und leerem Texttrenner."},
-    {.Id = HintId::kNoColumnSeparatorQuoted, .Kind = "keine-spalte",
-     .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, denn die Namen sind mit "
-             "{trenner} statt mit dem Tabulator getrennt und die Namen stehen in Anführungszeichen "
-             "(etwa {name}), wie sie ein Texttrenner setzt; kein Buch {lauf:wird|würde} gelistet und "
-             "keine Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, mit dem "
-             "Feldtrenner Tabulator und leerem Texttrenner."},
-    {.Id = HintId::kQuotedHeaderNames, .Kind = "texttrenner",
-     .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} steht in Anführungszeichen und "
-             "{lauf:wird|würde}|die Spalten {namen} stehen in Anführungszeichen und "
-             "{lauf:werden|würden}} darum nicht erkannt. Abhilfe: die Tabelle erneut als Text "
-             "exportieren, mit dem Feldtrenner Tabulator und leerem Texttrenner."},
+             "Feldtrenner Tabulator."},
     {.Id = HintId::kBlankedHeaderNames, .Kind = "leerzeichen-im-namen",
      .Text = "{datei} Zeile 1: {anzahl:die Spalte {namen} hat|die Spalten {namen} haben} Leerzeichen "
              "vor oder nach dem Namen und {anzahl:{lauf:wird|würde}|{lauf:werden|würden}} darum nicht "
@@ -235,11 +219,21 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "darum keinen Bestell-Link: Bestell-Nr. {buecher}; bookindx.htm {lauf:zeigt|zeigte} dann "
              "nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links. Abhilfe: die "
              "Buch-ID des Marktplatzes in die Spalte „ID“ eintragen."},
-    {.Id = HintId::kQuotedFields, .Kind = "texttrenner",
-     .Text = "{datei}: {anzahl} {anzahl:Feld steht|Felder stehen} in Anführungszeichen, etwa {feld} "
-             "({zeilenzahl:Zeile|Zeilen} {zeilen}); die Anführungszeichen {lauf:kommen|kämen} so, wie "
-             "sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die Tabelle mit leerem "
-             "Texttrenner exportieren."},
+    {.Id = HintId::kUnpairedQuotes, .Kind = "texttrenner",
+     .Text = "{datei}: {anzahl} {anzahl:Feld beginnt|Felder beginnen} mit einem Anführungszeichen, "
+             "{anzahl:steht|stehen} aber nicht so in Anführungszeichen, wie eine Tabelle sie setzt (eines "
+             "am Ende, jedes dazwischen verdoppelt), etwa {feld} "
+             "({zeilenzahl:Zeile|Zeilen} {zeilen}); ein solches Feld {lauf:kommt|käme} mit allen "
+             "Anführungszeichen so, wie es steht, in die Ausgabedatei und die Seiten. Abhilfe: die "
+             "Zelle in der Tabelle berichtigen (etwa „…“ statt der äußeren Anführungszeichen "
+             "schreiben) und die Tabelle erneut als Text speichern."},
+    {.Id = HintId::kCellLineBreak, .Kind = "zeilenumbruch-in-zelle",
+     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen}: {zeilenzahl:eine Zelle enthält|Zellen enthalten} "
+             "einen Zeilenumbruch (in Anführungszeichen, wie Excel und LibreOffice Calc ihn schreiben), an "
+             "dem die Zeile endet: ihr Buch {lauf:wird|würde} nicht gelistet, und die Felder nach dem "
+             "Umbruch {lauf:landen|landeten} in einer eigenen Zeile in falschen Spalten. Abhilfe: keinen "
+             "Zeilenumbruch in einer Zelle; etwa in Excel oder LibreOffice Calc den Zeilenumbruch in der "
+             "Zelle durch ein Leerzeichen ersetzen und die Tabelle erneut als Text speichern."},
     {.Id = HintId::kNotUtf8Cp1252, .Kind = "kein-utf8",
      .Text = "{datei} Zeile {zeile}: {feld} hat Bytes über 127, die kein UTF-8 sind: die Datei ist "
              "als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im Terminal und auf "
@@ -622,6 +616,16 @@ constexpr auto kEntries = std::to_array<HintEntry>({
                 "Preis in Euro“ als Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) "
                 "und neu speichern; in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, "
                 "Nachkommastellen 2, Sprache „Deutsch (Deutschland)“."},
+    {.Id = HintId::kPricesPointAmongCommas, .Kind = "preis-ohne-komma",
+     .Text = "{anzahl} {anzahl:Preis mit Dezimalpunkt statt Komma {lauf:zählt|zählte}|Preise mit Dezimalpunkt "
+             "statt Komma {lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+             "{preise}, etwa {beispiel}; die übrigen Preise haben ein Komma. Eine solche Zelle ist Text, den "
+             "kein Zahlenformat ändert. Abhilfe: den Preis mit Komma neu eintippen (etwa 7,50)."},
+    {.Id = HintId::kPricesEmpty, .Kind = "preis-leer",
+     .Text = "{anzahl} {anzahl:gelistetes Buch hat|gelistete Bücher haben} keinen Preis: Bestell-Nr. {preise}; "
+             "{anzahl:es {lauf:kommt|käme}|sie {lauf:kommen|kämen}} ohne Preis in die Ausgabedatei, booklink.lin "
+             "{lauf:zeigt|zeigte} keinen, und die Statistik {lauf:zählt|zählte} {anzahl:es|sie} mit 0.00 Euro. "
+             "Abhilfe: den Preis mit Komma in die Spalte „Ihr Preis in Euro“ eintragen, etwa 12,50."},
     {.Id = HintId::kGramsWithoutBlank, .Kind = "gramm-ohne-leerzeichen",
      .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ die Gramm ohne "
              "Leerzeichen vor dem g, etwa {text}{anzahl:| (Zeile {zeile})}: mit dem g {lauf:fällt|fiele} auch "

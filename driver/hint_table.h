@@ -12,6 +12,20 @@
 // none. Where a cure names a command, Untypable is the sentence for a file
 // whose name cannot be typed, and Windows the sentence a Windows seller can
 // follow (no command there).
+//
+// To add a hint:
+//  1. Give it an id here and its entry in kEntries (driver/hint_table.cpp)
+//     at the same place, with its kind; a new kind goes into the hint list
+//     of docs/tomedesk.1 and of both guides as well (a test looks for it).
+//  2. Keep the fact it tells where the run meets it: a field of the notes
+//     (state/run_notes.h), set by a Note function at that point, holding
+//     only what the hint shows.
+//  3. Choose it from the notes: an export's in driver/export_hint_choice.cpp,
+//     the settings', the list's and the prices' in driver/hint_choice.cpp, a
+//     failure's in driver/failure_hint_choice.cpp; give every place of its
+//     sentence a value (an unfilled one fails the choosers' tests).
+//  4. Add its case to driver/hint_choice_test.cpp (every id has one) and a
+//     run that shows it to tests/, pasting its command where it proposes one.
 enum class HintId {
   kLineLength,
   kNameLength,
@@ -46,14 +60,12 @@ enum class HintId {
   kBareCarriageReturns,
   kNoColumn,
   kNoColumnSeparator,
-  kNoColumnQuoted,
-  kNoColumnSeparatorQuoted,
-  kQuotedHeaderNames,
   kBlankedHeaderNames,
   kEmptyOrderNumber,
   kNoWeight,
   kEmptyId,
-  kQuotedFields,
+  kUnpairedQuotes,
+  kCellLineBreak,
   kNotUtf8Cp1252,
   kNotUtf8Cp850,
   kNotUtf8Unknown,
@@ -150,6 +162,8 @@ enum class HintId {
   // The fields that reach the upload file or the pages other than a
   // seller likely meant.
   kPricesWithPoint,
+  kPricesPointAmongCommas,
+  kPricesEmpty,
   kGramsWithoutBlank,
   kListedWeightZero,
   kSoldWithMore,

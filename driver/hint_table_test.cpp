@@ -50,6 +50,17 @@ TEST(HintTableTest, EverySentenceRendersWholeInEveryForm) {
   }
 }
 
+// A place whose value the chooser did not give stands as it is, and is
+// counted for the tests of the choosers.
+TEST(HintTableTest, APlaceWithoutItsValueIsCounted) {
+  std::int64_t before = UnfilledPlaceCount();
+  std::string text = RenderText(HintId::kMoreUnknownKeys, {}, HintStyle{});
+  EXPECT_NE(text.find("{anzahl}"), std::string::npos) << text;
+  EXPECT_EQ(UnfilledPlaceCount(), before + 1);
+  RenderText(HintId::kMoreUnknownKeys, {Number("anzahl", 2)}, HintStyle{});
+  EXPECT_EQ(UnfilledPlaceCount(), before + 1);
+}
+
 // A Windows seller can type no command: no Windows sentence names one,
 // nor the manual page.
 TEST(HintTableTest, NoWindowsCureNamesACommand) {

@@ -97,6 +97,8 @@ std::vector<std::string_view> Branches(std::string_view body) {
 
 void Fill(std::string_view text, const HintValues& values, const HintStyle& style, std::string& out);
 
+std::int64_t unfilled_places = 0;
+
 // "{anzahl:eins|viele}" takes the first branch for 1; "{anzahl:keins|eins|
 // viele}" the first for 0 and the second for 1. "lauf" is 1 in a run.
 void FillSelect(std::string_view name, std::string_view body, const HintValues& values, const HintStyle& style,
@@ -125,8 +127,10 @@ void Fill(std::string_view text, const HintValues& values, const HintStyle& styl
     } else if (const HintValue* value = Find(values, inner)) {
       out += Shown(*value, style);
     } else {
-      // A place without its value shows as it stands, for the table's tests to find.
+      // A place without its value shows as it stands, and is counted, for
+      // the tests of the choosers to find.
       out.append(text.substr(open, close - open + 1));
+      ++unfilled_places;
     }
     text.remove_prefix(close == std::string_view::npos ? text.size() : close + 1);
   }
@@ -236,3 +240,5 @@ std::string CommandName(std::string_view name) {
   if (path[0] == '-') return "./" + quoted + "'";
   return quoted + "'";
 }
+
+std::int64_t UnfilledPlaceCount() { return unfilled_places; }

@@ -58,6 +58,9 @@ struct HintStyle {
 std::string RenderText(HintId id, const HintValues& values, const HintStyle& style);
 // A whole hint: "tomedesk: ", the sentence, and its kind in brackets.
 std::string RenderHint(HintId id, const HintValues& values, const HintStyle& style);
+// The places rendered so far whose value the chooser did not give: each
+// shows as it stands ("{zeile}"). The tests of the choosers keep it at 0.
+std::int64_t UnfilledPlaceCount();
 
 // "2, 3, 5" of the first items, then " und 4 weitere" for the rest of count.
 std::string ListOf(const std::vector<std::string>& items, std::int64_t count, const HintStyle& style);

@@ -8,6 +8,7 @@
 #include "text/byte_text.h"
 #include "text/number_text.h"
 #include "text/read_number.h"
+#include "state/run_constants.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ bool IsCountedRow(const ByteLoopState& loop, const RowSlots& row, double& weight
 // The row of the byte loop, as a spreadsheet numbers it (the header row
 // is row 1).
 std::int64_t SheetRow(const ByteLoopState& loop) { return static_cast<std::int64_t>(loop.RowNumber) + 1; }
-
-constexpr std::string_view kSoldMark = "verkauft";
 
 // "verkauft" in any letter case at the start of a field that holds more
 // than the mark, a word of its own ("verkauft am 12.3.", not "verkaufte"):
@@ -74,7 +73,7 @@ bool ListBook(RunState& state) {
     NoteRowPassedOver(state.Loop, state.Row, state.Notes.Export);
     return false;
   }
-  NoteCountedRow(state.Notes, state.Row.OrderNumber);
+  NoteCountedRow(state.Notes, SheetRow(state.Loop), state.Row.OrderNumber, state.Loop.RowSold, state.Row.Price.empty());
   RowAmounts amounts = AddToAllBooks(state.Totals, state.Row, weight);
   if (state.Loop.RowSold) {
     AddToSoldBooks(state.Totals, amounts, state.Row.Volume);

@@ -19,6 +19,21 @@ constexpr std::string_view kQuoteChar = "\"";
 constexpr std::array<std::string_view, 5> kConditionNames = {"", "Fast wie neu", "Guter Zustand",
                                                              "Zufriedenstellend", "Abgenutzt"};
 
+// The texts of an export that the conversion reacts to, each written once
+// here for the conversion and the hints alike.
+// A field that reads this in any letter case, between blanks, marks its
+// row sold.
+constexpr std::string_view kSoldMark = "verkauft";
+// A field that reads this in any letter case is written empty.
+constexpr std::string_view kIdMark = "id";
+// The two column names compared in exactly this letter case where a blank
+// field is read.
+constexpr std::string_view kExactIdName = "ID";
+constexpr std::string_view kExactWeightName = "Gewicht in g";
+// A row holding this text, in exactly this letter case, is a header row
+// that the upload file does not get.
+constexpr std::string_view kPriceHeading = "Ihr Preis in Euro";
+
 // What stands between a condition code and its weight in "Zustand"
 // ("2 - 350 g"): a hyphen between blanks.
 constexpr std::string_view kConditionWeightDash = " - ";

@@ -5,11 +5,10 @@
 
 #include "state/run_constants.h"
 #include "text/byte_text.h"
+#include "text/quoted_field.h"
 #include "text/utf8.h"
 
 namespace {
-
-bool IsQuoted(std::string_view text) { return text.size() >= 2 && text.front() == '"' && text.back() == '"'; }
 
 // The row of the byte loop's row number, as a spreadsheet numbers it.
 std::int64_t SheetRow(float row_number) { return static_cast<std::int64_t>(row_number) + 1; }
@@ -37,7 +36,7 @@ bool SplitNamesARole(std::string_view header, char separator) {
   while (true) {
     std::size_t end = header.find(separator);
     std::string_view name = header.substr(0, end);
-    if (IsQuoted(name)) name = name.substr(1, name.size() - 2);
+    if (IsSpreadsheetQuoted(name)) name = name.substr(1, name.size() - 2);
     if (RoleOfColumn(name) != ColumnRole::kNone) return true;
     if (end == std::string_view::npos) return false;
     header.remove_prefix(end + 1);
@@ -88,11 +87,10 @@ ColumnRole LikelyRole(std::string_view name) {
   return ColumnRole::kNone;
 }
 
-// A header name with blanks around it, or in quotation marks, that names
-// a role: its own hint tells of it.
+// A header name with blanks around it that names a role: its own hint
+// tells of it.
 bool ToldOtherwise(const std::string& name) {
-  if (TrimBlanks(name) != name && RoleOfColumn(TrimBlanks(name)) != ColumnRole::kNone) return true;
-  return IsQuoted(name) && RoleOfColumn(std::string_view(name).substr(1, name.size() - 2)) != ColumnRole::kNone;
+  return TrimBlanks(name) != name && RoleOfColumn(TrimBlanks(name)) != ColumnRole::kNone;
 }
 
 void NoteExactName(std::string& noted, const std::string& name, std::string_view exact) {
@@ -181,6 +179,14 @@ bool NoteRowOnce(NotedRows& rows, std::int64_t row) {
   return true;
 }
 
+bool UnnoteRow(NotedRows& rows, std::int64_t row) {
+  if (rows.Last != row || row == 0) return false;
+  if (static_cast<std::int64_t>(rows.First.size()) == rows.Count) rows.First.pop_back();
+  --rows.Count;
+  rows.Last = 0;
+  return true;
+}
+
 void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line) {
   notes.Converting = true;
   notes.Export = ExportNotes{};
@@ -210,11 +216,11 @@ namespace {
 void NoteColumnName(ExportNotes& notes, const std::string& name, ColumnRole role, std::int64_t& weight_column,
                     std::int64_t column) {
   switch (role) {
-    case ColumnRole::kPrice: return NoteExactName(notes.PriceName, name, "Ihr Preis in Euro");
-    case ColumnRole::kBookId: return NoteExactName(notes.IdName, name, "ID");
+    case ColumnRole::kPrice: return NoteExactName(notes.PriceName, name, kPriceHeading);
+    case ColumnRole::kBookId: return NoteExactName(notes.IdName, name, kExactIdName);
     case ColumnRole::kWeight:
       if (weight_column == 0) weight_column = column;
-      return NoteExactName(notes.WeightName, name, "Gewicht in g");
+      return NoteExactName(notes.WeightName, name, kExactWeightName);
     case ColumnRole::kCondition:
     case ColumnRole::kFormat:
       if (weight_column > 0 && notes.CarrierAfterWeight.empty()) notes.CarrierAfterWeight = Noted(name);
@@ -249,10 +255,6 @@ void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t 
       notes.BlankedRoleNames.push_back(Noted(name));
       notes.BlankedRoles.push_back(RoleOfColumn(TrimBlanks(name)));
     }
-    if (!IsQuoted(name)) continue;
-    if (notes.QuotedHeaderNames++ == 0) notes.FirstQuotedHeaderName = Noted(name);
-    std::string_view inner = std::string_view(name).substr(1, name.size() - 2);
-    if (RoleOfColumn(inner) != ColumnRole::kNone) notes.QuotedRoleNames.push_back(Noted(name));
   }
   notes.WatchRows = !notes.IdName.empty() || !notes.WeightName.empty() || !notes.CarrierAfterWeight.empty();
   if (fields == 1) {
@@ -274,7 +276,7 @@ void NoteUploadFateSlow(ExportNotes& notes, float row_number, bool written, bool
     notes.HeaderUploaded = written;
     return;
   }
-  if (holds_price_heading && !HeadingIsAField(line, "Ihr Preis in Euro")) NoteRowOnce(notes.PriceHeadingRows, row);
+  if (holds_price_heading && !HeadingIsAField(line, kPriceHeading)) NoteRowOnce(notes.PriceHeadingRows, row);
   if (!written) return;
   if (kept_blank_id && !notes.IdName.empty()) NoteRowOnce(notes.KeptBlankIds, row);
   bool weight_written = HasNonBlank(weight);
@@ -282,18 +284,22 @@ void NoteUploadFateSlow(ExportNotes& notes, float row_number, bool written, bool
   if (upload_weight == "0" && weight_written && !notes.CarrierAfterWeight.empty()) {
     NoteRowOnce(notes.ZeroWeights, row);
     // The column order tells of this row's weight 0: one fact, one hint.
-    NotedRows& listed = notes.ListedZeroWeights;
-    if (listed.Last == row) {
-      if (static_cast<std::int64_t>(listed.First.size()) == listed.Count) listed.First.pop_back();
-      --listed.Count;
-      listed.Last = 0;
-    }
+    UnnoteRow(notes.ListedZeroWeights, row);
   }
 }
 
-void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_number) {
-  if (notes.QuotedFields++ == 0) notes.FirstQuotedField = Noted(field);
-  NoteRowOnce(notes.QuotedFieldRows, SheetRow(row_number));
+void NoteUnpairedQuote(ExportNotes& notes, std::string_view field, float row_number) {
+  if (notes.UnpairedQuotes++ == 0) notes.FirstUnpairedQuote = Noted(field);
+  NoteRowOnce(notes.UnpairedQuoteRows, SheetRow(row_number));
+}
+
+void NoteCellLineBreak(ExportNotes& notes, float row_number, bool starts) {
+  std::int64_t row = SheetRow(row_number);
+  // The LF was noted as a row end without its CR; the cell's hint tells
+  // of it instead, and no order number runs together at it.
+  LineEndNotes& ends = notes.LineEnds;
+  if (UnnoteRow(ends.BareLineFeeds, row)) ends.MergePending = false;
+  if (starts) NoteRowOnce(notes.CellLineBreaks, row);
 }
 
 // Rows without title, author and order number are no books to the seller.
@@ -306,21 +312,32 @@ void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& 
   }
 }
 
-void NoteCountedRow(RunNotes& notes, const std::string& order_number) {
+namespace {
+
+void NotePrice(NotedPrices& prices, const ExportNotes& exported, std::int64_t row, const std::string& order_number) {
+  if (prices.First.size() < kRowsNamed) prices.First.push_back({exported.Name, Noted(order_number), exported.ListLine, row});
+  ++prices.Count;
+}
+
+}  // namespace
+
+void NoteCountedRow(RunNotes& notes, std::int64_t row, const std::string& order_number, bool sold, bool price_empty) {
   ExportNotes& exported = notes.Export;
   ++exported.CountedRows;
   NoteMergedOrderNumber(exported.LineEnds, order_number);
-  if (!exported.RowPriceWithoutComma) return;
   // A second CR in the row counts it once.
+  bool without_comma = exported.RowPriceWithoutComma, with_point = exported.RowPriceHasPoint;
   exported.RowPriceWithoutComma = false;
-  if (notes.FirstPrices.size() < kRowsNamed) {
-    notes.FirstPrices.push_back({exported.Name, Noted(order_number), exported.ListLine});
-  }
-  ++notes.PricesWithoutComma;
-  ++exported.PricesWithoutComma;
-  if (!exported.RowPriceHasPoint) return;
   exported.RowPriceHasPoint = false;
-  if (notes.PricesWithPoint++ == 0) notes.FirstPointPrice = exported.RowPointPrice;
+  if (sold || !exported.HasPrice) return;
+  if (without_comma) {
+    NotePrice(with_point ? notes.WithPoint : notes.WithoutComma, exported, row, order_number);
+    if (with_point && notes.WithPoint.Count == 1) notes.FirstPointPrice = exported.RowPointPrice;
+  } else if (price_empty) {
+    NotePrice(notes.Empty, exported, row, order_number);
+  } else {
+    ++notes.CommaPrices;
+  }
 }
 
 void NotePointPrice(ExportNotes& notes, std::string_view field) {
@@ -443,7 +460,6 @@ void NoteExportEnd(RunNotes& notes, std::int64_t rows_ended, bool ended, std::in
                    bool last_row_has_carriage_return, bool last_row_has_content, bool last_row_is_end_mark) {
   ExportNotes& exported = notes.Export;
   if (exported.HeaderSeen) exported.DataRows = rows_ended - 1;
-  if (exported.HasPrice) notes.CommaPrices += exported.CountedRows - exported.PricesWithoutComma;
   NotedRows& bare = exported.LineEnds.BareLineFeeds;
   if (ended && bare.Count > 0 && bare.Last == rows_ended) {
     exported.LastRowBareLineFeed = rows_ended;

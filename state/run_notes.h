@@ -110,9 +110,6 @@ struct ExportNotes {
   std::int64_t RecognisedColumns = 0;  // fields of the header row with a role
   bool HasOrderNumber = false, HasWeight = false, HasAuthor = false, HasCategory = false, HasBookId = false;
   bool HasConditionOrFormat = false;  // columns that may carry a weight as well
-  std::vector<std::string> QuotedRoleNames;  // names in quotation marks whose inner text names a role
-  std::int64_t QuotedHeaderNames = 0;        // every header name in quotation marks
-  std::string FirstQuotedHeaderName;
   std::vector<std::string> BlankedRoleNames;  // names with blanks around a role's name ("Autor ")
   std::vector<ColumnRole> BlankedRoles;       // and the roles they would name
   char OtherSeparator = 0;                    // ';' or ',' in a header row of one field
@@ -128,10 +125,14 @@ struct ExportNotes {
   std::vector<std::string> EmptyIdOrderNumbers;
   NotedRows EmptyIds;
 
-  // Data fields wrapped in quotation marks: the first one, and their rows.
-  std::string FirstQuotedField;
-  std::int64_t QuotedFields = 0;
-  NotedRows QuotedFieldRows;
+  // Fields that begin with a quotation mark but are no spreadsheet's
+  // quoting, and so reach the files as they stand: the first one, and
+  // their rows, the header's too.
+  std::string FirstUnpairedQuote;
+  std::int64_t UnpairedQuotes = 0;
+  NotedRows UnpairedQuoteRows;
+  // Rows where a cell that begins with a quotation mark holds an LF.
+  NotedRows CellLineBreaks;
 
   EncodingNotes Encoding;
 
@@ -165,10 +166,8 @@ struct ExportNotes {
   // Field slips that reach the upload file or the pages as they stand.
   // Rows left out of the listing that the upload file gets all the same.
   NotedRows UploadedWithoutOrderNumber, UploadedWithoutWeight;
-  // Prices: whether the header names the price column; this export's
-  // counted rows whose price had no comma; the row being read had one
-  // with a decimal point (its text kept).
-  std::int64_t PricesWithoutComma = 0;
+  // Prices: the row being read had one without a comma but with a decimal
+  // point (its text kept).
   bool RowPriceHasPoint = false;
   std::string RowPointPrice;
   // The first columns of the condition and of the weight (0 while none).
@@ -205,11 +204,18 @@ struct ExportNotes {
   CodePage ConditionPage = CodePage::kUtf8;
 };
 
-// A counted book whose price had no comma and so counts as 9999.99.
+// A book on offer whose price field had no comma, or none at all.
 struct NotedPrice {
   std::string ExportName;
   std::string OrderNumber;
   std::int64_t ListLine = 0;
+  std::int64_t Row = 0;
+};
+
+// Books on offer of one kind of price slip: the first few, and how many.
+struct NotedPrices {
+  std::vector<NotedPrice> First;
+  std::int64_t Count = 0;
 };
 
 // What the failing step was about, taken from the run state when the
@@ -271,12 +277,11 @@ struct RunNotes {
   ExportNotes Export;
   // Listed books while no user= was set: every order link lacks the user.
   std::int64_t ListedWithoutUserId = 0;
-  // Prices: the counted rows whose price field had no comma.
-  std::int64_t PricesWithoutComma = 0;
-  std::vector<NotedPrice> FirstPrices;
-  // Of the counted rows: prices with a comma (in exports with a price
-  // column), and prices without one that have a decimal point.
-  std::int64_t CommaPrices = 0, PricesWithPoint = 0;
+  // Prices of the books on offer (a sold book's price field is no price):
+  // without a comma, and of them those with a decimal point; empty in an
+  // export with a price column; and those with a comma.
+  NotedPrices WithoutComma, WithPoint, Empty;
+  std::int64_t CommaPrices = 0;
   std::string FirstPointPrice;
 
   // The exports converted to their end: those whose hints wait to be
@@ -295,6 +300,8 @@ void NoteLine(NotedLines& lines, std::int64_t number, std::string_view text, std
               std::size_t kept = kNotedBytes, std::int64_t length = -1, const NameFacts& facts = {});
 // Notes a row once, however many CRs it holds; false when it was noted.
 bool NoteRowOnce(NotedRows& rows, std::int64_t row);
+// Takes back the row last noted, when it is row; false when it is not.
+bool UnnoteRow(NotedRows& rows, std::int64_t row);
 
 // The byte loop is about to read the export.
 void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name_bytes, std::int64_t list_line);
@@ -325,14 +332,13 @@ inline void NoteFieldStart(RunNotes& notes, unsigned char previous, float row_nu
 // The header row has ended (its LF): the names and roles of its fields.
 void NoteHeaderRow(ExportNotes& notes, const ColumnTable& columns, std::int64_t fields);
 
-// A data field wrapped in quotation marks, as a spreadsheet's text
-// delimiter writes it.
-void NoteQuotedField(ExportNotes& notes, std::string_view field, float row_number);
-inline void NoteField(ExportNotes& notes, std::string_view field, float row_number) {
-  if (row_number > 0 && field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-    NoteQuotedField(notes, field, row_number);
-  }
-}
+// A field that begins with a quotation mark and is no spreadsheet's
+// quoting, in the row being read (the byte loop's row number).
+void NoteUnpairedQuote(ExportNotes& notes, std::string_view field, float row_number);
+// A field that begins with a quotation mark is pending at an LF of the row
+// being read: the cell holds a line break, which ends no row of the sheet
+// (starts: the cell's first LF).
+void NoteCellLineBreak(ExportNotes& notes, float row_number, bool starts);
 
 // The row's price field has no comma.
 void NotePointPrice(ExportNotes& notes, std::string_view field);
@@ -348,15 +354,14 @@ void NoteGramsCut(ExportNotes& notes, std::string_view written, std::string_view
 void NoteOddCondition(ExportNotes& notes, std::string_view condition);
 // The condition with its look-alike dash made the hyphen of kConditionWeightDash.
 std::string WithHyphen(std::string_view condition);
-inline bool IsConditionCode(std::string_view field) {
-  return field.size() == 1 && field[0] >= '1' && field[0] <= '4';
-}
 
 // The book step at a row's CR: a row it did not count (unsold, with a
 // title, an author or an order number), or a counted one, and a listed
 // book with its texts and links.
 void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& order_number, bool names_a_book);
-void NoteCountedRow(RunNotes& notes, const std::string& order_number);
+// A counted row; a sold one's price field is no price.
+void NoteCountedRow(RunNotes& notes, std::int64_t row, const std::string& order_number, bool sold,
+                    bool price_empty);
 void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
                     const std::string& author, bool without_book_id, bool without_user_id);
 // A listed book that the upload file gets with the weight 0, and one with
@@ -367,7 +372,10 @@ void NoteSoldLike(ExportNotes& notes, std::int64_t row, std::string_view field);
 // descriptions with characters that the export's code page lacks.
 void NoteConditionLacking(ExportNotes& notes, std::string_view prefix, const FileCoding& coding, CodePage page);
 // A row has ended at its LF.
-inline void NoteRowEnd(ExportNotes& notes) { notes.RowPriceWithoutComma = false; }
+inline void NoteRowEnd(ExportNotes& notes) {
+  notes.RowPriceWithoutComma = false;
+  notes.RowPriceHasPoint = false;
+}
 // A row has gone to the upload file or not (row as a spreadsheet numbers
 // it; the weight it read and the one the upload file got).
 void NoteRowWrittenSlips(ExportNotes& notes, std::int64_t row, bool uploaded, const std::string& weight,

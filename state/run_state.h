@@ -55,6 +55,9 @@ struct ByteLoopState {
   bool RowSold = false;
   bool LastLineUnnumbered = false;
   bool DropField = false;
+  // The pending field has run on past an LF with bytes other than NUL: a
+  // quotation mark at its ends is no spreadsheet's quoting of one cell.
+  bool FieldRanOver = false;
 };
 
 // The row slots, filled by the column handlers from the current data row

@@ -136,45 +136,51 @@ INSTANTIATE_TEST_SUITE_P(
                        "oder l\u00F6schen. [leere-bestell-nr]\n",
                        "1\tAb\tEins\t360\t5,00\t1\r\n\tCd\tZwei\t360\t5,00\t1\r\n",
                        "   1. 1 Eins\r\n"},
-        ExportHintCase{"HeaderInQuotationMarks",
+        // Saved with commas: the separator is the one fact told, not the
+        // quotation marks around the names.
+        ExportHintCase{"CommaSeparatedCellsInQuotationMarks",
                        kSettings,
-                       "\"Bestell-Nr\"\t\"Autor\"\t\"Titel\"\t\"Gewicht in g\"\r\n\"1\"\t"
-                       "\"Ab\"\t\"Eins\"\t\"300\"\r\n",
-                       "tomedesk: e.txt Zeile 1: kein Spaltenname wird erkannt, denn die "
-                       "Namen stehen in Anf\u00FChrungszeichen (etwa \u201E\"Bestell-Nr\"\u201C), "
-                       "wie sie ein Texttrenner setzt; kein Buch wird gelistet und keine "
-                       "Datenzeile hochgeladen. Abhilfe: die Tabelle erneut als Text exportieren, "
-                       "mit dem Feldtrenner Tabulator und leerem Texttrenner. [keine-spalte]\n",
-                       "\"Bestell-Nr\"\t\"Autor\"\t\"Titel\"\t\"Gewicht in g\"\r\n",
+                       "\"Bestell-Nr\",\"Autor\",\"Titel\",\"Gewicht in g\"\r\n\"1\",\"Ab\",\"Eins\",\"300\""
+                       "\r\n",
+                       "tomedesk: e.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen "
+                       "sind mit \u201E,\u201C statt mit dem Tabulator getrennt; kein Buch "
+                       "wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die Tabelle "
+                       "erneut als Text exportieren, mit dem Feldtrenner Tabulator. [keine-spalte]\n",
+                       "\"Bestell-Nr\",\"Autor\",\"Titel\",\"Gewicht in g\"\r\n",
                        ""},
         ExportHintCase{"SemicolonAsSeparator",
                        kSettings,
                        "Bestell-Nr;Autor;Titel;Gewicht in g\r\n1;Ab;Eins;300\r\n",
-                       "tomedesk: e.txt Zeile 1: kein Spaltenname wird erkannt, denn die "
-                       "Namen sind mit \u201E;\u201C statt mit dem Tabulator getrennt; kein "
-                       "Buch wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die "
-                       "Tabelle erneut als Text exportieren, mit dem Feldtrenner Tabulator "
-                       "und leerem Texttrenner. [keine-spalte]\n",
+                       "tomedesk: e.txt Zeile 1: kein Spaltenname wird erkannt, denn die Namen "
+                       "sind mit \u201E;\u201C statt mit dem Tabulator getrennt; kein Buch "
+                       "wird gelistet und keine Datenzeile hochgeladen. Abhilfe: die Tabelle "
+                       "erneut als Text exportieren, mit dem Feldtrenner Tabulator. [keine-spalte]\n",
                        "Bestell-Nr;Autor;Titel;Gewicht in g\r\n",
                        ""},
-        // "Autor" in quotation marks is no author column: no row is uploaded.
-        ExportHintCase{"SomeHeaderNamesInQuotationMarks",
+        // "Autor without its closing quotation mark is no author column: no
+        // row is uploaded.
+        ExportHintCase{"HeaderNameWithAnUnclosedQuotationMark",
                        kSettings,
-                       "Bestell-Nr\t\"Autor\"\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n1\t"
-                       "Ab\tEins\t300\t1\t91\r\n",
-                       "tomedesk: e.txt Zeile 1: die Spalte \u201E\"Autor\"\u201C steht in "
-                       "Anf\u00FChrungszeichen und wird darum nicht erkannt. Abhilfe: die Tabelle "
-                       "erneut als Text exportieren, mit dem Feldtrenner Tabulator und leerem "
-                       "Texttrenner. [texttrenner]\ntomedesk: e.txt Zeile 1: der Kopfzeile fehlen die "
-                       "Spalten \u201EAutor\u201C (ohne sie kommt ihre Datenzeile nicht in die "
-                       "Ausgabedatei, denn hochgeladen werden nur Zeilen mit Autor), \u201EIhr Preis in "
-                       "Euro\u201C (ohne sie hat kein Buch einen Preis auf den Seiten, und die "
-                       "Statistik z\u00E4hlt \u201ESumme Euro\u201C 0.00, und die Kopfzeile kommt in "
-                       "die Ausgabedatei, denn nur eine Zeile mit \u201EIhr Preis in Euro\u201C in "
-                       "genau dieser Schreibung bleibt drau\u00DFen). Abhilfe: in der Kopfzeile der "
-                       "Tabelle jede dieser Spalten genau so nennen (oder anlegen und f\u00FCllen) und "
-                       "erneut exportieren. [fehlende-spalte]\n",
-                       "Bestell-Nr\t\"Autor\"\tTitel\tGewicht in g\tSparten-Nr.\t\n",
+                       "Bestell-Nr\t\"Autor\tTitel\tGewicht in g\tSparten-Nr.\tID\r\n1\tAb\t"
+                       "Eins\t300\t1\t91\r\n",
+                       "tomedesk: e.txt Zeile 1: der Kopfzeile fehlen die Spalten \u201EAutor\u201C "
+                       "(gemeint ist wohl \u201E\"Autor\u201C; ohne sie kommt ihre Datenzeile "
+                       "nicht in die Ausgabedatei, denn hochgeladen werden nur Zeilen mit "
+                       "Autor), \u201EIhr Preis in Euro\u201C (ohne sie hat kein Buch einen "
+                       "Preis auf den Seiten, und die Statistik z\u00E4hlt \u201ESumme Euro\u201C "
+                       "0.00, und die Kopfzeile kommt in die Ausgabedatei, denn nur eine Zeile "
+                       "mit \u201EIhr Preis in Euro\u201C in genau dieser Schreibung bleibt "
+                       "drau\u00DFen). Abhilfe: in der Kopfzeile der Tabelle jede dieser Spalten "
+                       "genau so nennen (oder anlegen und f\u00FCllen) und erneut exportieren. "
+                       "[fehlende-spalte]\ntomedesk: e.txt: 1 Feld beginnt mit einem Anf\u00FChrungszeichen,"
+                       " steht aber nicht so in Anf\u00FChrungszeichen, wie eine Tabelle sie "
+                       "setzt (eines am Ende, jedes dazwischen verdoppelt), etwa \u201E\"Autor\u201C "
+                       "(Zeile 1); ein solches Feld kommt mit allen Anf\u00FChrungszeichen "
+                       "so, wie es steht, in die Ausgabedatei und die Seiten. Abhilfe: die "
+                       "Zelle in der Tabelle berichtigen (etwa \u201E\u2026\u201C statt der "
+                       "\u00E4u\u00DFeren Anf\u00FChrungszeichen schreiben) und die Tabelle "
+                       "erneut als Text speichern. [texttrenner]\n",
+                       "Bestell-Nr\t\"Autor\tTitel\tGewicht in g\tSparten-Nr.\t\n",
                        "   1. 1 Eins\r\n"},
         ExportHintCase{"NoKnownColumnName",
                        kSettings,
@@ -185,19 +191,63 @@ INSTANTIATE_TEST_SUITE_P(
                        "in g, ID und Sparten-Nr. (siehe man tomedesk). [keine-spalte]\n",
                        "Nr\tName\r\n",
                        ""},
-        ExportHintCase{"DataFieldInQuotationMarks",
+        // Only a spreadsheet's quoting is read as the cell's text; a field that
+        // begins with a quotation mark in any other form reaches the files as
+        // it stands.
+        ExportHintCase{"QuotationMarksNoSpreadsheetWrites",
                        kSettings,
                        "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
-                       "1\tAb\t\"Der \"\"gro\u00DFe\"\" Atlas\"\t300\t5,00\t91\t1\r\n2\tCd\t"
-                       "Der \"kleine\" Atlas\t300\t5,00\t92\t1\r\n",
-                       "tomedesk: e.txt: 1 Feld steht in Anf\u00FChrungszeichen, etwa \u201E\"Der "
-                       "\"\"gro\u00DFe\"\" Atlas\"\u201C (Zeile 2); die Anf\u00FChrungszeichen "
-                       "kommen so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: "
-                       "die Tabelle mit leerem Texttrenner exportieren. [texttrenner]\n",
-                       "1\tAb\t\"Der \"\"gro\u00DFe\"\" Atlas\"\t360\t5,00\t1\r\n2\tCd\tDer "
-                       "\"kleine\" Atlas\t360\t5,00\t1\r\n",
-                       "   1. 1 \"Der \"\"gro\u00DFe\"\" Atlas\"\r\n   2. 2 Der \"kleine\" "
-                       "Atlas\r\n"},
+                       "1\tAb\t\"Der \"gro\u00DFe\" Atlas\"\t300\t5,00\t91\t1\r\n2\t\"Cd\t"
+                       "Der \"kleine\" Atlas\t300\t5,00\t92\t1\r\n3\tEf\t\"Der \"\"dritte\"\" "
+                       "Atlas\"\t300\t5,00\t93\t1\r\n",
+                       "tomedesk: e.txt: 2 Felder beginnen mit einem Anf\u00FChrungszeichen, "
+                       "stehen aber nicht so in Anf\u00FChrungszeichen, wie eine Tabelle sie "
+                       "setzt (eines am Ende, jedes dazwischen verdoppelt), etwa \u201E\"Der "
+                       "\"gro\u00DFe\" Atlas\"\u201C (Zeilen 2, 3); ein solches Feld kommt "
+                       "mit allen Anf\u00FChrungszeichen so, wie es steht, in die Ausgabedatei "
+                       "und die Seiten. Abhilfe: die Zelle in der Tabelle berichtigen (etwa "
+                       "\u201E\u2026\u201C statt der \u00E4u\u00DFeren Anf\u00FChrungszeichen "
+                       "schreiben) und die Tabelle erneut als Text speichern. [texttrenner]\n",
+                       "1\tAb\t\"Der \"gro\u00DFe\" Atlas\"\t360\t5,00\t1\r\n2\t\"Cd\tDer "
+                       "\"kleine\" Atlas\t360\t5,00\t1\r\n3\tEf\tDer \"dritte\" Atlas\t360\t"
+                       "5,00\t1\r\n",
+                       "   1. 1 \"Der \"gro\u00DFe\" Atlas\"\r\n   2. 2 Der \"kleine\" Atlas\r\n"
+                       "   3. 3 Der \"dritte\" Atlas\r\n"},
+        // A cell holding a line break, as Excel writes it: the cell's hint tells
+        // of its LF, the line ends' hint of the row that an LF alone ends; the
+        // field that ran on past the LF is read as it stands.
+        ExportHintCase{"LineBreakInAQuotedCell",
+                       kSettings,
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
+                       "1\tAb\t\"Zeile eins\nZeile zwei\"\t300\t5,00\t91\t1\r\n2\tCd\tZwei\t"
+                       "300\t5,00\t92\t1\n3\tEf\tDrei\t300\t5,00\t93\t1\r\n",
+                       "tomedesk: e.txt Zeile 2: eine Zelle enth\u00E4lt "
+                       "einen Zeilenumbruch (in Anf\u00FChrungszeichen, wie Excel und LibreOffice "
+                       "Calc ihn schreiben), an dem die Zeile endet: ihr Buch wird nicht gelistet, "
+                       "und die Felder nach dem Umbruch landen in einer eigenen Zeile in falschen "
+                       "Spalten. Abhilfe: keinen Zeilenumbruch in einer Zelle; etwa in Excel "
+                       "oder LibreOffice Calc den Zeilenumbruch in der Zelle durch ein Leerzeichen "
+                       "ersetzen und die Tabelle erneut als Text speichern. [zeilenumbruch-in-zelle]\n"
+                       "tomedesk: e.txt: 1 gelistetes Buch hat eine leere ID und darum keinen "
+                       "Bestell-Link: Bestell-Nr. \"Zeile einsZeile zwei\" (Zeile 3); bookindx.htm "
+                       "zeigt dann nur die Bestell-Nr ohne Link, booklink.lin einen Hinweis "
+                       "statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die Spalte "
+                       "\u201EID\u201C eintragen. [leere-id]\n"
+                       "tomedesk: 1 Preis ohne Komma z\u00E4hlt als 9999.99 in der Statistik "
+                       "und in booklink.lin: Bestell-Nr. \"Zeile einsZeile zwei\" (e.txt). "
+                       "Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als "
+                       "12. Abhilfe: die Spalte \u201EIhr Preis in Euro\u201C als Zahl mit "
+                       "zwei Nachkommastellen formatieren (in LibreOffice Calc: Format, Zellen, "
+                       "Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in Excel: Zellen formatieren, "
+                       "Zahl, Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern "
+                       "\u201EZellinhalte wie angezeigt speichern\u201C angekreuzt lassen. "
+                       "[preis-ohne-komma]\ntomedesk: e.txt Zeile 4 endet "
+                       "mit LF ohne CR: eine solche Zeile wird nicht gelistet und l\u00E4uft "
+                       "in die n\u00E4chste hinein, deren Bestell-Nr. dann etwa 13 lautet. "
+                       "Abhilfe: unix2dos -F e.txt [zeilenenden]\n",
+                       "1\tAb\t\n\"Zeile einsZeile zwei\"\t300\t5,00\t109\t1\r\n2\tCd\tZwei\t"
+                       "360\t5,00\t\n13\tEf\tDrei\t360\t5,00\t1\r\n",
+                       "   1. \"Zeile einsZeile zwei\" 5,00\r\n   2. 13 Drei\r\n"},
         ExportHintCase{"NoAuthorColumn",
                        kSettings,
                        "Bestell-Nr\tTitel\tGewicht in g\tIhr Preis in Euro\tID\tSparten-Nr.\r\n"
@@ -285,33 +335,32 @@ INSTANTIATE_TEST_SUITE_P(
                        "   1. 1 G\u00E4rten\r\n"},
         ExportHintCase{"SlipsInRowOrder",
                        kSettings,
-                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n"
-                       "1\tAb\t\"Ein \"\"A\"\"\"\t300\t5,00\t91\r\n2\tCd\tG\xE4rten\t300\t"
-                       "5,00\t\r\n3\tEf\tDrei\t300\t5,00\t93",
+                       "Bestell-Nr\tAutor\tTitel\tGewicht in g\tIhr Preis in Euro\tID\r\n1\t"
+                       "Ab\t\"Ein \"A\"\"\t300\t5,00\t91\r\n2\tCd\tG\u00E4rten\t300\t5,00\t"
+                       "\r\n3\tEf\tDrei\t300\t5,00\t93",
                        "tomedesk: e.txt Zeile 1: der Kopfzeile fehlt die Spalte \u201ESparten-Nr.\u201C "
                        "(ohne sie fehlen 2 gez\u00E4hlte B\u00FCcher in der Statistik unter "
-                       "\u201EAnzahl Buecher\u201C bei \u201EAlle Buecher\u201C, denn dort z\u00E4hlen "
-                       "die Felder dieser Spalte). Abhilfe: in der Kopfzeile der Tabelle die Spalte "
-                       "genau so nennen (oder anlegen und f\u00FCllen) und erneut exportieren. "
-                       "[fehlende-spalte]\ntomedesk: e.txt: 1 Feld steht in Anf\u00FChrungszeichen, "
-                       "etwa \u201E\"Ein \"\"A\"\"\"\u201C (Zeile 2); die Anf\u00FChrungszeichen kommen "
-                       "so, wie sie stehen, in die Ausgabedatei und die Seiten. Abhilfe: die Tabelle "
-                       "mit leerem Texttrenner exportieren. [texttrenner]\ntomedesk: e.txt: 1 "
-                       "gelistetes Buch hat eine leere ID und darum keinen Bestell-Link: Bestell-Nr. 2 "
-                       "(Zeile 3); bookindx.htm zeigt dann nur die Bestell-Nr ohne Link, booklink.lin "
-                       "einen Hinweis statt des Links. Abhilfe: die Buch-ID des Marktplatzes in die "
-                       "Spalte \u201EID\u201C eintragen. [leere-id]\ntomedesk: e.txt Zeile 3: "
-                       "\u201EG\\xE4rten\u201C hat Bytes \u00FCber 127, die kein UTF-8 sind: die Datei "
-                       "ist als Windows-1252 (Latin-1) gespeichert, und ihre Titel erscheinen im "
-                       "Terminal und auf einer UTF-8-Webseite falsch. Abhilfe: iconv -f WINDOWS-1252 -t "
-                       "UTF-8 e.txt > e-utf8.txt und dann e-utf8.txt in liste.txt eintragen, oder beim "
-                       "Speichern den Zeichensatz \u201EUnicode (UTF-8)\u201C w\u00E4hlen. "
-                       "[kein-utf8]\ntomedesk: e.txt Zeile 4: die letzte Zeile endet ohne CR LF und "
-                       "wird darum weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: printf "
-                       "'\\r\\n' >> e.txt [letzte-zeile]\n",
-                       "1\tAb\t\"Ein \"\"A\"\"\"\t360\t5,00\t\n2\tCd\tG\xE4rten\t360\t5,00\t"
+                       "\u201EAnzahl Buecher\u201C bei \u201EAlle Buecher\u201C, denn dort "
+                       "z\u00E4hlen die Felder dieser Spalte). Abhilfe: in der Kopfzeile der "
+                       "Tabelle die Spalte genau so nennen (oder anlegen und f\u00FCllen) "
+                       "und erneut exportieren. [fehlende-spalte]\ntomedesk: e.txt: 1 Feld "
+                       "beginnt mit einem Anf\u00FChrungszeichen, steht aber nicht so in Anf\u00FChrungszeichen,"
+                       " wie eine Tabelle sie setzt (eines am Ende, jedes dazwischen verdoppelt), "
+                       "etwa \u201E\"Ein \"A\"\"\u201C (Zeile 2); ein solches Feld kommt mit "
+                       "allen Anf\u00FChrungszeichen so, wie es steht, in die Ausgabedatei "
+                       "und die Seiten. Abhilfe: die Zelle in der Tabelle berichtigen (etwa "
+                       "\u201E\u2026\u201C statt der \u00E4u\u00DFeren Anf\u00FChrungszeichen "
+                       "schreiben) und die Tabelle erneut als Text speichern. [texttrenner]\n"
+                       "tomedesk: e.txt: 1 gelistetes Buch hat eine leere ID und darum keinen "
+                       "Bestell-Link: Bestell-Nr. 2 (Zeile 3); bookindx.htm zeigt dann nur "
+                       "die Bestell-Nr ohne Link, booklink.lin einen Hinweis statt des Links. "
+                       "Abhilfe: die Buch-ID des Marktplatzes in die Spalte \u201EID\u201C "
+                       "eintragen. [leere-id]\ntomedesk: e.txt Zeile 4: die letzte Zeile endet "
+                       "ohne CR LF und wird darum weder gelistet noch in die Ausgabedatei "
+                       "geschrieben. Abhilfe: printf '\\r\\n' >> e.txt [letzte-zeile]\n",
+                       "1\tAb\t\"Ein \"A\"\"\t360\t5,00\t\n2\tCd\tG\u00E4rten\t360\t5,00\t"
                        "\n",
-                       "   1. 1 \"Ein \"\"A\"\"\"\r\n   2. 2 G\xE4rten\r\n"}),
+                       "   1. 1 \"Ein \"A\"\"\r\n   2. 2 G\u00E4rten\r\n"}),
     [](const testing::TestParamInfo<ExportHintCase>& info) { return info.param.name; });
 
 }  // namespace

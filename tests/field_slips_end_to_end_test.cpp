@@ -128,13 +128,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "davor mit einer Zahl beginnt. Abhilfe: das Gewicht in Gramm in die Spalte "
                   "\u201EGewicht in g\u201C eintragen. [gewicht-0]\n",
                   "1001\tAb\tEins\tgut\t360\t5,00\tx\t1\r\n1002\tCd\tZwei\t3\t360\t6,00\tx\t1\r\n1003\tEf\tDrei\tsehr\t0\t6,00\tx\t1\r\n",
-                  ""}
+                  ""},
+    // Each price slip has its rows and its own cure, and stands at the row of
+    // its first price, after the condition of an earlier row; a sold
+    // book's price field is no price.
+    FieldSlipCase{"PriceSlipsEachWithItsCureInRowOrder", kSettings,
+                  kHeader + "1001\tAb\tEins\t2\t300\t5,00\tx\t91\t1\r\n1002\tCd\tZwei\t2\t300\t6,00\tx\t92\t1\r\n"
+                            "1003\tEf\tDrei\t2\t300\t7,00\tx\t93\t1\r\n1004\tGh\tVier\tgut\t300\t8,00\tx\t94\t1\r\n"
+                            "1005\tIj\tFuenf\t2\t300\t12.50\tx\t95\t1\r\n1006\tKl\tSechs\t2\t300\t8\tx\t96\t1\r\n"
+                            "1007\tMn\tSieben\t2\t300\t\tx\t97\t1\r\n1008\tOp\tAcht\t2\t300\tverkauft\tx\t98\t1\r\n",
+                  "tomedesk: e.txt: Zeile 5 hat in \u201EZustand\u201C keinen Code 1 bis 4, etwa \u201Egut\u201C, und kommt "
+                  "so in die Ausgabedatei; der Marktplatz nimmt nur die Codes 1 bis 4. Abhilfe: den Zustand als Code "
+                  "schreiben (1 Fast wie neu, 2 Guter Zustand, 3 Zufriedenstellend, 4 Abgenutzt), ein Gewicht dahinter "
+                  "als \u201E2 - 350 g\u201C. [zustand-kein-code]\n"
+                  "tomedesk: 1 Preis mit Dezimalpunkt statt Komma z\u00E4hlt als 9999.99 in der Statistik und in "
+                  "booklink.lin: Bestell-Nr. 1005 (e.txt), etwa \u201E12.50\u201C; die \u00FCbrigen Preise haben ein "
+                  "Komma. Eine solche Zelle ist Text, den kein Zahlenformat \u00E4ndert. Abhilfe: den Preis mit Komma neu "
+                  "eintippen (etwa 7,50). [preis-ohne-komma]\n"
+                  "tomedesk: 1 Preis ohne Komma z\u00E4hlt als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
+                  "1006 (e.txt). Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: die "
+                  "Spalte \u201EIhr Preis in Euro\u201C als Zahl mit zwei Nachkommastellen formatieren (in LibreOffice "
+                  "Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in Excel: Zellen formatieren, "
+                  "Zahl, Dezimalstellen 2), die Preise mit Komma eintippen und beim Speichern \u201EZellinhalte wie "
+                  "angezeigt speichern\u201C angekreuzt lassen. [preis-ohne-komma]\n"
+                  "tomedesk: 1 gelistetes Buch hat keinen Preis: Bestell-Nr. 1007 (e.txt); es kommt ohne Preis in die "
+                  "Ausgabedatei, booklink.lin zeigt keinen, und die Statistik z\u00E4hlt es mit 0.00 Euro. Abhilfe: den "
+                  "Preis mit Komma in die Spalte \u201EIhr Preis in Euro\u201C eintragen, etwa 12,50. [preis-leer]\n",
+                  "", ""}
         ),
     [](const testing::TestParamInfo<FieldSlipCase>& info) { return info.param.name; });
 
-// The real exports of LibreOffice Calc (tests/fixtures/calc), after
-// unix2dos: prices typed into cells without a number format, and saved
-// under an English locale with and without the two-decimal format.
+// The real exports of LibreOffice Calc (tests/fixtures/calc), with the LF
+// line ends Calc writes: prices typed into cells without a number format,
+// and saved under an English locale with and without the two-decimal
+// format. The sold book's price field (row 1008) is no price.
 struct CalcCase {
   const char* fixture;
   std::string hints;
@@ -148,7 +175,7 @@ TEST_P(CalcPriceTest, NamesTheCellFormatOrTheLocale) {
   const CalcCase& c = GetParam();
   std::string saved = ReadFile(std::string(TOMEDESK_SOURCE_DIR "/tests/fixtures/calc/") + c.fixture + ".txt");
   TempDir dir;
-  e2e::RunResult run = RunOver(dir, kSettings, Replaced(saved, "\n", "\r\n"));
+  e2e::RunResult run = RunOver(dir, kSettings, saved);
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Errors, c.hints);
 }
@@ -157,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     Calc, CalcPriceTest,
     testing::Values(
     CalcCase{"de-ohne-format",
-             "tomedesk: 4 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
-             "booklink.lin: Bestell-Nr. 1002 (e.txt), 1004 (e.txt), 1006 (e.txt), 1008 (e.txt). "
+             "tomedesk: 3 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
+             "booklink.lin: Bestell-Nr. 1002 (e.txt), 1004 (e.txt), 1006 (e.txt). "
              "Eine Zelle ohne Zahlenformat speichert ein eingetipptes 12,00 als 12. Abhilfe: die "
              "Spalte \u201EIhr Preis in Euro\u201C als Zahl mit zwei Nachkommastellen formatieren "
              "(in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2; in "
@@ -166,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
              "und beim Speichern \u201EZellinhalte wie angezeigt speichern\u201C angekreuzt "
              "lassen. [preis-ohne-komma]\n"},
     CalcCase{"en-ohne-format",
-             "tomedesk: 8 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
+             "tomedesk: 7 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
              "booklink.lin: Bestell-Nr. 1001 (e.txt), 1002 (e.txt), 1003 (e.txt), 1004 (e.txt), "
-             "1005 (e.txt) und 3 weitere. Kein Preis hat ein Komma, aber 4 haben einen "
+             "1005 (e.txt) und 2 weitere. Kein Preis hat ein Komma, aber 4 haben einen "
              "Dezimalpunkt (etwa \u201E12.5\u201C): die Tabelle wurde unter einer englischen "
              "Spracheinstellung gespeichert. Abhilfe: in LibreOffice Calc die Spalte \u201EIhr "
              "Preis in Euro\u201C unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit "
@@ -178,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
              "Nachkommastellen formatieren) und beim Speichern \u201EZellinhalte wie angezeigt "
              "speichern\u201C angekreuzt lassen. [preis-ohne-komma]\n"},
     CalcCase{"en-zwei-dezimalen",
-             "tomedesk: 8 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
+             "tomedesk: 7 Preise ohne Komma z\u00E4hlen als 9999.99 in der Statistik und in "
              "booklink.lin: Bestell-Nr. 1001 (e.txt), 1002 (e.txt), 1003 (e.txt), 1004 (e.txt), "
-             "1005 (e.txt) und 3 weitere. Kein Preis hat ein Komma, aber 8 haben einen "
+             "1005 (e.txt) und 2 weitere. Kein Preis hat ein Komma, aber 7 haben einen "
              "Dezimalpunkt (etwa \u201E12.50\u201C): die Tabelle wurde unter einer englischen "
              "Spracheinstellung gespeichert. Abhilfe: in LibreOffice Calc die Spalte \u201EIhr "
              "Preis in Euro\u201C unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit "
