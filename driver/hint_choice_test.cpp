@@ -1192,8 +1192,8 @@ const std::vector<HintCase> kExportCases = {
        Header(n, kFullHeader);
        Row(n, 2);
        // A Windows-1252 tomedesk.inp: € and ™ are no characters of code page 850.
-       NoteConditionLacking(n.Export, "Gebraucht \x80 \x99 \x80. ", {CodePage::kWindows1252, CodePage::kWindows1252, false},
-                            CodePage::kCp850);
+       NoteConditionLacking(n.Export, "Gebraucht \x80 \x99 \x80. ",
+                            {CodePage::kWindows1252, CodePage::kWindows1252, false}, CodePage::kCp850);
        End(n, style);
      },
      "tomedesk: herbst.txt ist im Zeichensatz „850“ gespeichert, dem die Zeichen „€ ™“ aus zustand= in "

@@ -57,8 +57,9 @@ void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const 
   const HtmlLine html{export_coding, buffers.Line};
   HtmlText order_number = html.RowText(row.OrderNumber);
   if (!settings.LargePictureBase.empty()) {
-    WriteHtmlPieces(channels, kEntryLines, 1, html, "<a href=", q, SettingText(settings.LargePictureBase, buffers.LargePictureBase),
-                    order_number, ".jpg", q, " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
+    WriteHtmlPieces(channels, kEntryLines, 1, html, "<a href=", q,
+                    SettingText(settings.LargePictureBase, buffers.LargePictureBase), order_number, ".jpg", q,
+                    " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
   }
   if (row.BookId.empty()) {
     WriteHtmlPieces(channels, kEntryLines, 3, html, order_number);

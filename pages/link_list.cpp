@@ -91,8 +91,8 @@ void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, co
     WriteBlockLine(channels, kRecordLines, 6, "&nbsp;");
   } else {
     std::string_view gap = row.ShortInfo.empty() ? "" : " ";
-    WriteFontCell(channels, html, 6, "-2", SettingText(settings.ConditionPrefix, buffers.ConditionPrefix), name, gap,
-                  html.RowText(row.ShortInfo));
+    WriteFontCell(channels, html, 6, "-2", SettingText(settings.ConditionPrefix, buffers.ConditionPrefix), name,
+                  gap, html.RowText(row.ShortInfo));
   }
   // Unlike the two cells above, a cell of blanks alone is still written here.
   BuildValuesText(row, cell);

@@ -126,7 +126,8 @@ void WriteHtmlPieces(ChannelTable& channels, const PageBlock& block, int line, c
   char* out = html.Buffer.data();
   bool utf8_page = html.Utf8Page();
   ((out = PutHtmlPiece(out, pieces, utf8_page)), ...);
-  WriteBlockLine(channels, block, line, std::string_view(html.Buffer.data(), static_cast<std::size_t>(out - html.Buffer.data())));
+  auto written = static_cast<std::size_t>(out - html.Buffer.data());
+  WriteBlockLine(channels, block, line, std::string_view(html.Buffer.data(), written));
 }
 
 // The affiliate network's click address, the same in both page headers:

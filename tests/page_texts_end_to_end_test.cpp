@@ -143,7 +143,8 @@ TEST_P(ConditionPrefixTest, GoesIntoTheUploadInTheExportsCodePage) {
   const ConditionCase& c = GetParam();
   TempDir dir;
   e2e::RunResult run = RunOver(dir, Settings(c.settings_condition),
-                               kHeader + "1001\tMuster\t" + c.title + "\t2\t300\t5,00\t" + c.short_info + "\t91\t4\r\n");
+                               kHeader + "1001\tMuster\t" + c.title + "\t2\t300\t5,00\t" + c.short_info +
+                                   "\t91\t4\r\n");
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Files.at("00001.txt"),
             "1001\tMuster\t" + c.title + "\t2\t360\t5,00\t" + c.upload_short_info + "\t4\r\n");
