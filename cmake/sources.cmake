@@ -18,6 +18,7 @@ set(TOMEDESK_CORE_SOURCES
   driver/run.cpp
   driver/settings_reader.cpp
   pages/book_listing.cpp
+  pages/html_text.cpp
   pages/index_page.cpp
   pages/link_list.cpp
   pages/page_text.cpp

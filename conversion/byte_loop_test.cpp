@@ -27,7 +27,7 @@ const std::string kExampleRows =
 using ByteLoopTest = ExportTest;
 
 TEST_F(ByteLoopTest, WorkedExampleKeepsOneRowOf98Bytes) {
-  state_.Settings.ConditionPrefix = "Gepflegt. ";
+  state_.List.ExportConditionPrefix = "Gepflegt. ";
   std::string upload = Convert(kExampleHeader + kExampleRows);
   EXPECT_EQ(upload,
             "101\tMuster, Anna\tGedichte\t2\t120x190x20 mm (BxHxT)\t420\t12,50\t"

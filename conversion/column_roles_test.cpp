@@ -123,7 +123,7 @@ class BlankFieldCases : public ::testing::TestWithParam<BlankCase> {};
 TEST_P(BlankFieldCases, BlankFieldIsHandledOnlyUnderTheExactName) {
   const BlankCase& c = GetParam();
   RunState state;
-  state.Settings.ConditionPrefix = "Gepflegt. ";
+  state.List.ExportConditionPrefix = "Gepflegt. ";
   EndFields(state, {"Zustand", c.column});
   StartDataRows(state);
   EndFields(state, {"2 - 350 g", c.field});

@@ -69,7 +69,7 @@ void HandleColumnField(RunState& state, ColumnRole role) {
     case ColumnRole::kOrderNumber: return HandleOrderNumber(field, row);
     case ColumnRole::kWeight: return HandleWeight(field, row);
     case ColumnRole::kBookId: state.Loop.DropField = HandleBookId(field, row); return;
-    case ColumnRole::kShortInfo: return HandleShortInfo(field, row, state.Settings.ConditionPrefix);
+    case ColumnRole::kShortInfo: return HandleShortInfo(field, row, state.List.ExportConditionPrefix);
     case ColumnRole::kAuthor:
     case ColumnRole::kPublisher:
     case ColumnRole::kYear:

@@ -60,8 +60,9 @@ void HandleWeight(std::string& field, RowSlots& row);
 // in any letter case, which stays as an empty field.
 bool HandleBookId(std::string& field, RowSlots& row);
 
-// "kurzinfo": the field gets prefix (ConditionPrefix) in front exactly
-// once; RowShortInfo holds it without the prefix.
+// "kurzinfo": the field gets prefix (ExportConditionPrefix, the condition
+// text in the export's code page) in front exactly once; RowShortInfo
+// holds it without the prefix.
 void HandleShortInfo(std::string& field, RowSlots& row, std::string_view prefix);
 
 #endif  // TOMEDESK_CONVERSION_FIELD_HANDLERS_H_

@@ -34,7 +34,7 @@ class SlotCases : public ::testing::TestWithParam<SlotCase> {};
 TEST_P(SlotCases, RewritesTheFieldAndFillsItsSlot) {
   const SlotCase& c = GetParam();
   RunState state;
-  state.Settings.ConditionPrefix = "Gepflegt. ";
+  state.List.ExportConditionPrefix = "Gepflegt. ";
   ConvertRow(state, {c.column}, {c.field});
   EXPECT_EQ(state.Loop.LineText, c.upload);
   EXPECT_EQ(state.Row.*c.slot, c.slot_value);
@@ -182,11 +182,11 @@ TEST(ShortInfoHandler, EmptyPrefixLeavesTheFieldAsRead) {
 
 TEST(ShortInfoHandler, PrefixThatMakesTheFieldTooLongEndsTheRun) {
   RunState state;
-  state.Settings.ConditionPrefix = "Gepflegt. ";
+  state.List.ExportConditionPrefix = "Gepflegt. ";
   EndFields(state, {"Kurzinfo"});
   StartDataRows(state);
   // The field with its prefix and its TAB just fits into the row.
-  std::string field(kMaxTextLength - state.Settings.ConditionPrefix.size() - 1, 'a');
+  std::string field(kMaxTextLength - state.List.ExportConditionPrefix.size() - 1, 'a');
   EndFields(state, {field});
   EXPECT_EQ(state.Loop.LineText.size(), kMaxTextLength);
 

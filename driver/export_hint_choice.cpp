@@ -270,10 +270,6 @@ void FieldHints(const ExportScene& s) {
     s.Add(n.ListedZeroWeights.First.front(), HintId::kListedWeightZero, RowsOf(n.ListedZeroWeights, s.Style));
   }
   if (n.SoldLike.Count > 0) FieldHint(s, HintId::kSoldWithMore, n.SoldLike, {s.QuotedText("feld", n.FirstSoldLike)});
-  if (n.MarkupTexts.Count > 0) {
-    FieldHint(s, n.MarkupInAlt ? HintId::kMarkupInAlt : HintId::kMarkupInTexts, n.MarkupTexts,
-              {s.QuotedText("feld", n.FirstMarkupText)});
-  }
 }
 
 void ContentHints(const ExportScene& s) {
@@ -318,6 +314,11 @@ void ChooseHintsOf(const ExportNotes& n, const std::string& disk_name, const Fil
   if (n.Utf16.Any()) s.Add(0, HintId::kUtf16Damage, Utf16DamageValues(n.Name, n.Utf16, list_coding));
   // Marketplaces read Windows-1252 and UTF-8, which need no hint.
   if (n.Coding.Page == CodePage::kCp850) s.Add(0, HintId::kCodePage850, {});
+  if (n.ConditionLackingCount > 0) {
+    s.Add(0, HintId::kConditionLacking,
+          {Quoted("zeichensatz", CodePageName(n.ConditionPage)), Number("anzahl", n.ConditionLackingCount),
+           Quoted("zeichen", n.ConditionLacking), Quoted("zustand", n.ConditionText)});
+  }
   LineEndHints(s);
   if (LineEndsBroken(n.LineEnds)) return;
   ContentHints(s);

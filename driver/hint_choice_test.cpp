@@ -82,7 +82,7 @@ struct Book {
   std::string Number = "1001", Title = "Die Blechtrommel", Author = "Grass";
   bool Counted = true;
   bool Sold = false, PriceEmpty = false;
-  bool WithoutId = false, WithoutUser = false, InAlt = false;
+  bool WithoutId = false, WithoutUser = false;
   std::string Weight = "350", UploadWeight = "350";
   std::string Line = "1001\tGrass\tDie Blechtrommel\t350\t12,00\t7\t12\t";
 };
@@ -92,7 +92,7 @@ void Row(RunNotes& n, std::int64_t row, const Book& b = {}) {
   NoteSeparator(n, 'x', '\r', row_number);
   if (b.Counted) {
     NoteCountedRow(n, row, b.Number, b.Sold, b.PriceEmpty);
-    NoteListedBook(n, row, b.Number, b.Title, b.Author, b.WithoutId, b.WithoutUser, b.InAlt);
+    NoteListedBook(n, row, b.Number, b.WithoutId, b.WithoutUser);
   } else {
     NoteRowNotCounted(n.Export, row, b.Number, !b.Title.empty() || !b.Author.empty());
   }
@@ -318,7 +318,7 @@ const std::vector<HintCase> kSettingsAndListCases = {
      "zeilenumbruch-in-zelle, codepage-850, kein-utf8, utf-16, letzte-zeile, preis-ohne-komma, "
      "kopfzeile-hochgeladen, preisname-in-zeile, gross-kleinschreibung, gewicht-vor-zustand, "
      "fehlende-spalte, preis-leer, gramm-ohne-leerzeichen, gewicht-0, verkauft-mit-zusatz, "
-     "html-zeichen, zustand-kein-code, zustand-strich. "
+     "zustand-kein-code, zustand-strich, zustand-zeichen. "
      "[hinweise-aus]"},
     {"more-unknown-keys", {HintId::kMoreUnknownKeys}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
@@ -350,7 +350,7 @@ const std::vector<HintCase> kSettingsAndListCases = {
     {"no-user-id", {HintId::kNoUserId}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        ReadSettingsAndList(n, 1);
-       for (int row = 2; row <= 4; ++row) NoteListedBook(n, row, "1001", "Titel", "Autor", false, true);
+       for (int row = 2; row <= 4; ++row) NoteListedBook(n, row, "1001", false, true);
      },
      "tomedesk: tomedesk.inp setzt kein user=: in booklink.lin steht darum bei jedem der 3 gelisteten "
      "Bücher „Keine User-ID in tomedesk.inp angegeben (User=)“ statt des Bestell-Links, und die "
@@ -359,7 +359,7 @@ const std::vector<HintCase> kSettingsAndListCases = {
     {"no-user-id-check", {HintId::kNoUserId}, kCheck,
      [](RunNotes& n, HintSurroundings&, const HintStyle&) {
        ReadSettingsAndList(n, 1);
-       NoteListedBook(n, 2, "1001", "Titel", "Autor", false, true);
+       NoteListedBook(n, 2, "1001", false, true);
      },
      "tomedesk: tomedesk.inp setzt kein user=: in booklink.lin stünde darum beim gelisteten Buch „Keine "
      "User-ID in tomedesk.inp angegeben (User=)“ statt des Bestell-Links, und die Bestell-Links in "
@@ -574,10 +574,10 @@ void DoubleCarriageReturn(RunNotes& n) {
   Row(n, 2);
   NoteSeparator(n, 'x', '\r', 2);
   NoteCountedRow(n, 3, "1002", false, false);
-  NoteListedBook(n, 3, "1002", "Titel", "Autor", false, false);
+  NoteListedBook(n, 3, "1002", false, false);
   NoteSeparator(n, '\r', '\r', 2);
   NoteCountedRow(n, 3, "1002", false, false);
-  NoteListedBook(n, 3, "1002", "Titel", "Autor", false, false);
+  NoteListedBook(n, 3, "1002", false, false);
   NoteSeparator(n, '\r', '\n', 2);
   NoteRowEnd(n.Export);
   Row(n, 4, {.Number = "1003"});
@@ -1207,28 +1207,20 @@ const std::vector<HintCase> kExportCases = {
      "etwa „verkauft 3.5.“ (Zeile 2); als verkauft gilt nur ein Feld, in dem allein „verkauft“ steht, "
      "darum werden diese Bücher gelistet und in die Ausgabedatei geschrieben. Abhilfe: in ein Feld des "
      "verkauften Buchs nur „verkauft“ schreiben (ein Datum in eine eigene Spalte). [verkauft-mit-zusatz]"},
-    {"markup-in-texts", {HintId::kMarkupInTexts}, kLinux,
+    {"condition-lacking", {HintId::kConditionLacking}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
        Header(n, kFullHeader);
-       Row(n, 2, {.Title = "Krieg & Frieden", .Author = "Tolstoi"});
+       Row(n, 2);
+       // A Windows-1252 tomedesk.inp: € and ™ are no characters of code page 850.
+       NoteConditionLacking(n.Export, "Gebraucht \x80 \x99 \x80. ",
+                            {CodePage::kWindows1252, CodePage::kWindows1252, false}, CodePage::kCp850);
        End(n, style);
      },
-     "tomedesk: herbst.txt: Zeile 2 hat in Titel oder Autor ein < oder &, etwa „Krieg & Frieden“: "
-     "bookindx.htm und booklink.lin nehmen diese Zeichen als HTML, der Text dahinter kann fehlen oder "
-     "anders erscheinen. Abhilfe: in der Tabelle „und“ statt & schreiben und kein < verwenden. "
-     "[html-zeichen]"},
-    {"markup-in-alt", {HintId::kMarkupInAlt}, kLinux,
-     [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
-       Start(n);
-       Header(n, kFullHeader);
-       Row(n, 2, {.Title = "Der \"Zauberberg\"", .Author = "Mann", .InAlt = true});
-       End(n, style);
-     },
-     "tomedesk: herbst.txt: Zeile 2 hat in Titel oder Autor ein Anführungszeichen \", ein < oder ein &, "
-     "etwa „Der \"Zauberberg\"“: in booklink.lin endet das alt=\"…\" des Vorschaubilds am ersten "
-     "Anführungszeichen, und < und & nehmen bookindx.htm und booklink.lin als HTML. Abhilfe: in der "
-     "Tabelle „…“ statt \"…\" schreiben, „und“ statt & und kein <. [html-zeichen]"},
+     "tomedesk: herbst.txt ist im Zeichensatz „850“ gespeichert, dem die Zeichen „€ ™“ aus zustand= in "
+     "tomedesk.inp („Gebraucht € ™ €. “) fehlen: vor jeder Kurzinfo dieser Datei steht in der Ausgabedatei "
+     "dafür ein „?“. Abhilfe: in zustand= nur Zeichen schreiben, die „850“ kennt, oder die Tabelle mit dem "
+     "Zeichensatz „Unicode (UTF-8)“ speichern. [zustand-zeichen]"},
 };
 
 // ---------------------------------------------------------------------------

@@ -641,17 +641,6 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "Buch|{lauf:werden|würden} diese Bücher} gelistet und in die Ausgabedatei geschrieben. "
              "Abhilfe: in ein Feld des verkauften Buchs nur „verkauft“ schreiben (ein Datum in eine "
              "eigene Spalte)."},
-    {.Id = HintId::kMarkupInTexts, .Kind = "html-zeichen",
-     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in Titel oder Autor ein < "
-             "oder &, etwa {feld}{anzahl:| (Zeile {zeile})}: bookindx.htm und booklink.lin "
-             "{lauf:nehmen|nähmen} diese Zeichen als HTML, der Text dahinter kann fehlen oder anders "
-             "erscheinen. Abhilfe: in der Tabelle „und“ statt & schreiben und kein < verwenden."},
-    {.Id = HintId::kMarkupInAlt, .Kind = "html-zeichen",
-     .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in Titel oder Autor ein "
-             "Anführungszeichen \", ein < oder ein &, etwa {feld}{anzahl:| (Zeile {zeile})}: in booklink.lin "
-             "{lauf:endet|endete} das alt=\"…\" des Vorschaubilds am ersten Anführungszeichen, und "
-             "< und & {lauf:nehmen|nähmen} bookindx.htm und booklink.lin als HTML. Abhilfe: in der "
-             "Tabelle „…“ statt \"…\" schreiben, „und“ statt & und kein <."},
     {.Id = HintId::kConditionNotCode, .Kind = "zustand-kein-code",
      .Text = "{datei}: {anzahl:Zeile {zeilen} hat|Zeilen {zeilen} haben} in „Zustand“ keinen Code 1 "
              "bis 4, etwa {feld}{anzahl:| (Zeile {zeile})}, und {anzahl:{lauf:kommt|käme}|{lauf:kommen|kämen}} "
@@ -667,6 +656,12 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "ersetzen, etwa {richtig}, und die Autokorrektur dafür abschalten (in LibreOffice Calc: Extras, "
              "AutoKorrektur-Optionen, Optionen, „Striche ersetzen“; in Excel: Datei, Optionen, Dokumentprüfung, "
              "AutoKorrektur-Optionen)."},
+    {.Id = HintId::kConditionLacking, .Kind = "zustand-zeichen",
+     .Text = "{datei} ist im Zeichensatz {zeichensatz} gespeichert, dem {anzahl:das Zeichen|die Zeichen} "
+             "{zeichen} aus zustand= in tomedesk.inp ({zustand}) {anzahl:fehlt|fehlen}: vor jeder Kurzinfo "
+             "dieser Datei {lauf:steht|stünde} in der Ausgabedatei dafür ein „?“. Abhilfe: in zustand= nur "
+             "Zeichen schreiben, die {zeichensatz} kennt, oder die Tabelle mit dem Zeichensatz „Unicode "
+             "(UTF-8)“ speichern."},
 });
 
 // The table is indexed by the id: each entry stands at its own place.

@@ -171,10 +171,10 @@ enum class HintId {
   kGramsWithoutBlank,
   kListedWeightZero,
   kSoldWithMore,
-  kMarkupInTexts,
-  kMarkupInAlt,
   kConditionNotCode,
   kConditionDash,
+  // The condition text in an export's code page.
+  kConditionLacking,
 };
 
 struct HintEntry {

@@ -26,7 +26,9 @@ HintValues EveryPlace() {
                                  "was", "zeichen", "wohl", "spalten", "umstellen", "arten", "bekannt", "strich"}) {
     values.push_back(Piece(place, "P"));
   }
-  for (std::string_view place : {"feld", "schluessel", "trenner", "zahl", "traeger"}) values.push_back(Quoted(place, "q"));
+  for (std::string_view place : {"feld", "schluessel", "trenner", "zahl", "traeger", "zeichensatz", "zustand"}) {
+    values.push_back(Quoted(place, "q"));
+  }
   for (std::string_view place : {"nr", "spaltenname", "mantisse", "exponent"}) values.push_back(Shown(place, "s"));
   values.push_back(QuotedLine("zeilentext", "a=b", 3));
   for (std::string_view place : {"punkte", "hochzahl"}) values.push_back(Number(place, 2));

@@ -10,6 +10,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "text/byte_text.h"
+#include "text/code_page.h"
 #include "text/number_text.h"
 #include "text/numeric_model.h"
 
@@ -104,6 +105,22 @@ void KeepExportHints(RunState& state) {
   WaitForExportHints(state.Notes, std::move(disk_name), StyleOf(state.Mode));
 }
 
+// The condition text goes in front of every short description of the
+// export in the export's code page, so that no row mixes two; an export
+// of ASCII alone takes it as it stands. Returns how many characters the
+// export's code page lacks, which are written as "?".
+std::int64_t SetExportConditionPrefix(RunState& state) {
+  const std::string& prefix = state.Settings.ConditionPrefix;
+  const FileCoding& coding = state.List.ExportCoding;
+  std::int64_t lacking = 0;
+  if (coding.Plain) {
+    state.List.ExportConditionPrefix = prefix;
+  } else {
+    state.List.ExportConditionPrefix = Recode(prefix, state.Settings.Coding, coding.Page, &lacking);
+  }
+  return lacking;
+}
+
 void ConvertOneExport(RunState& state) {
   ConsoleState& console = state.Console;
   state.List.FileCounter = Store32(static_cast<double>(state.List.FileCounter) + 1, kSiteFileCounter);
@@ -120,11 +137,16 @@ void ConvertOneExport(RunState& state) {
                                FileLength(state.Channels, kExportChannel, kSiteInputLength),
                                FileFormReader::Kind::kExport, kSiteReadExportForm);
   state.List.ExportCoding = form.Coding;
+  std::int64_t condition_lacking = SetExportConditionPrefix(state);
   ReadAsSaved(state.Channels, kExportChannel, form);
   StartExport(state.Loop, form.TextLength);
   NoteCheckedExportStart(state);
   ConvertExport(state);
   NoteUtf16Damage(state.Notes.Export.Utf16, form);
+  if (condition_lacking > 0) {
+    NoteConditionLacking(state.Notes.Export, state.Settings.ConditionPrefix, state.Settings.Coding,
+                         state.List.ExportCoding.Page);
+  }
   KeepExportHints(state);
   CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
   CloseChannel(state.Channels, kUploadChannel, kSiteCloseUpload);

@@ -143,6 +143,7 @@ void ProcessSettingsLine(RunState& state, const std::string& line, const Skipped
 }
 
 void ReadSettings(RunState& state) {
+  // The texts of the settings keep how their file reads.
   state.Settings = RunSettings{};
   // Judged when the file was first read, before its presence test ended.
   state.Settings.Coding = state.Forms.Settings.Coding;

@@ -82,12 +82,11 @@ bool ListBook(RunState& state) {
   if (state.Loop.RowNumber == 0) return false;
   AddToBooksOnOffer(state.Totals, amounts, state.Row.Volume);
   PrintBookLine(state.Console, state.Row, state.Totals.CountOffered, state.List.ExportCoding);
-  NoteListedBook(state.Notes, SheetRow(state.Loop), state.Row.OrderNumber, state.Row.Title,
-                 state.Row.Author, state.Row.BookId.empty(), state.Settings.UserId.empty(),
-                 !state.Settings.SmallPictureBase.empty());
+  NoteListedBook(state.Notes, SheetRow(state.Loop), state.Row.OrderNumber, state.Row.BookId.empty(),
+                 state.Settings.UserId.empty());
   NoteListedSlips(state.Loop, state.Row, weight, state.Notes.Export);
-  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
-  WriteIndexEntry(state.Channels, state.Settings, state.Row);
+  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
+  WriteIndexEntry(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
   return true;
 }
 

@@ -51,25 +51,31 @@ void WriteIndexHeader(ChannelTable& channels) {
   WriteBlockLine(channels, kHeaderLines, 8, "werfen. Der Aufruf der Tabelle dauert aber sehr lange!</p>");
 }
 
-void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const RowSlots& row) {
+void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
+                     const FileCoding& export_coding, PageBuffers& buffers) {
   constexpr std::string_view q = kQuoteChar;
+  const HtmlLine html{export_coding, buffers.Line};
+  HtmlText order_number = html.RowText(row.OrderNumber);
   if (!settings.LargePictureBase.empty()) {
-    WriteBlockPieces(channels, kEntryLines, 1, "<a href=", q, settings.LargePictureBase, row.OrderNumber,
-                     ".jpg", q, " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
+    WriteHtmlPieces(channels, kEntryLines, 1, html, "<a href=", q,
+                    SettingText(settings.LargePictureBase, buffers.LargePictureBase), order_number, ".jpg", q,
+                    " target=", q, "_blank", q, "><font size=1>Bild</font></a>");
   }
   if (row.BookId.empty()) {
-    WriteBlockLine(channels, kEntryLines, 3, row.OrderNumber);
+    WriteHtmlPieces(channels, kEntryLines, 3, html, order_number);
   } else {
-    WriteOrderAddressLine(channels, settings, row, kIndexChannel, kEntryLines.BuildSite(2), kEntryLines.WriteSite(2), "<a href=",
-                          q);
-    WriteBlockPieces(channels, kEntryLines, 3, " target=", q, "_blank", q, ">", row.OrderNumber, "</a>");
+    auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(settings, row);
+    WriteHtmlPieces(channels, kEntryLines, 2, html, "<a href=", q, head, html.RowText(book_id), middle,
+                    SettingText(user_id, buffers.UserId), tail, q);
+    WriteHtmlPieces(channels, kEntryLines, 3, html, " target=", q, "_blank", q, ">", order_number, "</a>");
   }
-  WriteBlockPieces(channels, kEntryLines, 4, " <i>", ShortAuthor(row.Author), "</i>:");
-  WriteBlockPieces(channels, kEntryLines, 5, " <b>", ShortTitle(row.Title), "</b>");
+  // The cuts count bytes of the texts as they stand.
+  WriteHtmlPieces(channels, kEntryLines, 4, html, " <i>", html.RowText(ShortAuthor(row.Author)), "</i>:");
+  WriteHtmlPieces(channels, kEntryLines, 5, html, " <b>", html.RowText(ShortTitle(row.Title)), "</b>");
   if (row.Year.empty()) {
     WriteBlockLine(channels, kEntryLines, 6, "<br>");
   } else {
-    WriteBlockPieces(channels, kEntryLines, 6, " (", row.Year, ")<br>");
+    WriteHtmlPieces(channels, kEntryLines, 6, html, " (", html.RowText(row.Year), ")<br>");
   }
 }
 

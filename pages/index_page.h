@@ -12,8 +12,12 @@
 // then one footer line.
 void WriteIndexHeader(ChannelTable& channels);
 // The entry of the current row. Its order link is written whenever the row
-// has a book ID, also with an empty UserId.
-void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const RowSlots& row);
+// has a book ID, also with an empty UserId. Every text of the row and of
+// the settings goes in as HTML text, the row's read as export_coding
+// says, the settings' as buffers holds them (PrepareHtmlSettings); a line
+// with escapes is built in buffers.
+void WriteIndexEntry(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
+                     const FileCoding& export_coding, PageBuffers& buffers);
 void WriteIndexFooter(ChannelTable& channels);
 
 // Both cuts are views into the text they are given.

@@ -91,16 +91,62 @@ TEST_F(IndexFileTest, WithoutBookIdPictureOrYear) {
                                  "<br>"}));
 }
 
-TEST_F(IndexFileTest, OrderLinkWithEmptyUserIdAndUnescapedTexts) {
+TEST_F(IndexFileTest, OrderLinkWithEmptyUserId) {
   state_.Settings.LargePictureBase.clear();
   state_.Settings.UserId.clear();
-  state_.Row.Author = "<Muster> & \"Sohn\"";
-  state_.Row.Title = "A&B <i>";
   EXPECT_EQ(WriteEntry(),
             Lines({"<a href=\"http://www.folioplatz.example/index.php3?target=kontakt&buchID="
                    "873402&partner=48213&showAlluID=&pid=60934\"",
-                   " target=\"_blank\">4711</a>", " <i><Muster> & \"Sohn\"</i>:",
-                   " <b>A&B <i></b>", " (1987)<br>"}));
+                   " target=\"_blank\">4711</a>", " <i>Muster</i>:",
+                   " <b>Alte Landkarten Mitteleuropas</b>", " (1987)<br>"}));
+}
+
+// Every text of the row and of the settings is HTML text in its own file's
+// code page; the entry's own markup stays. Here the export is Windows-1252
+// and tomedesk.inp UTF-8: the page holds ASCII alone.
+TEST_F(IndexFileTest, TextsGoInAsHtmlText) {
+  state_.Settings.Coding = {CodePage::kUtf8, CodePage::kWindows1252, false};
+  state_.List.ExportCoding = {CodePage::kWindows1252, CodePage::kWindows1252, false};
+  state_.Settings.LargePictureBase = "http://bilder.example/gro\xC3\x9F/?a=1&b=2/";
+  state_.Settings.UserId = "20&815";
+  state_.Row.OrderNumber = "47<11";
+  state_.Row.BookId = "8734\"02";
+  state_.Row.Author = "Jacob & Wilhelm, Gebr\xFC" "der";
+  state_.Row.Title = "Kraut & R\xFC" "ben - <b>Band 1</b> &uuml;ber &#252;";
+  state_.Row.Year = "<1987>";
+  EXPECT_EQ(WriteEntry(),
+            Lines({"<a href=\"http://bilder.example/gro&#223;/?a=1&amp;b=2/47&lt;11.jpg\" "
+                   "target=\"_blank\"><font size=1>Bild</font></a>",
+                   "<a href=\"http://www.folioplatz.example/index.php3?target=kontakt&buchID="
+                   "8734&quot;02&partner=48213&showAlluID=20&amp;815&pid=60934\"",
+                   " target=\"_blank\">47&lt;11</a>", " <i>Jacob &amp; Wilhelm</i>:",
+                   " <b>Kraut &amp; R&#252;ben - &lt;b&gt;Band 1&lt;/b&gt; &uuml;ber &#252;</b>",
+                   " (&lt;1987&gt;)<br>"}));
+  state_.Row.BookId.clear();
+  state_.Settings.LargePictureBase.clear();
+  // The cut looks at the title before its escapes: its " -" begins at
+  // character 19, and the title stays whole.
+  state_.Row.Title = "Kraut & R\xFC" "ben bis - Ende";
+  EXPECT_EQ(WriteEntry(), Lines({"47&lt;11", " <i>Jacob &amp; Wilhelm</i>:",
+                                 " <b>Kraut &amp; R&#252;ben bis - Ende</b>", " (&lt;1987&gt;)<br>"}));
+}
+
+// In the pages of a UTF-8 export the UTF-8 of a UTF-8 file keeps its
+// bytes; the settings of a Windows-1252 file are references all the same.
+TEST_F(IndexFileTest, UtfEightExportKeepsItsLetters) {
+  state_.Settings.Coding = {CodePage::kWindows1252, CodePage::kWindows1252, false};
+  state_.List.ExportCoding = {CodePage::kUtf8, CodePage::kWindows1252, false};
+  state_.Settings.LargePictureBase = "http://bilder.example/gro\xDF/";
+  state_.Row.Author = "Jacob & Wilhelm";
+  // The cut counts bytes: the " -" begins at byte 20, after the two of ü.
+  state_.Row.Title = "Kraut & R\xC3\xBC" "ben \xFCisx - Ende";
+  EXPECT_EQ(WriteEntry(),
+            Lines({"<a href=\"http://bilder.example/gro&#223;/4711.jpg\" target=\"_blank\"><font "
+                   "size=1>Bild</font></a>",
+                   "<a href=\"http://www.folioplatz.example/index.php3?target=kontakt&buchID="
+                   "873402&partner=48213&showAlluID=20815&pid=60934\"",
+                   " target=\"_blank\">4711</a>", " <i>Jacob &amp; Wilhelm</i>:",
+                   " <b>Kraut &amp; R\xC3\xBC" "ben &#252;isx</b>", " (1987)<br>"}));
 }
 
 TEST_F(IndexFileTest, EntryLineBeyondTheTextLimitIsFailure5) {

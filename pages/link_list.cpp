@@ -27,9 +27,10 @@ constexpr auto kMarketplaceLinkLine = JoinedText([] {
 
 bool HasThumbnails(const RunSettings& settings) { return !settings.SmallPictureBase.empty(); }
 
-template <std::size_t N>
-void WriteFontCell(ChannelTable& channels, int line, const char (&size)[N], std::string_view text) {
-  WriteBlockPieces(channels, kRecordLines, line, "<font size=", size, ">", text, "</font>");
+template <std::size_t N, typename... Texts>
+void WriteFontCell(ChannelTable& channels, const HtmlLine& html, int line, const char (&size)[N],
+                   const Texts&... texts) {
+  WriteHtmlPieces(channels, kRecordLines, line, html, "<font size=", size, ">", texts..., "</font>");
 }
 
 // Line 9 as OrderLineText has it, the address written straight from its pieces.
@@ -63,33 +64,42 @@ void WriteLinkListHeader(ChannelTable& channels, const RunSettings& settings) {
 }
 
 void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
-                         std::string& cell) {
+                         const FileCoding& export_coding, PageBuffers& buffers) {
   constexpr std::string_view q = kQuoteChar;
+  const HtmlLine html{export_coding, buffers.Line};
+  std::string& cell = buffers.Cell;
+  HtmlText author = html.RowText(row.Author), title = html.RowText(row.Title);
   if (HasThumbnails(settings)) {
-    WriteBlockPieces(channels, kRecordLines, 1, "<img src=", q, settings.SmallPictureBase, row.OrderNumber,
-                     ".jpg", q, " alt=", q, row.Author, ": ", row.Title, q, ">");
+    WriteHtmlPieces(channels, kRecordLines, 1, html, "<img src=", q,
+                    SettingText(settings.SmallPictureBase, buffers.SmallPictureBase), html.RowText(row.OrderNumber),
+                    ".jpg", q, " alt=", q, author, ": ", title, q, ">");
     WriteBlockPieces(channels, kRecordLines, 2, settings.LargePictureBase, row.OrderNumber, ".jpg");
   }
-  WriteFontCell(channels, 3, "-1", row.Author);
-  WriteFontCell(channels, 4, "-1", row.Title);
+  WriteFontCell(channels, html, 3, "-1", author);
+  WriteFontCell(channels, html, 4, "-1", title);
+  // The joining adds only the cell's own words and separators, which need
+  // no escape and end no reference: the cell of row texts reads as each
+  // of them would.
   BuildPublicationText(row, cell);
   if (IsBlank(cell)) {
     WriteBlockLine(channels, kRecordLines, 5, "&nbsp;");
   } else {
-    WriteFontCell(channels, 5, "-1", cell);
+    WriteFontCell(channels, html, 5, "-1", html.RowText(cell));
   }
-  BuildConditionText(row, settings.ConditionPrefix, cell);
+  std::string_view name = BuildConditionText(row, settings.ConditionPrefix, cell);
   if (IsBlank(cell)) {
     WriteBlockLine(channels, kRecordLines, 6, "&nbsp;");
   } else {
-    WriteFontCell(channels, 6, "-2", cell);
+    std::string_view gap = row.ShortInfo.empty() ? "" : " ";
+    WriteFontCell(channels, html, 6, "-2", SettingText(settings.ConditionPrefix, buffers.ConditionPrefix), name,
+                  gap, html.RowText(row.ShortInfo));
   }
   // Unlike the two cells above, a cell of blanks alone is still written here.
   BuildValuesText(row, cell);
   if (cell.empty()) {
     WriteBlockLine(channels, kRecordLines, 7, "&nbsp;");
   } else {
-    WriteFontCell(channels, 7, "-2", cell);
+    WriteFontCell(channels, html, 7, "-2", html.RowText(cell));
   }
   WriteBlockLine(channels, kRecordLines, 8, row.OrderNumber);
   WriteOrderLine(channels, settings, row, cell);
@@ -114,7 +124,7 @@ void BuildPublicationText(const RowSlots& row, std::string& text) {
   if (!row.Binding.empty()) JoinPiece(text, row.Binding, kSitePublication);
 }
 
-void BuildConditionText(const RowSlots& row, std::string_view condition_prefix, std::string& text) {
+std::string_view BuildConditionText(const RowSlots& row, std::string_view condition_prefix, std::string& text) {
   double number = ReadNumber(row.Condition, kSiteConditionRead);
   // A number far outside the table has no name either; it must not reach
   // the rounding, which has no answer beyond the 64-bit integers.
@@ -129,6 +139,7 @@ void BuildConditionText(const RowSlots& row, std::string_view condition_prefix, 
     AppendLimited(text, ' ', kSiteCondition);
     AppendLimited(text, row.ShortInfo, kSiteCondition);
   }
+  return name;
 }
 
 void BuildValuesText(const RowSlots& row, std::string& text) {

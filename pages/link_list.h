@@ -16,9 +16,13 @@ void WriteLinkListHeader(ChannelTable& channels, const RunSettings& settings);
 
 // The record of the current row. Each line is built right before it is
 // written, so a condition number without a name (failure 9) leaves the
-// record cut after its "Publikation" line. The cells are built in cell.
+// record cut after its "Publikation" line. Lines 1 and 3 to 7 are HTML,
+// which the picture table shows as cells: their texts go in as HTML text,
+// the row's read as export_coding says, the settings' as buffers holds
+// them (PrepareHtmlSettings). The other lines are taken as they stand.
+// The cells and the lines with escapes are built in buffers.
 void WriteLinkListRecord(ChannelTable& channels, const RunSettings& settings, const RowSlots& row,
-                         std::string& cell);
+                         const FileCoding& export_coding, PageBuffers& buffers);
 
 // The joining rule of the cells: a "," only after a text that holds a
 // non-blank, then always a blank and the piece.
@@ -37,11 +41,11 @@ void BuildPublicationText(const RowSlots& row, std::string& text);
 
 // condition_prefix (the setting ConditionPrefix), the name of the
 // condition number (rounded half to even; 2.5 -> "Guter Zustand"), then
-// " " RowShortInfo when there is one. A number that rounds outside 0 to 4
-// ends the run with failure 9.
+// " " RowShortInfo when there is one; returns the name. A number that
+// rounds outside 0 to 4 ends the run with failure 9.
 //   "Gebraucht. ", "2", "Schutzumschlag berieben"
 //     -> "Gebraucht. Guter Zustand Schutzumschlag berieben"
-void BuildConditionText(const RowSlots& row, std::string_view condition_prefix, std::string& text);
+std::string_view BuildConditionText(const RowSlots& row, std::string_view condition_prefix, std::string& text);
 
 // "Seiten: " pages, "Gewicht: " weight " g" and the format, joined:
 //   312, 1020, 240x170x30 mm (BxHxT)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pages/test_support.h"
 #include "tests/expected_pages.h"
@@ -228,19 +229,77 @@ TEST_F(LinkListFileTest, LargePictureLineWithoutLargeBase) {
   EXPECT_EQ(file.substr(file.find("\r\n") + 2, 10), "4711.jpg\r\n");
 }
 
-TEST_F(LinkListFileTest, RowTextsGoInUnescaped) {
+// Lines 1 and 3 to 7 are HTML: each text of the row and of the settings in
+// them is HTML text in its own file's code page (here a Windows-1252 export
+// and a UTF-8 tomedesk.inp). Lines 2, 8, 9 and 10 stand as they are.
+TEST_F(LinkListFileTest, HtmlLinesTakeTheirTextsAsHtmlText) {
+  state_.Settings.Coding = {CodePage::kUtf8, CodePage::kWindows1252, false};
+  state_.List.ExportCoding = {CodePage::kWindows1252, CodePage::kWindows1252, false};
+  state_.Settings.SmallPictureBase = "http://bilder.example/klein/?a=1&b=2/";
+  state_.Settings.LargePictureBase = "http://bilder.example/gross/?a=1&b=2/";
+  state_.Settings.UserId = "20&815";
+  state_.Settings.ConditionPrefix = "Gepr\xC3\xBC" "ft & gut. ";
+  state_.Row.OrderNumber = "47<11";
+  state_.Row.Author = "Jacob & Wilhelm";
+  state_.Row.Title = "\"Kraut & R\xFC" "ben\" <b>neu</b> &uuml;ber";
+  state_.Row.Publisher = "Verlag \"Am Markt\"";
+  state_.Row.Place = "M\xFC" "nchen";
+  state_.Row.ShortInfo = "<i>ohne</i> Umschlag";
+  state_.Row.Format = "A5 & gr\xF6\xDF" "er";
+  state_.Row.BookId = "8734&02";
+  state_.Row.Price = "12.50<";
+  EXPECT_EQ(Write(false, true),
+            Lines({"<img src=\"http://bilder.example/klein/?a=1&amp;b=2/47&lt;11.jpg\" alt=\"Jacob &amp; "
+                   "Wilhelm: &quot;Kraut &amp; R&#252;ben&quot; &lt;b&gt;neu&lt;/b&gt; &uuml;ber\">",
+                   "http://bilder.example/gross/?a=1&b=2/47<11.jpg",
+                   "<font size=-1>Jacob &amp; Wilhelm</font>",
+                   "<font size=-1>&quot;Kraut &amp; R&#252;ben&quot; &lt;b&gt;neu&lt;/b&gt; &uuml;ber</font>",
+                   "<font size=-1>Verlag &quot;Am Markt&quot;, M&#252;nchen (1987), Leinen</font>",
+                   "<font size=-2>Gepr&#252;ft &amp; gut. Guter Zustand &lt;i&gt;ohne&lt;/i&gt; Umschlag</font>",
+                   "<font size=-2>Seiten: 312, Gewicht: 1020 g, A5 &amp; gr&#246;&#223;er</font>", "47<11",
+                   "http://www.folioplatz.example/index.php3?target=kontakt&buchID=8734&02&partner=48213"
+                   "&showAlluID=20&815&pid=60934",
+                   "12.50<", ""}));
+}
+
+// Which bytes keep their UTF-8: those of a UTF-8 file in the pages of a
+// UTF-8 export, and no others.
+TEST_F(LinkListFileTest, UtfEightStaysOnlyInTheLinesOfAUtfEightExport) {
+  constexpr FileCoding kUtf8{CodePage::kUtf8, CodePage::kWindows1252, false};
+  constexpr FileCoding kWindows1252{CodePage::kWindows1252, CodePage::kWindows1252, false};
+  constexpr FileCoding kCp850{CodePage::kCp850, CodePage::kCp850, false};
+  struct Case {
+    FileCoding Settings, Export;
+    const char* Prefix;
+    const char* ShortInfo;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {kUtf8, kUtf8, "Gepr\xC3\xBC" "ft. ", "gr\xC3\xBCn",
+       "<font size=-2>Gepr\xC3\xBC" "ft. Guter Zustand gr\xC3\xBCn</font>"},
+      {kWindows1252, kUtf8, "Gepr\xFC" "ft. ", "gr\xC3\xBCn",
+       "<font size=-2>Gepr&#252;ft. Guter Zustand gr\xC3\xBCn</font>"},
+      {kUtf8, kWindows1252, "Gepr\xC3\xBC" "ft. ", "gr\xFCn",
+       "<font size=-2>Gepr&#252;ft. Guter Zustand gr&#252;n</font>"},
+      {kCp850, kCp850, "Gepr\x81" "ft. ", "gr\x81n \x80",
+       "<font size=-2>Gepr&#252;ft. Guter Zustand gr&#252;n &#199;</font>"},
+      // A stray byte of a UTF-8 export is a reference, its UTF-8 stays.
+      {kUtf8, kUtf8, "", "gr\xFCn gr\xC3\xBCn", "<font size=-2>Guter Zustand gr&#252;n gr\xC3\xBCn</font>"},
+  };
   state_.Settings.SmallPictureBase.clear();
-  state_.Row.Author = "Mu\"ster & <Sohn>";
-  state_.Row.Title = "\"Karten\" & <b>Pl\x84ne</b>";
-  std::string file = Write(false, true);
-  EXPECT_EQ(file.substr(0, file.find("\r\n", file.find("\r\n") + 2) + 2),
-            Lines({"<font size=-1>Mu\"ster & <Sohn></font>",
-                   "<font size=-1>\"Karten\" & <b>Pl\x84ne</b></font>"}));
-  state_.Settings.SmallPictureBase = test_support::kSmallBase;
-  file = Write(false, true);
-  EXPECT_EQ(file.substr(0, file.find("\r\n") + 2),
-            Lines({"<img src=\"http://bilder.example/klein/4711.jpg\" alt=\"Mu\"ster & <Sohn>: "
-                   "\"Karten\" & <b>Pl\x84ne</b>\">"}));
+  for (const Case& c : cases) {
+    state_.Settings.Coding = c.Settings;
+    state_.List.ExportCoding = c.Export;
+    state_.Settings.ConditionPrefix = c.Prefix;
+    state_.Row.ShortInfo = c.ShortInfo;
+    std::string file = Write(false, true);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < file.size(); at = file.find("\r\n", at) + 2) {
+      lines.push_back(file.substr(at, file.find("\r\n", at) - at));
+    }
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], c.Expected) << c.Prefix << "|" << c.ShortInfo;
+  }
 }
 
 TEST_F(LinkListFileTest, ConditionWithoutNameCutsTheRecordAfterPublication) {

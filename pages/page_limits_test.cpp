@@ -29,6 +29,8 @@ std::string& LargePictureBase(RunState& state) { return state.Settings.LargePict
 // ends the run with failure 5 at the line's build site before any byte of
 // it is written. A cell built first on its own (publication, condition,
 // values) fails at the cell's site when the cell alone passes the limit.
+// The limit holds the line before its escapes: a text of "<" makes an HTML
+// line four times as long, and the line is written all the same.
 struct LimitCase {
   const char* Name;
   Writer Write;
@@ -40,6 +42,7 @@ struct LimitCase {
   Site LineSite;
   std::size_t CellWrapper = 0;      // bytes the line adds around its cell
   Site CellSite = 0;
+  bool Html = true;                 // else a line the picture table takes as it stands
 };
 
 void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.Name; }
@@ -49,12 +52,12 @@ struct Outcome {
   std::optional<RunFailure> Failure;
 };
 
-Outcome WriteWithSlot(const LimitCase& c, std::size_t slot_length) {
+Outcome WriteWithSlot(const LimitCase& c, std::size_t slot_length, char filler) {
   RunState state;
   test_support::SetSampleBook(state);
   if (!c.Thumbnails) state.Settings.SmallPictureBase.clear();
   if (!c.LargePictures) state.Settings.LargePictureBase.clear();
-  c.Slot(state) = std::string(slot_length, 'a');
+  c.Slot(state) = std::string(slot_length, filler);
   test_support::PageFiles files(state);
   Outcome out;
   out.Failure = FailureOf([&] { c.Write(state); });
@@ -96,22 +99,26 @@ class PageLineLimits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(PageLineLimits, LongestLineIsWrittenAndOneByteMoreFailsBeforeTheLine) {
   const LimitCase& c = GetParam();
-  Outcome probe = WriteWithSlot(c, 1);
+  Outcome probe = WriteWithSlot(c, 1, 'a');
   ASSERT_FALSE(probe.Failure.has_value()) << c.Name;
   std::vector<std::string> lines = LinesOf(probe.File);
   ASSERT_GE(lines.size(), c.FileLine) << c.Name;
   std::size_t fixed = lines[c.FileLine - 1].size() - 1;
   std::size_t longest = kMaxTextLength - fixed;
 
-  Outcome full = WriteWithSlot(c, longest);
-  ASSERT_FALSE(full.Failure.has_value()) << c.Name;
-  EXPECT_EQ(LinesOf(full.File)[c.FileLine - 1].size(), kMaxTextLength) << c.Name;
-  std::string before = LinesBefore(full.File, c.FileLine);
+  for (char filler : {'a', '<'}) {
+    SCOPED_TRACE(std::string("filled with ") + filler);
+    Outcome full = WriteWithSlot(c, longest, filler);
+    ASSERT_FALSE(full.Failure.has_value()) << c.Name;
+    std::size_t written = filler == '<' && c.Html ? fixed + 4 * longest : kMaxTextLength;
+    EXPECT_EQ(LinesOf(full.File)[c.FileLine - 1].size(), written) << c.Name;
+    std::string before = LinesBefore(full.File, c.FileLine);
 
-  ExpectTextLimitFailure(WriteWithSlot(c, longest + 1), c.LineSite, before, c.Name);
-  if (c.CellSite != 0) {
-    ExpectTextLimitFailure(WriteWithSlot(c, longest + 1 + c.CellWrapper), c.CellSite, before,
-                           c.Name);
+    ExpectTextLimitFailure(WriteWithSlot(c, longest + 1, filler), c.LineSite, before, c.Name);
+    if (c.CellSite != 0) {
+      ExpectTextLimitFailure(WriteWithSlot(c, longest + 1 + c.CellWrapper, filler), c.CellSite, before,
+                             c.Name);
+    }
   }
 }
 
@@ -121,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"RecordThumbnail", WriteLinkListRecord, false, true, true, RowSlot<&RowSlots::Author>, 1,
                   0x3121},
         LimitCase{"RecordLargePicture", WriteLinkListRecord, false, true, true,
-                  LargePictureBase, 2, 0x3122},
+                  LargePictureBase, 2, 0x3122, 0, 0, false},
         LimitCase{"RecordAuthor", WriteLinkListRecord, false, false, true, RowSlot<&RowSlots::Author>, 1,
                   0x3123},
         LimitCase{"RecordTitle", WriteLinkListRecord, false, false, true, RowSlot<&RowSlots::Title>, 2,
@@ -133,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"RecordValues", WriteLinkListRecord, false, false, true, RowSlot<&RowSlots::Format>, 5,
                   0x3127, kFontCell, 0x3165},
         LimitCase{"RecordOrder", WriteLinkListRecord, false, false, true, RowSlot<&RowSlots::BookId>, 7,
-                  0x3166},
+                  0x3166, 0, 0, false},
         LimitCase{"EntryPicture", WriteIndexEntry, true, true, true, RowSlot<&RowSlots::OrderNumber>, 1,
                   0x3221},
         LimitCase{"EntryOrderLink", WriteIndexEntry, true, true, true, RowSlot<&RowSlots::BookId>, 2,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -21,6 +22,18 @@ void JoinLimitedInto(std::string& text, std::span<const std::string_view> pieces
   text.clear();
   text.reserve(total);
   for (std::string_view piece : pieces) text.append(piece);
+}
+
+void PrepareHtmlSettings(PageBuffers& buffers, const RunSettings& settings, const FileCoding& export_coding) {
+  bool utf8_page = export_coding.Page == CodePage::kUtf8;
+  for (auto [text, html] : {std::pair{&settings.SmallPictureBase, &buffers.SmallPictureBase},
+                            std::pair{&settings.LargePictureBase, &buffers.LargePictureBase},
+                            std::pair{&settings.UserId, &buffers.UserId},
+                            std::pair{&settings.ConditionPrefix, &buffers.ConditionPrefix}}) {
+    html->Html.clear();
+    AppendHtmlText(html->Html, *text, settings.Coding, utf8_page);
+    html->Escaped = html->Html != *text;
+  }
 }
 
 void WriteBlockLine(ChannelTable& channels, const PageBlock& block, int line, std::string_view text) {
@@ -48,8 +61,7 @@ std::array<std::string_view, 5> OrderAddressPieces(const RunSettings& settings, 
 }
 
 void WriteOrderAddressLine(ChannelTable& channels, const RunSettings& settings, const RowSlots& row, int channel,
-                           Site limit_site, Site write_site, std::string_view before, std::string_view quote) {
+                           Site limit_site, Site write_site) {
   auto [head, book_id, middle, user_id, tail] = OrderAddressPieces(settings, row);
-  WriteLineOf(channels, channel, limit_site, write_site, before, quote, head, book_id, middle, user_id,
-              tail, quote);
+  WriteLineOf(channels, channel, limit_site, write_site, head, book_id, middle, user_id, tail);
 }

@@ -16,6 +16,7 @@
 
 #include "pages/index_page.h"
 #include "pages/link_list.h"
+#include "pages/page_text.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "state/run_state.h"
@@ -24,11 +25,17 @@
 // The page writers over a whole run state, given the parts the run and the
 // book step give them.
 inline void WriteLinkListHeader(RunState& state) { WriteLinkListHeader(state.Channels, state.Settings); }
+// The settings' texts are made HTML text anew for each call, as the run
+// makes them for each export.
 inline void WriteLinkListRecord(RunState& state) {
-  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.Pages.Cell);
+  PrepareHtmlSettings(state.Pages, state.Settings, state.List.ExportCoding);
+  WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
 }
 inline void WriteIndexHeader(RunState& state) { WriteIndexHeader(state.Channels); }
-inline void WriteIndexEntry(RunState& state) { WriteIndexEntry(state.Channels, state.Settings, state.Row); }
+inline void WriteIndexEntry(RunState& state) {
+  PrepareHtmlSettings(state.Pages, state.Settings, state.List.ExportCoding);
+  WriteIndexEntry(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
+}
 inline void WriteIndexFooter(RunState& state) { WriteIndexFooter(state.Channels); }
 
 namespace test_support {

@@ -109,17 +109,6 @@ bool HeadingIsAField(std::string_view line, std::string_view heading) {
   return false;
 }
 
-// What the pages take as HTML in a title or an author.
-constexpr unsigned kQuoteMark = 1, kMarkup = 2;
-unsigned MarkupOf(unsigned char byte) {
-  return (byte == '"' ? kQuoteMark : 0) | (byte == '<' || byte == '&' ? kMarkup : 0);
-}
-
-// Gathers the HTML characters of a title or an author.
-void NoteMarkup(std::string_view text, unsigned& markup) {
-  for (unsigned char byte : text) markup |= MarkupOf(byte);
-}
-
 // Where the first byte outside UTF-8 sequences of a text is, or npos.
 std::size_t FirstStrayByte(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
@@ -426,23 +415,33 @@ void NoteSoldLike(ExportNotes& notes, std::int64_t row, std::string_view field) 
   if (NoteRowOnce(notes.SoldLike, row) && notes.SoldLike.Count == 1) notes.FirstSoldLike = Noted(field);
 }
 
-void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
-                    const std::string& author, bool without_book_id, bool without_user_id, bool texts_in_alt) {
+void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, bool without_book_id,
+                    bool without_user_id) {
   ExportNotes& exported = notes.Export;
   ++exported.ListedBooks;
-  unsigned title_markup = 0, author_markup = 0;
-  NoteMarkup(title, title_markup);
-  NoteMarkup(author, author_markup);
-  // A quotation mark breaks nothing but the picture table's alt="...".
-  unsigned telling = texts_in_alt ? (kQuoteMark | kMarkup) : kMarkup;
-  if (((title_markup | author_markup) & telling) != 0 && NoteRowOnce(exported.MarkupTexts, row)) {
-    if (exported.MarkupTexts.Count == 1) exported.FirstMarkupText = Noted((title_markup & telling) != 0 ? title : author);
-    exported.MarkupInAlt = exported.MarkupInAlt || (texts_in_alt && ((title_markup | author_markup) & kQuoteMark) != 0);
-  }
   notes.ListedWithoutUserId += without_user_id;
   if (!without_book_id) return;
   if (NoteRowOnce(exported.EmptyIds, row) && exported.EmptyIdOrderNumbers.size() < kRowsNamed) {
     exported.EmptyIdOrderNumbers.push_back(Noted(order_number));
+  }
+}
+
+void NoteConditionLacking(ExportNotes& notes, std::string_view prefix, const FileCoding& coding, CodePage page) {
+  notes.ConditionText = AsUtf8(prefix, coding);
+  notes.ConditionPage = page;
+  notes.ConditionLacking.clear();
+  notes.ConditionLackingCount = 0;
+  std::string written;
+  for (std::size_t at = 0; at < prefix.size();) {
+    TextCharacter c = NextCharacter(prefix.substr(at), coding);
+    at += c.Length;
+    if (AppendInCodePage(written, c.Code, page)) continue;
+    std::string shown;
+    AppendUtf8(shown, c.Code);
+    if (notes.ConditionLacking.find(shown) != std::string::npos) continue;
+    if (!notes.ConditionLacking.empty()) notes.ConditionLacking += ' ';
+    notes.ConditionLacking += shown;
+    ++notes.ConditionLackingCount;
   }
 }
 

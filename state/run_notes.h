@@ -195,11 +195,12 @@ struct ExportNotes {
   // Listed books with a field that begins with "verkauft" but is more.
   NotedRows SoldLike;
   std::string FirstSoldLike;
-  // Listed books whose title or author the pages take as HTML: a "<" or
-  // "&", or a quotation mark where the picture table quotes them in alt.
-  NotedRows MarkupTexts;
-  std::string FirstMarkupText;
-  bool MarkupInAlt = false;
+  // The condition text of tomedesk.inp as UTF-8, when it holds characters
+  // that the export's code page lacks: those characters, each once, and
+  // the page. Its rows got "?" for them.
+  std::string ConditionText, ConditionLacking;
+  std::int64_t ConditionLackingCount = 0;
+  CodePage ConditionPage = CodePage::kUtf8;
 };
 
 // A book on offer whose price field had no comma, or none at all.
@@ -364,9 +365,8 @@ void NoteRowNotCounted(ExportNotes& notes, std::int64_t row, const std::string& 
 // A counted row; a sold one's price field is no price.
 void NoteCountedRow(RunNotes& notes, std::int64_t row, const std::string& order_number, bool sold,
                     bool price_empty);
-void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, const std::string& title,
-                    const std::string& author, bool without_book_id, bool without_user_id,
-                    bool texts_in_alt = false);
+void NoteListedBook(RunNotes& notes, std::int64_t row, const std::string& order_number, bool without_book_id,
+                    bool without_user_id);
 // A listed book that the upload file gets with the weight 0, and one with
 // a field that begins with "verkauft" but is more (that field).
 void NoteZeroWeight(ExportNotes& notes, std::int64_t row);
@@ -376,6 +376,9 @@ void NoteExportCoding(ExportNotes& notes, const FileCoding& coding);
 // A row of a UTF-8 export holds bytes outside UTF-8 sequences (the byte
 // loop's row number).
 void NoteStrayBytes(ExportNotes& notes, std::string_view line, float row_number);
+// The condition text (in its file's coding) went into the export's short
+// descriptions with characters that the export's code page lacks.
+void NoteConditionLacking(ExportNotes& notes, std::string_view prefix, const FileCoding& coding, CodePage page);
 // A row has ended at its LF: line is the whole row.
 inline void NoteRowEnd(ExportNotes& notes, std::string_view line = {}, float row_number = 0) {
   notes.RowPriceWithoutComma = false;

@@ -89,9 +89,19 @@ struct CategoryTable {
   std::array<std::uint16_t, kCategoryGuesses> SlotGuesses{};
 };
 
-// The page cell or address being built; kept so that its room is reused.
+// A text of the settings as the HTML lines of an export's pages write it,
+// and whether that differs from the text.
+struct HtmlSetting {
+  std::string Html;
+  bool Escaped = false;
+};
+
+// The page cell or address being built, and a page line with escapes;
+// kept so that their room is reused. The settings' texts stand in lines of
+// every book, so they are made HTML text once, at each export's start.
 struct PageBuffers {
-  std::string Cell;
+  std::string Cell, Line;
+  HtmlSetting SmallPictureBase, LargePictureBase, UserId, ConditionPrefix;
 };
 
 // How the program was started: a run, or a check that reads what a run

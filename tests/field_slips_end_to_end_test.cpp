@@ -129,15 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "\u201EGewicht in g\u201C eintragen. [gewicht-0]\n",
                   "1001\tAb\tEins\tgut\t360\t5,00\tx\t1\r\n1002\tCd\tZwei\t3\t360\t6,00\tx\t1\r\n1003\tEf\tDrei\tsehr\t0\t6,00\tx\t1\r\n",
                   ""},
-    FieldSlipCase{"AmpersandInAnAuthor", kSettings,
-                  kHeader + "1001\tAb & Co\tEins\t2\t300\t5,00\tx\t91\t1\r\n1002\tCd\tDas Buch \"Anders\" "
-                            "leben\t2\t300\t6,00\tx\t92\t1\r\n",
-                  "tomedesk: e.txt: Zeile 2 hat in Titel oder Autor ein < oder &, etwa \u201EAb & "
-                  "Co\u201C: bookindx.htm und booklink.lin nehmen diese Zeichen als HTML, der Text "
-                  "dahinter kann fehlen oder anders erscheinen. Abhilfe: in der Tabelle \u201Eund\u201C "
-                  "statt & schreiben und kein < verwenden. [html-zeichen]\n",
-                  "",
-                  "<font size=-1>Ab & Co</font>"},
     // Each price slip has its rows and its own cure, and stands at the row of
     // its first price, after the condition of an earlier row; a sold
     // book's price field is no price.
@@ -163,18 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "tomedesk: 1 gelistetes Buch hat keinen Preis: Bestell-Nr. 1007 (e.txt); es kommt ohne Preis in die "
                   "Ausgabedatei, booklink.lin zeigt keinen, und die Statistik z\u00E4hlt es mit 0.00 Euro. Abhilfe: den "
                   "Preis mit Komma in die Spalte \u201EIhr Preis in Euro\u201C eintragen, etwa 12,50. [preis-leer]\n",
-                  "", ""},
-    FieldSlipCase{"QuotationMarkInTheAltText", kThumbnails,
-                  kHeader + "1001\tAb\tEins\t2\t300\t5,00\tx\t91\t1\r\n1002\tCd\tDas Buch \"Anders\" "
-                            "leben\t2\t300\t6,00\tx\t92\t1\r\n",
-                  "tomedesk: e.txt: Zeile 3 hat in Titel oder Autor ein Anf\u00FChrungszeichen \", ein "
-                  "< oder ein &, etwa \u201EDas Buch \"Anders\" leben\u201C: in booklink.lin endet das "
-                  "alt=\"\u2026\" des Vorschaubilds am ersten Anf\u00FChrungszeichen, und < und & "
-                  "nehmen bookindx.htm und booklink.lin als HTML. Abhilfe: in der Tabelle "
-                  "\u201E\u2026\u201C statt \"\u2026\" schreiben, \u201Eund\u201C statt & und kein <. "
-                  "[html-zeichen]\n",
-                  "",
-                  "alt=\"Cd: Das Buch \"Anders\" leben\""}
+                  "", ""}
         ),
     [](const testing::TestParamInfo<FieldSlipCase>& info) { return info.param.name; });
 
