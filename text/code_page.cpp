@@ -1,6 +1,7 @@
 #include "text/code_page.h"
 
 #include <array>
+#include <cstring>
 
 #include "text/utf8.h"
 
@@ -104,16 +105,25 @@ std::size_t FinishCarry(CodePageCount& count, std::string_view bytes) {
   return 0;
 }
 
+// The bytes from at on below 128, eight at a time: most of a text.
+std::size_t SkipAscii(std::string_view bytes, std::size_t at) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (at + 8 <= bytes.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    if ((word & kHighBits) != 0) break;
+    at += 8;
+  }
+  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+  return at;
+}
+
 }  // namespace
 
 void CountCodePageBytes(CodePageCount& count, std::string_view bytes) {
   std::size_t at = count.CarryLength > 0 ? FinishCarry(count, bytes) : 0;
-  while (at < bytes.size()) {
+  while ((at = SkipAscii(bytes, at)) < bytes.size()) {
     auto b = static_cast<unsigned char>(bytes[at]);
-    if (b < 0x80) {
-      ++at;
-      continue;
-    }
     std::size_t length = Utf8CharacterLength(bytes.substr(at));
     if (length > 0) {
       count.High += static_cast<std::int64_t>(length);
