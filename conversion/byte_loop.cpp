@@ -73,7 +73,7 @@ std::size_t FieldBytesAtFront(std::string_view bytes) {
 // Copied over the row slots rather than moved: a string assigned from an
 // empty one keeps its room, so the next row fills the slots without
 // allocating. Held as a constant, the empty part makes the copy a clear of
-// each slot; clang 14 cannot evaluate libstdc++'s empty string as one.
+// each slot; clang does not take libstdc++'s empty string as a constant.
 #if defined(__clang__)
 const RowSlots kEmptyRow{};
 #else
@@ -212,7 +212,7 @@ void EndRow(RunState& state) {
   ClearRow(loop, state.Row);
 }
 
-// Flattened: the copy of each empty slot folds to a clear only inline.
+// The copy of each empty slot folds to a clear only where it is inlined.
 [[gnu::flatten]] void ClearRow(ByteLoopState& loop, RowSlots& row) {
   loop.LineText.clear();
   loop.RowSold = false;

@@ -85,17 +85,11 @@ bool IsKnownKey(std::string_view key) {
          key == kSilencingKey;
 }
 
-// Reads a settings line, holding it whole only when it may set a value: a
-// line longer than what a hint shows is held whole only when its key is
-// one of the five. A comment, a line without "=" and a line with an
-// unknown key are read past after what a hint shows of them, so that a
-// huge file named as the settings costs no memory. A key is looked for
-// after the blanks a line begins with, and what a hint shows of an
-// unknown key is then held too. Leading blanks past what a hint shows are
-// counted, not held: they change neither the key nor the value, and a line
-// of blanks would otherwise be held whole, and scanned again at each part.
-// line is the text kept from line to line, so that it grows only to the
-// longest line held.
+// Reads a settings line, held whole only when its key is a known one: a
+// comment, a line without "=" and one with an unknown key are held only as
+// far as a hint shows them, and leading blanks are counted, not held, so a
+// huge file named as the settings costs no memory. line is kept from line
+// to line.
 void ReadSettingsLine(RunState& state, std::string& line) {
   line.clear();
   SkippedText blanks;

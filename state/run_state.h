@@ -47,9 +47,9 @@ struct InputListState {
 // integers so that exports of any length convert completely; LineText,
 // RowSold and DropField start again at every LF.
 struct ByteLoopState {
-  unsigned char ByteRecord = 0;
+  unsigned char ByteRecord = 0;  // the last byte read
   std::int64_t InputPosition = 0, InputLength = 0, OutputPosition = 0;
-  bool RowEndSeen = false;
+  bool RowEndSeen = false;  // the last byte read is a CR
   std::string FieldText, LineText;
   float FieldNumber = 0, RowNumber = 0;
   bool RowSold = false;

@@ -28,21 +28,22 @@ struct RunFailure {
   Site CallSite;                // second group of the location
 };
 
-// Failure numbers the program raises itself.
-constexpr int kFailIllegalCall = 5;     // "Unzulässiger Funktionsaufruf"
-constexpr int kFailOverflow = 6;        // "Überlauf"
-constexpr int kFailOutOfMemory = 7;     // "Speicherkapazität reicht nicht aus"
-constexpr int kFailIndex = 9;           // "Index außerhalb des Bereichs"
-constexpr int kFailBadFileName = 52;    // "Falscher Dateiname oder Dateinummer"
-constexpr int kFailFileNotFound = 53;   // "Datei nicht gefunden"
-constexpr int kFailAlreadyOpen = 55;    // "Datei bereits geöffnet"
-constexpr int kFailDeviceIo = 57;       // "Geräte-E/A-Fehler"
-constexpr int kFailDiskFull = 61;       // "Diskette/Festplatte voll"
-constexpr int kFailPastEnd = 62;        // "Eingabe nach Dateiende"
-constexpr int kFailBadName = 64;        // "Unzulässiger Dateiname"
-constexpr int kFailTooManyFiles = 67;   // "Zu viele Dateien"
-constexpr int kFailAccess = 75;         // "Pfad-/Datei-Zugriffsfehler"
-constexpr int kFailPathNotFound = 76;   // "Pfad nicht gefunden"
+// Failure numbers the program raises itself; their messages are the
+// failure report's (driver/failure_report.cpp).
+constexpr int kFailIllegalCall = 5;
+constexpr int kFailOverflow = 6;
+constexpr int kFailOutOfMemory = 7;
+constexpr int kFailIndex = 9;
+constexpr int kFailBadFileName = 52;
+constexpr int kFailFileNotFound = 53;
+constexpr int kFailAlreadyOpen = 55;
+constexpr int kFailDeviceIo = 57;
+constexpr int kFailDiskFull = 61;
+constexpr int kFailPastEnd = 62;
+constexpr int kFailBadName = 64;
+constexpr int kFailTooManyFiles = 67;
+constexpr int kFailAccess = 75;
+constexpr int kFailPathNotFound = 76;
 
 // Computing operations (file operations are numbered in platform/files.h).
 constexpr Operation kOpTextLimit = 0x0101;     // a text grew past 32,767 bytes
