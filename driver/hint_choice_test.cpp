@@ -184,10 +184,7 @@ std::string LongestFixedText(std::string_view sentence) {
 
 bool HoldsEntry(const std::string& line, HintId id) {
   const HintEntry& entry = EntryOf(id);
-  for (std::string_view form : {entry.Text, entry.Untypable, entry.Windows}) {
-    if (!form.empty() && line.find(LongestFixedText(form)) != std::string::npos) return true;
-  }
-  return false;
+  return line.find(LongestFixedText(entry.Text)) != std::string::npos;
 }
 
 void Expect(const std::vector<HintCase>& cases) {

@@ -21,18 +21,12 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     {.Id = HintId::kTheFile,
      .Text = "die Datei"},
     {.Id = HintId::kLineFeedLines, .Kind = "lf-zeilenenden",
-     .Text = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} "
-             "LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört "
-             "noch zu dieser Zeile. Abhilfe: unix2dos -F {befehl} (oder im Editor CR LF als "
-             "Zeilenende wählen).",
-     .Untypable = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} "
-                  "LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört "
-                  "noch zu dieser Zeile. Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht "
-                  "eintippen; benennen Sie die Datei erst um) (oder im Editor CR LF als Zeilenende wählen).",
-     .Windows = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} "
-                "LF-Zeilenenden ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört "
-                "noch zu dieser Zeile. Abhilfe: die Zeile im Editor löschen und neu schreiben; der "
-                "Windows-Editor schreibt CR LF."},
+     .Text = "{datei} hat in Zeile {zeile}{weitere:| und 1 weiteren| und {weitere} weiteren} LF-Zeilenenden "
+             "ohne CR; ein LF allein beendet keine Zeile, was danach steht, gehört noch zu dieser Zeile. Abhilfe: "
+             "{windows:die Zeile im Editor löschen und neu schreiben; der Windows-Editor schreibt CR LF|{tippbar:unix2dos "
+             "-F {befehl} (oder im Editor CR LF als Zeilenende wählen)|unix2dos -F mit dem Namen der Datei "
+             "(er lässt sich nicht eintippen; benennen Sie die Datei erst um) (oder im Editor CR LF als Zeilenende "
+             "wählen)}}."},
     {.Id = HintId::kUnknownKey, .Kind = "unbekannter-schluessel",
      .Text = "tomedesk.inp Zeile {zeile}: {zeilentext} {lauf:wird|würde} übergangen: der Schlüssel "
              "{schluessel} ist unbekannt; gemeint ist wohl {gemeint}."},
@@ -64,34 +58,21 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "bookindx.htm {lauf:sind|wären} ohne User-ID. Abhilfe: user= mit Ihrer Benutzer-ID beim "
              "Marktplatz in tomedesk.inp eintragen."},
     {.Id = HintId::kSettingsMissing, .Kind = "fehlende-datei",
-     .Text = "tomedesk.inp {lauf:fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in "
-             "{ordner}|fehlt oder ist leer in {ordner}; ein Lauf legt sie leer an und endet mit "
-             "„Stop!“}. Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort "
-             "mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe man tomedesk).",
-     .Windows = "tomedesk.inp {lauf:fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in "
-                "{ordner}|fehlt oder ist leer in {ordner}; ein Lauf legt sie leer an und endet mit "
-                "„Stop!“}. Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort "
-                "mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe tomedesk --help)."},
+     .Text = "tomedesk.inp {lauf:fehlte oder war leer; jetzt liegt eine leere tomedesk.inp in {ordner}|fehlt "
+             "oder ist leer in {ordner}; ein Lauf legt sie leer an und endet mit „Stop!“}. Starten Sie tomedesk "
+             "im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei "
+             "ein (siehe {windows:tomedesk --help|man tomedesk})."},
     {.Id = HintId::kSettingsDanglingLink, .Kind = "fehlende-datei",
-     .Text = "tomedesk.inp ist ein symbolischer Link in {ordner} auf {ziel}, das es nicht gibt; darum "
-             "gilt die Datei als fehlend, und nichts {lauf:wurde|würde} angelegt. Legen Sie die Datei "
-             "an, auf die er zeigt, oder ersetzen Sie den Link durch die Datei selbst. Starten Sie "
-             "tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem "
-             "Namen Ihrer Listendatei ein (siehe man tomedesk).",
-     .Windows = "tomedesk.inp ist ein symbolischer Link in {ordner} auf {ziel}, das es nicht gibt; darum "
-                "gilt die Datei als fehlend, und nichts {lauf:wurde|würde} angelegt. Legen Sie die Datei "
-                "an, auf die er zeigt, oder ersetzen Sie den Link durch die Datei selbst. Starten Sie "
-                "tomedesk im Ordner Ihrer Einstellungen, oder tragen Sie dort mindestens datei= mit dem "
-                "Namen Ihrer Listendatei ein (siehe tomedesk --help)."},
+     .Text = "tomedesk.inp ist ein symbolischer Link in {ordner} auf {ziel}, das es nicht gibt; darum gilt "
+             "die Datei als fehlend, und nichts {lauf:wurde|würde} angelegt. Legen Sie die Datei an, auf die "
+             "er zeigt, oder ersetzen Sie den Link durch die Datei selbst. Starten Sie tomedesk im Ordner Ihrer "
+             "Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe "
+             "{windows:tomedesk --help|man tomedesk})."},
     {.Id = HintId::kSettingsDevice, .Kind = "fehlende-datei",
-     .Text = "tomedesk.inp in {ordner} ist keine Datei, sondern ein Gerät oder eine Pipe, und liest "
-             "sich leer; ersetzen Sie es durch eine Datei. Starten Sie tomedesk im Ordner Ihrer "
-             "Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei "
-             "ein (siehe man tomedesk).",
-     .Windows = "tomedesk.inp in {ordner} ist keine Datei, sondern ein Gerät oder eine Pipe, und liest "
-                "sich leer; ersetzen Sie es durch eine Datei. Starten Sie tomedesk im Ordner Ihrer "
-                "Einstellungen, oder tragen Sie dort mindestens datei= mit dem Namen Ihrer Listendatei "
-                "ein (siehe tomedesk --help)."},
+     .Text = "tomedesk.inp in {ordner} ist keine Datei, sondern ein Gerät oder eine Pipe, und liest sich leer; "
+             "ersetzen Sie es durch eine Datei. Starten Sie tomedesk im Ordner Ihrer Einstellungen, oder tragen "
+             "Sie dort mindestens datei= mit dem Namen Ihrer Listendatei ein (siehe {windows:tomedesk --help|man "
+             "tomedesk})."},
     {.Id = HintId::kListMissing, .Kind = "fehlende-datei",
      .Text = "die Listendatei {liste} (aus datei= in tomedesk.inp) {lauf:fehlte oder war leer und "
              "liegt jetzt leer in {ordner}|fehlt oder ist leer in {ordner}; ein Lauf legt sie leer an "
@@ -131,64 +112,37 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "ein anderer tomedesk-Lauf arbeitet gerade in {ordner} (er hält die Sperre des Ordners); "
              "warten Sie, bis er endet, und starten Sie dann erneut."},
     {.Id = HintId::kBareLineFeeds, .Kind = "zeilenenden",
-     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
-             "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein, "
-             "deren Bestell-Nr. dann etwa {nummern} lautet. Abhilfe: unix2dos -F {befehl}",
-     .Untypable = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
-                  "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein, "
-                  "deren Bestell-Nr. dann etwa {nummern} lautet. Abhilfe: unix2dos -F mit dem Namen der "
-                  "Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um).",
-     .Windows = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
-                "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein, "
-                "deren Bestell-Nr. dann etwa {nummern} lautet. Abhilfe: die Tabelle unter Windows erneut "
-                "als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
+     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: eine solche "
+             "Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein, deren Bestell-Nr. dann "
+             "etwa {nummern} lautet. Abhilfe: {windows:die Tabelle unter Windows erneut als Text speichern; "
+             "LibreOffice Calc und Excel schreiben dort CR LF.|{tippbar:unix2dos -F {befehl}|unix2dos -F mit "
+             "dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei erst um).}}"},
     {.Id = HintId::kBareLineFeedsNoNumber, .Kind = "zeilenenden",
-     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
-             "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. "
-             "Abhilfe: unix2dos -F {befehl}",
-     .Untypable = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
-                  "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. "
-                  "Abhilfe: unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen "
-                  "Sie die Datei erst um).",
-     .Windows = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: "
-                "eine solche Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. "
-                "Abhilfe: die Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und "
-                "Excel schreiben dort CR LF."},
+     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit LF ohne CR: eine solche "
+             "Zeile {lauf:wird|würde} nicht gelistet und läuft in die nächste hinein. Abhilfe: {windows:die "
+             "Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR "
+             "LF.|{tippbar:unix2dos -F {befehl}|unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; "
+             "benennen Sie die Datei erst um).}}"},
     {.Id = HintId::kLastRowBareLineFeed, .Kind = "zeilenenden",
      .Text = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht gelistet "
-             "und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: unix2dos -F {befehl}",
-     .Untypable = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht "
-                  "gelistet und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: "
-                  "unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; benennen Sie die Datei "
-                  "erst um).",
-     .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet mit LF ohne CR: sie {lauf:wird|würde} nicht "
-                "gelistet und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: die "
-                "Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF."},
+             "und ohne ihr letztes Feld und ohne CR in die Ausgabedatei geschrieben. Abhilfe: {windows:die "
+             "Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR "
+             "LF.|{tippbar:unix2dos -F {befehl}|unix2dos -F mit dem Namen der Datei (er lässt sich nicht eintippen; "
+             "benennen Sie die Datei erst um).}}"},
     {.Id = HintId::kDoubleCarriageReturns, .Kind = "zeilenenden",
-     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes "
-             "Buch einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: "
-             "dos2unix -F {befehl} && unix2dos -F {befehl}",
-     .Untypable = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes "
-                  "Buch einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: "
-                  "dos2unix -F und dann unix2dos -F mit dem Namen der Datei (er lässt sich nicht "
-                  "eintippen; benennen Sie die Datei erst um).",
-     .Windows = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes "
-                "Buch einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: die "
-                "Tabelle unter Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben "
-                "dort CR LF."},
+     .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:endet|enden} mit CR CR LF: jedes Buch "
+             "einer solchen Zeile {lauf:wird|würde} zweimal gelistet und gezählt. Abhilfe: d{windows:ie Tabelle "
+             "unter Windows erneut als Text speichern; LibreOffice Calc und Excel schreiben dort CR LF.|{tippbar:os2unix "
+             "-F {befehl} && unix2dos -F {befehl}|os2unix -F und dann unix2dos -F mit dem Namen der Datei (er "
+             "lässt sich nicht eintippen; benennen Sie die Datei erst um).}}"},
     {.Id = HintId::kBareCarriageReturns, .Kind = "zeilenenden",
      .Text = "{datei} {zeilenzahl:Zeile|Zeilen} {zeilen} {zeilenzahl:hat|haben} ein CR ohne LF: die "
              "Felder danach {lauf:landen|landeten} in falschen Spalten. Abhilfe: das CR (meist ein "
              "Zeilenumbruch in einer Zelle) in der Tabelle löschen und erneut exportieren."},
     {.Id = HintId::kNoColumn, .Kind = "keine-spalte",
-     .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, darum {lauf:wird|würde} "
-             "kein Buch gelistet und keine Datenzeile hochgeladen. Die erste Zeile muss die Spalten "
-             "benennen, etwa Bestell-Nr, Autor, Titel, Gewicht in g, ID und Sparten-Nr. (siehe man "
-             "tomedesk).",
-     .Windows = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, darum {lauf:wird|würde} "
-                "kein Buch gelistet und keine Datenzeile hochgeladen. Die erste Zeile muss die Spalten "
-                "benennen, etwa Bestell-Nr, Autor, Titel, Gewicht in g, ID und Sparten-Nr. (siehe "
-                "tomedesk --help)."},
+     .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, darum {lauf:wird|würde} kein Buch "
+             "gelistet und keine Datenzeile hochgeladen. Die erste Zeile muss die Spalten benennen, etwa Bestell-Nr, "
+             "Autor, Titel, Gewicht in g, ID und Sparten-Nr. (siehe {windows:tomedesk --help|man tomedesk})."},
     {.Id = HintId::kNoColumnSeparator, .Kind = "keine-spalte",
      .Text = "{datei} Zeile 1: kein Spaltenname {lauf:wird|würde} erkannt, denn die Namen sind mit "
              "{trenner} statt mit dem Tabulator getrennt; kein Buch {lauf:wird|würde} gelistet und "
@@ -260,23 +214,14 @@ constexpr auto kEntries = std::to_array<HintEntry>({
              "„\xEF\xBF\xBD“ gelesen.}{ungerade: Das letzte Byte steht allein und {lauf:wird|würde} "
              "übergangen.|} Abhilfe: die Datei in dem Programm, das sie geschrieben hat, noch einmal speichern."},
     {.Id = HintId::kUnendedRow, .Kind = "letzte-zeile",
-     .Text = "{datei} Zeile {zeile}: die letzte Zeile endet ohne CR LF und {lauf:wird|würde} darum "
-             "weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: printf '\\r\\n' >> "
-             "{befehl}",
-     .Untypable = "{datei} Zeile {zeile}: die letzte Zeile endet ohne CR LF und {lauf:wird|würde} darum "
-                  "weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: am Ende der Datei CR LF "
-                  "anfügen.",
-     .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet ohne CR LF und {lauf:wird|würde} darum "
-                "weder gelistet noch in die Ausgabedatei geschrieben. Abhilfe: die Datei im "
-                "Windows-Editor öffnen, am Ende der letzten Zeile die Eingabetaste drücken und speichern."},
+     .Text = "{datei} Zeile {zeile}: die letzte Zeile endet ohne CR LF und {lauf:wird|würde} darum weder gelistet "
+             "noch in die Ausgabedatei geschrieben. Abhilfe: {windows:die Datei im Windows-Editor öffnen, am "
+             "Ende der letzten Zeile die Eingabetaste drücken und speichern.|{tippbar:printf '\\r\\n' >> {befehl}|am "
+             "Ende der Datei CR LF anfügen.}}"},
     {.Id = HintId::kUnendedRowCr, .Kind = "letzte-zeile",
-     .Text = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} "
-             "darum nicht in die Ausgabedatei. Abhilfe: printf '\\n' >> {befehl}",
-     .Untypable = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} "
-                  "darum nicht in die Ausgabedatei. Abhilfe: am Ende der Datei ein LF anfügen.",
-     .Windows = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} "
-                "darum nicht in die Ausgabedatei. Abhilfe: die Tabelle unter Windows erneut als Text "
-                "speichern."},
+     .Text = "{datei} Zeile {zeile}: die letzte Zeile endet mit CR ohne LF und {lauf:kommt|käme} darum nicht "
+             "in die Ausgabedatei. Abhilfe: {windows:die Tabelle unter Windows erneut als Text speichern.|{tippbar:printf "
+             "'\\n' >> {befehl}|am Ende der Datei ein LF anfügen.}}"},
     {.Id = HintId::kEndOfFileMark, .Kind = "letzte-zeile",
      .Text = "{datei} Zeile {zeile}: nach der letzten Zeile steht nur ein Byte 26, eine Dateiende-Marke alter "
              "DOS-Programme; sie {lauf:kommt|käme} weder in die Liste noch in die Ausgabedatei, und nichts geht "
@@ -355,28 +300,16 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "die Zeile ist länger als 4.096 Bytes und kann keinen Dateinamen halten; ist {liste} "
              "wirklich die Liste Ihrer Exportdateien? Prüfen Sie datei= in tomedesk.inp"},
     {.Id = HintId::kMeansControlByteInListName,
-     .Text = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
-             "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat tomedesk.inp "
-             "LF-Zeilenenden ohne CR (unix2dos -F tomedesk.inp), sonst entfernen Sie das Zeichen aus "
-             "der Zeile datei=",
-     .Windows = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
-                "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat tomedesk.inp "
-                "LF-Zeilenenden ohne CR (legen Sie sie im Windows-Editor neu an), sonst entfernen Sie "
-                "das Zeichen aus der Zeile datei="},
+     .Text = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen darf; nichts "
+             "dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat tomedesk.inp LF-Zeilenenden ohne "
+             "CR ({windows:legen Sie sie im Windows-Editor neu an|unix2dos -F tomedesk.inp}), sonst entfernen "
+             "Sie das Zeichen aus der Zeile datei="},
     {.Id = HintId::kMeansControlByteInExportName,
-     .Text = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
-             "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat {liste} "
-             "LF-Zeilenenden ohne CR (unix2dos -F {befehl}), sonst entfernen Sie das Zeichen (etwa "
-             "ein Tab) aus der Zeile",
-     .Untypable = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
-                  "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat {liste} "
-                  "LF-Zeilenenden ohne CR (die Datei mit unix2dos -F bearbeiten, nach dem Umbenennen, ihr "
-                  "Name lässt sich nicht eintippen), sonst entfernen Sie das Zeichen (etwa ein Tab) aus "
-                  "der Zeile",
-     .Windows = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen "
-                "darf; nichts dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat {liste} "
-                "LF-Zeilenenden ohne CR (legen Sie sie im Windows-Editor neu an), sonst entfernen Sie "
-                "das Zeichen (etwa ein Tab) aus der Zeile"},
+     .Text = "der Name {name} enthält das Steuerzeichen {zeichen}, das in keinem Dateinamen stehen darf; nichts "
+             "dieses Namens {lauf:wurde|würde} angelegt. Abhilfe: meist hat {liste} LF-Zeilenenden ohne CR "
+             "({windows:legen Sie sie im Windows-Editor neu an|{tippbar:unix2dos -F {befehl}|die Datei mit "
+             "unix2dos -F bearbeiten, nach dem Umbenennen, ihr Name lässt sich nicht eintippen}}), sonst entfernen "
+             "Sie das Zeichen (etwa ein Tab) aus der Zeile"},
     {.Id = HintId::kMeansNameTooLong,
      .Text = "der Name ist {bytes} Bytes lang, mehr als die 4.095, die das System nimmt; kürzen Sie "
              "ihn"},
@@ -407,22 +340,16 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "{name} ist eine Pipe oder ein Socket, keine Datei, und {lauf:wird|würde} nicht "
              "angefasst; nennen Sie eine Datei"},
     {.Id = HintId::kMeansReadOnly,
-     .Text = "{name} ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; "
-             "Abhilfe: chmod u+w {befehl} gibt dem Besitzer das Schreibrecht zurück",
-     .Untypable = "{name} ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; "
-                  "Abhilfe: geben Sie dem Besitzer das Schreibrecht",
-     .Windows = "{name} ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; "
-                "Abhilfe: im Explorer unter Eigenschaften das Häkchen bei „Schreibgeschützt“ entfernen"},
+     .Text = "{name} ist schreibgeschützt und darf darum nicht geändert oder gelöscht werden; Abhilfe: {windows:im "
+             "Explorer unter Eigenschaften das Häkchen bei „Schreibgeschützt“ entfernen|{tippbar:chmod u+w "
+             "{befehl} gibt dem Besitzer das Schreibrecht zurück|geben Sie dem Besitzer das Schreibrecht}}"},
     {.Id = HintId::kMeansLinkLoop,
      .Text = "{name} ist ein symbolischer Link, der im Kreis auf sich selbst zeigt; ersetzen Sie ihn "
              "durch die Datei oder durch einen Link auf sie"},
     {.Id = HintId::kMeansAccessDenied,
-     .Text = "das System verweigert den Zugriff auf {name} (Rechte der Datei oder ihres Ordners, ein "
-             "Teil des Pfads ist kein Ordner, oder ein schreibgeschützter Datenträger); prüfen Sie "
-             "sie mit ls -l",
-     .Windows = "das System verweigert den Zugriff auf {name} (Rechte der Datei oder ihres Ordners, ein "
-                "Teil des Pfads ist kein Ordner, oder ein schreibgeschützter Datenträger); prüfen Sie im "
-                "Explorer unter Eigenschaften die Sicherheit"},
+     .Text = "das System verweigert den Zugriff auf {name} (Rechte der Datei oder ihres Ordners, ein Teil des "
+             "Pfads ist kein Ordner, oder ein schreibgeschützter Datenträger); prüfen Sie {windows:im Explorer "
+             "unter Eigenschaften die Sicherheit|sie mit ls -l}"},
     {.Id = HintId::kMeansHeldOpen,
      .Text = "{name} ist in einem anderen Programm geöffnet, das sie nicht freigibt (etwa die Tabelle "
              "in Excel oder LibreOffice Calc); schließen Sie sie dort und starten Sie erneut"},
@@ -447,19 +374,15 @@ constexpr auto kEntries = std::to_array<HintEntry>({
      .Text = "das System meldet einen Ein-/Ausgabefehler bei {name}; prüfen Sie den Datenträger oder "
              "das Gerät und starten Sie erneut"},
     {.Id = HintId::kMeansDiskFull,
-     .Text = "bei {name} ist der Datenträger voll oder eine Größengrenze (ulimit -f) erreicht; was "
-             "bis dahin geschrieben war, steht in den Dateien. Schaffen Sie Platz und starten Sie "
-             "erneut",
-     .Windows = "bei {name} ist der Datenträger voll; was bis dahin geschrieben war, steht in den "
-                "Dateien. Schaffen Sie Platz und starten Sie erneut"},
+     .Text = "bei {name} ist der Datenträger voll{windows:| oder eine Größengrenze (ulimit -f) erreicht}; was "
+             "bis dahin geschrieben war, steht in den Dateien. Schaffen Sie Platz und starten Sie erneut"},
     {.Id = HintId::kMeansShrank,
      .Text = "{name} wurde während des Laufs kürzer (schreibt ein anderes Programm gerade daran?); "
              "starten Sie erneut, wenn die Datei fertig ist"},
     {.Id = HintId::kMeansTooManyFiles,
-     .Text = "zu viele offene Dateien (die Grenze von ulimit -n); erhöhen Sie die Grenze oder beenden "
-             "Sie Programme mit vielen offenen Dateien",
-     .Windows = "zu viele offene Dateien; beenden Sie Programme mit vielen offenen Dateien und starten "
-                "Sie erneut"},
+     .Text = "zu viele offene Dateien{windows:; beenden Sie Programme mit vielen offenen Dateien und starten "
+             "Sie erneut| (die Grenze von ulimit -n); erhöhen Sie die Grenze oder beenden Sie Programme mit "
+             "vielen offenen Dateien}"},
     {.Id = HintId::kMeansWeightWithoutGrams,
      .Text = "in der Spalte Zustand steht nach „ - “ ein g ohne Gewicht davor; schreiben Sie das "
              "Gewicht mit Einheit, etwa „2 - 300 g“"},
@@ -590,27 +513,20 @@ constexpr auto kEntries = std::to_array<HintEntry>({
     // The fields that reach the upload file or the pages other than a
     // seller likely meant.
     {.Id = HintId::kPricesWithPoint, .Kind = "preis-ohne-komma",
-     .Text = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
-             "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
-             "{preise}. Kein Preis hat ein Komma, aber {punkte:einer hat|{punkte} haben} einen "
-             "Dezimalpunkt (etwa {beispiel}): die Tabelle wurde unter einer englischen "
-             "Spracheinstellung gespeichert. Abhilfe: in LibreOffice Calc die Spalte „Ihr Preis in "
-             "Euro“ unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit Nachkommastellen 2 und der "
-             "Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, Optionen, "
-             "Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die "
-             "Spalte mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie "
-             "angezeigt speichern“ angekreuzt lassen.",
-     .Windows = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma "
-                "{lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "
-                "{preise}. Kein Preis hat ein Komma, aber {punkte:einer hat|{punkte} haben} einen "
-                "Dezimalpunkt (etwa {beispiel}): die Tabelle wurde unter einer englischen "
-                "Spracheinstellung gespeichert. Abhilfe: in den Windows-Einstellungen unter Zeit und "
-                "Sprache, Region das regionale Format „Deutsch (Deutschland)“ wählen (oder in Excel "
-                "unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ "
-                "abwählen und als Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr "
-                "Preis in Euro“ als Zahl mit 2 Dezimalstellen formatieren (Zellen formatieren, Zahl) "
-                "und neu speichern; in LibreOffice Calc: Format, Zellen, Zahlen, Kategorie Dezimalzahl, "
-                "Nachkommastellen 2, Sprache „Deutsch (Deutschland)“."},
+     .Text = "{anzahl} {anzahl:Preis ohne Komma {lauf:zählt|zählte}|Preise ohne Komma {lauf:zählen|zählten}} "
+             "als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. {preise}. Kein Preis hat ein Komma, "
+             "aber {punkte:einer hat|{punkte} haben} einen Dezimalpunkt (etwa {beispiel}): die Tabelle wurde "
+             "unter einer englischen Spracheinstellung gespeichert. Abhilfe: in {windows:den Windows-Einstellungen "
+             "unter Zeit und Sprache, Region das regionale Format „Deutsch (Deutschland)“ wählen (oder in Excel "
+             "unter Datei, Optionen, Erweitert „Trennzeichen vom Betriebssystem übernehmen“ abwählen und als "
+             "Dezimaltrennzeichen ein Komma eintragen), dann die Spalte „Ihr Preis in Euro“ als Zahl mit 2 "
+             "Dezimalstellen formatieren (Zellen formatieren, Zahl) und neu speichern; in LibreOffice Calc: "
+             "Format, Zellen, Zahlen, Kategorie Dezimalzahl, Nachkommastellen 2, Sprache „Deutsch (Deutschland)“|LibreOffice "
+             "Calc die Spalte „Ihr Preis in Euro“ unter Format, Zellen, Zahlen als Kategorie Dezimalzahl mit "
+             "Nachkommastellen 2 und der Sprache „Deutsch (Deutschland)“ formatieren (oder unter Extras, Optionen, "
+             "Spracheinstellungen, Sprachen das Gebietsschema „Deutsch (Deutschland)“ wählen und die Spalte "
+             "mit zwei Nachkommastellen formatieren) und beim Speichern „Zellinhalte wie angezeigt speichern“ "
+             "angekreuzt lassen}."},
     {.Id = HintId::kPricesPointAmongCommas, .Kind = "preis-ohne-komma",
      .Text = "{anzahl} {anzahl:Preis mit Dezimalpunkt statt Komma {lauf:zählt|zählte}|Preise mit Dezimalpunkt "
              "statt Komma {lauf:zählen|zählten}} als 9999.99 in der Statistik und in booklink.lin: Bestell-Nr. "

@@ -9,9 +9,10 @@
 // the pieces that hints put together (the operation of a failure, where
 // it happened, what it means). A hint's kind is what it shows in brackets
 // at its end and what hinweise-aus= in tomedesk.inp silences; pieces have
-// none. Where a cure names a command, Untypable is the sentence for a file
-// whose name cannot be typed, and Windows the sentence a Windows seller can
-// follow (no command there).
+// none. Where a cure names a command, the sentence says in one select what
+// a Linux seller types, what to do for a file whose name cannot be typed
+// ("{tippbar:…|…}"), and what a Windows seller can follow, who types no
+// command ("{windows:…|…}").
 //
 // To add a hint:
 //  1. Give it an id here and its entry in kEntries (driver/hint_table.cpp)
@@ -181,8 +182,6 @@ struct HintEntry {
   HintId Id;
   std::string_view Kind = {};
   std::string_view Text = {};
-  std::string_view Untypable = {};
-  std::string_view Windows = {};
 };
 
 const HintEntry& EntryOf(HintId id);

@@ -88,17 +88,29 @@ std::vector<std::string_view> Branches(std::string_view body) {
   return branches;
 }
 
+bool NamesAnUntypableFile(const HintValues& values) {
+  return std::any_of(values.begin(), values.end(), [](const HintValue& value) {
+    return value.Form == ValueForm::kCommand && CommandName(value.Text).empty();
+  });
+}
+
 void Fill(std::string_view text, const HintValues& values, const HintStyle& style, std::string& out);
 
 std::int64_t unfilled_places = 0;
 
 // "{anzahl:eins|viele}" takes the first branch for 1; "{anzahl:keins|eins|
-// viele}" the first for 0 and the second for 1. "lauf" is 1 in a run.
+// viele}" the first for 0 and the second for 1. "lauf" is 1 in a run,
+// "windows" on Windows, and "tippbar" where every file a command names can
+// be typed.
 void FillSelect(std::string_view name, std::string_view body, const HintValues& values, const HintStyle& style,
                 std::string& out) {
   std::int64_t number = 0;
   if (name == "lauf") {
     number = style.Checking ? 0 : 1;
+  } else if (name == "windows") {
+    number = style.System == SystemKind::kWindows ? 1 : 0;
+  } else if (name == "tippbar") {
+    number = NamesAnUntypableFile(values) ? 0 : 1;
   } else if (const HintValue* value = Find(values, name)) {
     number = value->Number;
   }
@@ -129,11 +141,6 @@ void Fill(std::string_view text, const HintValues& values, const HintStyle& styl
   }
 }
 
-bool NamesAnUntypableFile(const HintValues& values) {
-  return std::any_of(values.begin(), values.end(), [](const HintValue& value) {
-    return value.Form == ValueForm::kCommand && CommandName(value.Text).empty();
-  });
-}
 
 }  // namespace
 
@@ -176,15 +183,8 @@ HintValue Factor(std::string_view place, float factor) {
 }
 
 std::string RenderText(HintId id, const HintValues& values, const HintStyle& style) {
-  const HintEntry& entry = EntryOf(id);
-  std::string_view text = entry.Text;
-  if (style.System == SystemKind::kWindows && !entry.Windows.empty()) {
-    text = entry.Windows;
-  } else if (!entry.Untypable.empty() && NamesAnUntypableFile(values)) {
-    text = entry.Untypable;
-  }
   std::string out;
-  Fill(text, values, style, out);
+  Fill(EntryOf(id).Text, values, style, out);
   return out;
 }
 

@@ -124,7 +124,9 @@ const std::set<std::string>& KindsWithWindowsForms() {
   static const std::set<std::string> kinds = [] {
     std::set<std::string> found;
     for (const HintEntry& entry : AllHintEntries()) {
-      if (!entry.Windows.empty()) found.emplace(entry.Kind.empty() ? kFailureKind : entry.Kind);
+      if (entry.Text.find("{windows:") != std::string_view::npos) {
+        found.emplace(entry.Kind.empty() ? kFailureKind : entry.Kind);
+      }
     }
     return found;
   }();
