@@ -5,8 +5,12 @@
 #include <cstdint>
 
 // A test build (TOMEDESK_FAULT_HOOK) counts every system call that the file
-// channels make (platform/system_calls.h) and can make the n-th one fail
-// with a chosen error number, once or from then on. Everything else is the
+// channels make and can make the n-th one fail with a chosen error number,
+// once or from then on. Each counted call is a wrapper that counts it first:
+// platform/linux/system_calls.h on Linux, platform/windows/windows_calls.h
+// on Windows, and platform/write_call.h for the writes of both. A new
+// counted call gets its wrapper in both, its SystemCall here, its name in
+// fault_hook.cpp, and its place in the README's list of the fault walk. Everything else is the
 // code that ships: there the counter does not exist and CountSystemCall is
 // a constant 0 that the compiler removes. Not counted: the console's writes
 // (a refused console write cannot be reported, and the report is what a

@@ -65,9 +65,10 @@ int SystemErrorOf(int injected_errno) {
 #endif
 
 int FactsOfFile(SystemFile file, FileFacts& facts) {
-  if (Injected(SystemCall::kFstat) > 0) return LastError();
   HANDLE handle = HandleOf(file);
-  facts.Regular = ::GetFileType(handle) == FILE_TYPE_DISK;
+  DWORD type = 0;
+  if (!SystemFileType(handle, type)) return LastError();
+  facts.Regular = type == FILE_TYPE_DISK;
   if (!facts.Regular) {
     // A device or a pipe is the same file only as itself.
     facts.Device = ~std::uint64_t{0};
@@ -92,7 +93,7 @@ constexpr std::size_t kLongestRead = 1u << 30;
 int Read(SystemFile file, unsigned char* bytes, std::size_t size, OVERLAPPED* at, std::size_t& got) {
   DWORD count = 0;
   got = 0;
-  if (::ReadFile(HandleOf(file), bytes, static_cast<DWORD>(std::min(size, kLongestRead)), &count, at)) {
+  if (SystemReadFile(HandleOf(file), bytes, static_cast<DWORD>(std::min(size, kLongestRead)), count, at)) {
     got = count;
     return 0;
   }
@@ -104,43 +105,19 @@ int Read(SystemFile file, unsigned char* bytes, std::size_t size, OVERLAPPED* at
 }  // namespace
 
 int ReadFileOn(SystemFile file, unsigned char* bytes, std::size_t size, std::size_t& got) {
-  int injected = CountSystemCall(SystemCall::kRead);
-  got = 0;
-  if (injected == kFaultShortRead) return 0;
-  if (injected != 0) return injected;
   return Read(file, bytes, size, nullptr, got);
 }
 
 int ReadFileAt(SystemFile file, unsigned char* bytes, std::size_t size, std::int64_t offset,
                std::size_t& got) {
-  int injected = CountSystemCall(SystemCall::kPread);
-  got = 0;
-  if (injected == kFaultShortRead) return 0;
-  if (injected != 0) return injected;
   OVERLAPPED at = {};
   at.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset));
   at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
   return Read(file, bytes, size, &at, got);
 }
 
-int CloseFile(SystemFile file) {
-  int injected = CountSystemCall(SystemCall::kClose);
-  bool closed = ::CloseHandle(HandleOf(file)) != 0;
-  if (injected > 0) return injected;
-  return closed ? 0 : LastError();
-}
+int CloseFile(SystemFile file) { return SystemCloseHandle(HandleOf(file)) ? 0 : LastError(); }
 
-// The C library's stream where it has one (it follows a redirection that
-// the C library makes), else the process's.
-HANDLE StandardHandle(SystemFile stream) {
-  bool output = stream == kStandardOutput;
-  intptr_t handle = _get_osfhandle(_fileno(output ? stdout : stderr));
-  if (handle == -1 || handle == -2) return ::GetStdHandle(output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-  return reinterpret_cast<HANDLE>(handle);
-}
-
-SystemFile StandardOutputFile() { return kStandardOutput; }
-SystemFile StandardErrorFile() { return kStandardError; }
 
 std::string CurrentFolder() {
   DWORD size = ::GetCurrentDirectoryW(0, nullptr);
@@ -448,7 +425,7 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
   if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
   if (ReadOnly(file)) Fail(kFailAccess, kOpDelete, site);
   if (table.Looking.On) return DeleteLooking(table, file, site);
-  bool deleted = Injected(SystemCall::kUnlink) == 0 && ::DeleteFileW(file.Path.c_str());
+  bool deleted = SystemDeleteFile(file.Path);
   if (!deleted) FailWithError(LastError(), "", kOpDelete, site);
 }
 

@@ -16,11 +16,7 @@ FolderLock::~FolderLock() {
 }
 
 void LockFolder(ChannelTable& table, Site site) {
-  HANDLE folder = INVALID_HANDLE_VALUE;
-  if (Injected(SystemCall::kOpen) == 0) {
-    folder = ::CreateFileW(L".", 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  }
+  HANDLE folder = SystemOpenFolder();
   if (folder == INVALID_HANDLE_VALUE) {
     // A folder that may be entered but not opened: the run goes on without the lock.
     if (::GetLastError() == ERROR_ACCESS_DENIED) return;
@@ -35,8 +31,7 @@ void LockFolder(ChannelTable& table, Site site) {
   std::swprintf(name, sizeof name / sizeof name[0], L"Local\\tomedesk-%08lx-%08lx%08lx",
                 static_cast<unsigned long>(info.dwVolumeSerialNumber), static_cast<unsigned long>(info.nFileIndexHigh),
                 static_cast<unsigned long>(info.nFileIndexLow));
-  HANDLE mutex = nullptr;
-  if (Injected(SystemCall::kFlock) == 0) mutex = ::CreateMutexW(nullptr, FALSE, name);
+  HANDLE mutex = SystemCreateMutex(name);
   if (mutex == nullptr) Fail(FailureNumberOf(LastError(), ""), kOpLock, site);
   if (::GetLastError() == ERROR_ALREADY_EXISTS) {
     ::CloseHandle(mutex);

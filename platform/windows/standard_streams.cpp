@@ -24,3 +24,15 @@ void OpenClosedStandardStreams() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 }
+
+// The C library's stream where it has one (it follows a redirection that
+// the C library makes), else the process's.
+HANDLE StandardHandle(SystemFile stream) {
+  bool output = stream == kStandardOutput;
+  intptr_t handle = _get_osfhandle(_fileno(output ? stdout : stderr));
+  if (handle == -1 || handle == -2) return ::GetStdHandle(output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  return reinterpret_cast<HANDLE>(handle);
+}
+
+SystemFile StandardOutputFile() { return kStandardOutput; }
+SystemFile StandardErrorFile() { return kStandardError; }
