@@ -103,7 +103,7 @@ void ConvertExport(RunState& state) {
   loop.ByteRecord = 0;
   std::string_view start;
   if (loop.InputLength >= 1) {
-    start = ReadBufferedBytesAt(state.Channels, kExportChannel, 1, kSiteReadExportByte);
+    start = ReadBufferedBytesAt(state.Channels, kExportAndSettingsChannel, 1, kSiteReadExportByte);
     if (static_cast<std::uint64_t>(loop.InputLength) < start.size()) {
       start = start.substr(0, static_cast<std::size_t>(loop.InputLength));
     }
@@ -117,7 +117,7 @@ void ConvertExport(RunState& state) {
   // byte that ends a field or a row; the view is not kept past the step.
   while (loop.InputPosition <= loop.InputLength) {
     std::string_view bytes =
-        ReadBufferedBytesAt(state.Channels, kExportChannel, loop.InputPosition, kSiteReadExportByte);
+        ReadBufferedBytesAt(state.Channels, kExportAndSettingsChannel, loop.InputPosition, kSiteReadExportByte);
     auto left = static_cast<std::uint64_t>(loop.InputLength - loop.InputPosition + 1);
     if (bytes.size() > left) bytes = bytes.substr(0, static_cast<std::size_t>(left));
     std::size_t field_bytes = FieldBytesAtFront(bytes);

@@ -68,14 +68,14 @@ class ExportTest : public ::testing::Test {
                   std::string_view upload_name = "00001.txt") {
     WriteFile(export_name, export_bytes);
     upload_name_ = upload_name;
-    OpenRandom(state_.Channels, kExportChannel, PathOf(export_name), NameKind::kListed, kTestSite);
+    OpenRandom(state_.Channels, kExportAndSettingsChannel, PathOf(export_name), NameKind::kListed, kTestSite);
     OpenRandom(state_.Channels, kUploadChannel, PathOf(upload_name), NameKind::kListed, kTestSite);
-    StartExport(state_.Loop, FileLength(state_.Channels, kExportChannel, kTestSite));
+    StartExport(state_.Loop, FileLength(state_.Channels, kExportAndSettingsChannel, kTestSite));
   }
 
   // Closes both channels and returns the bytes of the upload file.
   std::string Finish() {
-    CloseChannel(state_.Channels, kExportChannel, kTestSite);
+    CloseChannel(state_.Channels, kExportAndSettingsChannel, kTestSite);
     CloseChannel(state_.Channels, kUploadChannel, kTestSite);
     return ReadFile(upload_name_);
   }

@@ -57,7 +57,7 @@ void ReadListLine(RunState& state) {
 // its start: the seller's sheet of that name is lost.
 void NotePageFileExport(RunState& state) {
   for (auto [channel, page] : {std::pair{kIndexChannel, "bookindx.htm"}, std::pair{kLinkListChannel, "booklink.lin"}}) {
-    if (HoldSameFile(state.Channels, kExportChannel, channel)) {
+    if (HoldSameFile(state.Channels, kExportAndSettingsChannel, channel)) {
       NoteLine(state.Notes.PageFileExports, state.Notes.List.Lines, state.List.ExportFileName, page, kWhole);
     }
   }
@@ -67,12 +67,12 @@ void NotePageFileExport(RunState& state) {
 // and goes again, an empty one is deleted. A link to nothing counts as
 // missing and stays as it is. True when it has bytes.
 bool ExportHasBytes(RunState& state) {
-  bool file_there = OpenForPresenceTest(state.Channels, kExportChannel, state.List.ExportFileName,
+  bool file_there = OpenForPresenceTest(state.Channels, kExportAndSettingsChannel, state.List.ExportFileName,
                                         NameKind::kListed, kSiteOpenExportTest);
   NotePageFileExport(state);
-  if (FileLength(state.Channels, kExportChannel, kSiteExportLength) != 0) return true;
-  bool missing = !file_there || OpensImaginedFile(state.Channels, kExportChannel);
-  CloseChannel(state.Channels, kExportChannel, kSiteCloseEmptyExport);
+  if (FileLength(state.Channels, kExportAndSettingsChannel, kSiteExportLength) != 0) return true;
+  bool missing = !file_there || OpensImaginedFile(state.Channels, kExportAndSettingsChannel);
+  CloseChannel(state.Channels, kExportAndSettingsChannel, kSiteCloseEmptyExport);
   if (file_there) {
     DeleteFile(state.Channels, state.List.ExportFileName, NameKind::kListed, kSiteDeleteEmptyExport);
   }
@@ -128,17 +128,17 @@ void ConvertOneExport(RunState& state) {
   PrintTextLineOf(console, {"Datei: ", {state.List.ExportFileName, FileText(state.List.ListCoding)}});
   state.List.OutputFileName = UploadFileName(state.List.ExportFileName, state.List.FileCounter);
   RemoveOldUploadFile(state);
-  CloseChannel(state.Channels, kExportChannel, kSiteCloseExportTest);
-  OpenRandom(state.Channels, kExportChannel, state.List.ExportFileName, NameKind::kListed, kSiteOpenExport);
+  CloseChannel(state.Channels, kExportAndSettingsChannel, kSiteCloseExportTest);
+  OpenRandom(state.Channels, kExportAndSettingsChannel, state.List.ExportFileName, NameKind::kListed, kSiteOpenExport);
   OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
   PrintTextLineOf(console, {"Ausgabedatei: ", {state.List.OutputFileName, FileText(state.List.ListCoding)}});
   // The export is read as its program saved it: the loop counts the text it reads as.
-  FileForm form = ReadFileForm(state.Channels, kExportChannel,
-                               FileLength(state.Channels, kExportChannel, kSiteInputLength),
+  FileForm form = ReadFileForm(state.Channels, kExportAndSettingsChannel,
+                               FileLength(state.Channels, kExportAndSettingsChannel, kSiteInputLength),
                                FileFormReader::Kind::kExport, kSiteReadExportForm);
   state.List.ExportCoding = form.Coding;
   std::int64_t condition_lacking = SetExportConditionPrefix(state);
-  ReadAsSaved(state.Channels, kExportChannel, form);
+  ReadAsSaved(state.Channels, kExportAndSettingsChannel, form);
   StartExport(state.Loop, form.TextLength);
   NoteCheckedExportStart(state);
   ConvertExport(state);
@@ -148,7 +148,7 @@ void ConvertOneExport(RunState& state) {
                          state.List.ExportCoding.Page);
   }
   KeepExportHints(state);
-  CloseChannel(state.Channels, kExportChannel, kSiteCloseExport);
+  CloseChannel(state.Channels, kExportAndSettingsChannel, kSiteCloseExport);
   CloseChannel(state.Channels, kUploadChannel, kSiteCloseUpload);
   // A write error of a page file shows while its export is still on screen.
   FlushChannel(state.Channels, kIndexChannel, kSiteFlushIndex);

@@ -45,10 +45,10 @@ void PrintBanner(ConsoleState& console) {
 // From before it to its end the run holds the folder's lock.
 bool StopWhenSettingsMissing(RunState& state) {
   LockFolder(state.Channels, kSiteOpenSettingsTest);
-  OpenForPresenceTest(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed,
+  OpenForPresenceTest(state.Channels, kExportAndSettingsChannel, "tomedesk.inp", NameKind::kFixed,
                       kSiteOpenSettingsTest);
-  if (std::int64_t length = FileLength(state.Channels, kExportChannel, kSiteSettingsLength); length != 0) {
-    state.Forms.Settings = ReadFileForm(state.Channels, kExportChannel, length, FileFormReader::Kind::kLines,
+  if (std::int64_t length = FileLength(state.Channels, kExportAndSettingsChannel, kSiteSettingsLength); length != 0) {
+    state.Forms.Settings = ReadFileForm(state.Channels, kExportAndSettingsChannel, length, FileFormReader::Kind::kLines,
                                         kSiteReadSettingsForm);
     state.Settings.Coding = state.Forms.Settings.Coding;
     return false;
@@ -66,7 +66,7 @@ bool StopWhenSettingsMissing(RunState& state) {
 bool RunSteps(RunState& state) {
   PrintBanner(state.Console);
   if (StopWhenSettingsMissing(state)) return true;
-  CloseChannel(state.Channels, kExportChannel, kSiteCloseSettingsTest);
+  CloseChannel(state.Channels, kExportAndSettingsChannel, kSiteCloseSettingsTest);
   state.Loop.LastLineUnnumbered = false;
   ReadSettings(state);
   state.Categories.Entries = 0;
@@ -164,7 +164,7 @@ int RunTomedesk(RunState& state) {
   try {
     // Memory may run out as early as for the console's buffer. A check
     // shows nothing of the run and changes no file.
-    state.Channels.Looking.On = state.Mode.Checking;
+    state.Channels.Looking.IsCheck = state.Mode.Checking;
     if (state.Mode.Checking) {
       StartSilentConsole(state.Console);
     } else {

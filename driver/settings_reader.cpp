@@ -96,7 +96,7 @@ void ReadSettingsLine(RunState& state, std::string& line) {
   bool whole = false;
   std::string_view text;
   do {
-    whole = ReadTextLinePart(state.Channels, kExportChannel, line, line.size() + kNotedBytes - text.size(),
+    whole = ReadTextLinePart(state.Channels, kExportAndSettingsChannel, line, line.size() + kNotedBytes - text.size(),
                              kSiteReadSettings);
     text = TrimLeadingBlanks(line);
     if (text.empty() && line.size() > kNotedBytes) {
@@ -107,10 +107,10 @@ void ReadSettingsLine(RunState& state, std::string& line) {
   if (whole) return ProcessSettingsLine(state, line, blanks);
   std::size_t end = text.find_first_of("='");
   if (end != std::string_view::npos && text[end] == '=' && IsKnownKey(LowerCase(text.substr(0, end)))) {
-    ReadTextLinePart(state.Channels, kExportChannel, line, std::string::npos, kSiteReadSettings);
+    ReadTextLinePart(state.Channels, kExportAndSettingsChannel, line, std::string::npos, kSiteReadSettings);
     return ProcessSettingsLine(state, line, blanks);
   }
-  SkippedText rest = SkipTextLine(state.Channels, kExportChannel, "='", kSiteReadSettings);
+  SkippedText rest = SkipTextLine(state.Channels, kExportAndSettingsChannel, "='", kSiteReadSettings);
   rest.Bytes += blanks.Bytes;
   // A key that runs on past what was held ends in the rest, if anywhere.
   if (end == std::string_view::npos && rest.FirstWatched == '=') {
@@ -142,12 +142,12 @@ void ReadSettings(RunState& state) {
   // Judged when the file was first read, before its presence test ended.
   state.Settings.Coding = state.Forms.Settings.Coding;
   state.Notes.SettingsRead = true;
-  OpenTextInput(state.Channels, kExportChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
-  ReadAsSaved(state.Channels, kExportChannel, state.Forms.Settings);
+  OpenTextInput(state.Channels, kExportAndSettingsChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
+  ReadAsSaved(state.Channels, kExportAndSettingsChannel, state.Forms.Settings);
   // A line's first part is read up to what a hint shows of it, a longer
   // one only when its key is known.
   std::string line;
   line.reserve(kNotedBytes);
-  while (!AtEndOfText(state.Channels, kExportChannel, kSiteAtEndSettings)) ReadSettingsLine(state, line);
-  CloseChannel(state.Channels, kExportChannel, kSiteCloseSettings);
+  while (!AtEndOfText(state.Channels, kExportAndSettingsChannel, kSiteAtEndSettings)) ReadSettingsLine(state, line);
+  CloseChannel(state.Channels, kExportAndSettingsChannel, kSiteCloseSettings);
 }

@@ -68,7 +68,7 @@ struct Channel {
 // and so are the bytes the run would have written to a file it created or
 // emptied, where a later name may read them.
 struct LookOnlyFiles {
-  bool On = false;
+  bool IsCheck = false;  // the table serves a check (tomedesk --check)
   struct Change {
     bool Created = false;        // the run would have created or emptied the file; otherwise deleted the name
     std::uint64_t Inode = 0;     // a created file's stand-in for "the same file"

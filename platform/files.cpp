@@ -97,7 +97,7 @@ void StartKeeping(const LookOnlyFiles& looking, std::string_view key, LookOnlyFi
 }
 
 void WantReadLater(ChannelTable& table, std::string_view dos_name) {
-  if (table.Looking.On) table.Looking.Wanted.insert(LastPartLower(dos_name));
+  if (table.Looking.IsCheck) table.Looking.Wanted.insert(LastPartLower(dos_name));
 }
 
 // The files that no told name may read give their bytes up, and the
@@ -349,7 +349,7 @@ void ReadAsSaved(ChannelTable& table, int channel, const FileForm& form) {
 bool OpensImaginedFile(const ChannelTable& table, int channel) {
   if (channel < 0 || channel >= kChannelCount) return false;
   const Channel& c = table.Channels[channel];
-  return table.Looking.On && c.Mode != ChannelMode::kClosed && c.CreatedByOpen;
+  return table.Looking.IsCheck && c.Mode != ChannelMode::kClosed && c.CreatedByOpen;
 }
 
 bool HoldSameFile(const ChannelTable& table, int channel, int other) {

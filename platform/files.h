@@ -26,7 +26,7 @@
 // operation reports a refused write, and what the file then holds, is told
 // in docs/write_failures.md.
 
-// A table that only looks (ChannelTable::Looking.On, for a check) reads
+// A table that only looks (ChannelTable::Looking.IsCheck, for a check) reads
 // what the run reads and changes nothing: each operation makes the checks
 // the run's makes and fails where they fail, and foresees what the system
 // would refuse: creating or deleting a name in a folder that the user may

@@ -89,7 +89,7 @@ TEST_F(FilesTest, BytesWrittenArePositionedAndSeenByALengthOnTheSameFile) {
 TEST_F(FilesTest, ATableThatOnlyLooksReadsWhatTheRunWouldHaveWritten) {
   Write("seite.htm", "Tabelle\r\n");
   std::filesystem::create_directory("daten");
-  table_.Looking.On = true;
+  table_.Looking.IsCheck = true;
   OpenTextOutput(table_, 2, "seite.htm", NameKind::kFixed, kSite);
   WriteTextLine(table_, 2, "<html>", kSite);
   OpenRandom(table_, 1, "SEITE.HTM", NameKind::kListed, kSite);

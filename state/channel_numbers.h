@@ -3,7 +3,7 @@
 
 // The numbered file channels of a run. The number tells which file a
 // channel holds:
-constexpr int kExportChannel = 1;     // the current export (first the settings file)
+constexpr int kExportAndSettingsChannel = 1;  // the settings file, then the current export
 constexpr int kUploadChannel = 2;     // the current upload file
 constexpr int kIndexChannel = 7;      // "bookindx.htm"
 constexpr int kLinkListChannel = 8;   // "booklink.lin"

@@ -148,7 +148,7 @@ std::string ChangeKey(ChannelTable& table, const std::string& path) {
 // find by now: no file where it would have deleted one, a file of the
 // bytes it would have written where it would have created or emptied one.
 bool StatAsRun(ChannelTable& table, const std::string& path, struct stat& info) {
-  if (table.Looking.On) {
+  if (table.Looking.IsCheck) {
     auto change = table.Looking.Changes.find(ChangeKey(table, path));
     if (change != table.Looking.Changes.end()) {
       if (!change->second.Created) {
@@ -207,7 +207,7 @@ bool StatName(NamedFile& file) {
 }
 
 bool ImaginedChange(ChannelTable& table, const std::string& path) {
-  return table.Looking.On && table.Looking.Changes.contains(ChangeKey(table, path));
+  return table.Looking.IsCheck && table.Looking.Changes.contains(ChangeKey(table, path));
 }
 
 NamedFile LookUp(ChannelTable& table, std::string_view dos_name, Operation operation, Site site) {
@@ -372,7 +372,7 @@ bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, 
   // A read-only file (owner-write bit off) opens for reading alone, also
   // for root, as the DOS attribute would have it.
   bool writable = !file.Exists || OwnerMayWrite(file);
-  if (table.Looking.On) {
+  if (table.Looking.IsCheck) {
     OpenRandomLooking(table, c, file, writable, site);
     return true;
   }
@@ -406,7 +406,7 @@ void OpenTextInput(ChannelTable& table, int channel, std::string_view name, Name
   NamedFile file = LookUp(table, name, kOpOpenTextInput, site);
   RequireRegular(file, kind, kOpOpenTextInput, site);
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenTextInput, site);
-  if (table.Looking.On && Imagined(file)) return AttachImaginedInput(c, FactsOf(file.Info), KeptBytesOf(table, file));
+  if (table.Looking.IsCheck && Imagined(file)) return AttachImaginedInput(c, FactsOf(file.Info), KeptBytesOf(table, file));
   int fd = OpenDescriptor(file.Path, O_RDONLY);
   if (fd < 0) FailWithError(errno, file.Path, kOpOpenTextInput, site);
   Attach(c, fd, ChannelMode::kTextInput, false, kOpOpenTextInput, site);
@@ -423,7 +423,7 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
   if (file.Exists && S_ISREG(file.Info.st_mode) && !OwnerMayWrite(file)) {
     Fail(kFailAccess, kOpOpenTextOutput, site);
   }
-  if (table.Looking.On) {
+  if (table.Looking.IsCheck) {
     if (int error = WriteRefusal(file); error != 0) FailWithError(error, file.Path, kOpOpenTextOutput, site);
     // The file is emptied: from now on it holds what the run writes.
     if (file.Exists) {
@@ -447,7 +447,7 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
   RequireRegular(file, kind, kOpDelete, site);
   if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
   if (!dangling && !OwnerMayWrite(file)) Fail(kFailAccess, kOpDelete, site);
-  if (table.Looking.On) {
+  if (table.Looking.IsCheck) {
     int error = Imagined(file) ? 0 : FolderRefusal(file.Path);
     if (error != 0) FailWithError(error, file.Path, kOpDelete, site);
     return ImagineDeleted(table, file);

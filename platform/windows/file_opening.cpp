@@ -178,7 +178,7 @@ std::string ChangeKey(const std::wstring& path) {
 // where it would have deleted one, an empty file where it would have
 // created one. False when the name is not one the run changed.
 bool FindAsRun(const ChannelTable& table, NamedFile& file) {
-  if (!table.Looking.On) return false;
+  if (!table.Looking.IsCheck) return false;
   auto change = table.Looking.Changes.find(ChangeKey(file.Path));
   if (change == table.Looking.Changes.end()) return false;
   file.Exists = change->second.Created;
@@ -348,7 +348,7 @@ bool OpenRandomChannel(ChannelTable& table, int channel, std::string_view name, 
   if (c.Mode != ChannelMode::kClosed) Fail(kFailAlreadyOpen, kOpOpenRandom, site);
   // A read-only file opens for reading alone, as on DOS.
   bool writable = !ReadOnly(file);
-  if (table.Looking.On) {
+  if (table.Looking.IsCheck) {
     OpenRandomLooking(table, c, file, writable, site);
     return true;
   }
@@ -387,7 +387,7 @@ void OpenTextOutput(ChannelTable& table, int channel, std::string_view name, Nam
     Fail(kFailAlreadyOpen, kOpOpenTextOutput, site);
   }
   if (ReadOnly(file) && !IsFolder(file)) Fail(kFailAccess, kOpOpenTextOutput, site);
-  if (table.Looking.On) {
+  if (table.Looking.IsCheck) {
     if (!file.Exists) {
       if (int error = CreationRefusal(file); error != 0) FailWithError(error, "", kOpOpenTextOutput, site);
       ImagineCreated(table, file);
@@ -424,7 +424,7 @@ void DeleteFile(ChannelTable& table, std::string_view name, NameKind kind, Site 
   RequireRegular(file, kind, kOpDelete, site);
   if (HeldOpen(table, file)) Fail(kFailAlreadyOpen, kOpDelete, site);
   if (ReadOnly(file)) Fail(kFailAccess, kOpDelete, site);
-  if (table.Looking.On) return DeleteLooking(table, file, site);
+  if (table.Looking.IsCheck) return DeleteLooking(table, file, site);
   bool deleted = SystemDeleteFile(file.Path);
   if (!deleted) FailWithError(LastError(), "", kOpDelete, site);
 }

@@ -241,7 +241,7 @@ TEST_F(WindowsFilesTest, ATableThatOnlyLooksChangesNothingAndFindsTheFolderAsThe
   WriteFile(dir_.Path / "alt.txt", "alte Zeilen");
   WriteFile(dir_.Path / "leer.txt", "");
   ChannelTable& t = *table_;
-  t.Looking.On = true;
+  t.Looking.IsCheck = true;
   OpenTextOutput(t, 2, Name("neu.htm"), NameKind::kFixed, kSite);
   WriteTextLine(t, 2, "Zeile", kSite);
   CloseChannel(t, 2, kSite);
@@ -278,7 +278,7 @@ TEST_F(WindowsFilesTest, ATableThatOnlyLooksForeseesReadOnlyAndHeldFiles) {
   WriteFile(dir_.Path / "export.txt", "Autor\tTitel\r\n");
   ASSERT_TRUE(::SetFileAttributesW((dir_.Path / "alt.txt").wstring().c_str(), FILE_ATTRIBUTE_READONLY));
   ChannelTable& t = *table_;
-  t.Looking.On = true;
+  t.Looking.IsCheck = true;
   EXPECT_EQ(NumberOf(FailureOf([&] { DeleteFile(t, Name("alt.txt"), NameKind::kListed, kSite); })), kFailAccess);
   EXPECT_EQ(NumberOf(FailureOf([&] { OpenTextOutput(t, 2, Name("alt.txt"), NameKind::kListed, kSite); })),
             kFailAccess);
