@@ -6,13 +6,12 @@
 #include "conversion/conversion_sites.h"
 #include "conversion/upload_row.h"
 #include "pages/book_listing.h"
-#include "pages/page_text.h"
 #include "platform/files.h"
+#include "state/run_constants.h"
 #include "text/byte_text.h"
 #include "text/numeric_model.h"
 #include "text/quoted_field.h"
 #include "text/read_number.h"
-#include "state/run_constants.h"
 
 namespace {
 
@@ -93,7 +92,6 @@ void StartExport(ByteLoopState& loop, std::int64_t input_length) {
 
 void ConvertExport(RunState& state) {
   ByteLoopState& loop = state.Loop;
-  PrepareHtmlSettings(state.Pages, state.Settings, state.List.ExportCoding);
   // Both texts end the run before they pass the limit, so one reservation
   // keeps the per-byte path free of allocations.
   loop.FieldText.reserve(kMaxTextLength);

@@ -13,9 +13,9 @@ std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
 
 // "liste.txt Zeile 1: lager/herbst.txt: "
 std::string ExportLineStart(const RunState& state) {
-  return ShownName(state.Settings.ListFileName, -1, state.Settings.Coding) + " Zeile " +
+  return ShownName(state.Settings.ListFileName, -1, state.Forms.Settings.Coding) + " Zeile " +
          std::to_string(state.Check.ListLines) + ": " +
-         ShownName(state.List.ExportFileName, state.List.ExportNameBytes, state.List.ListCoding) + ": ";
+         ShownName(state.List.ExportFileName, state.List.ExportNameBytes, state.Forms.List.Coding) + ": ";
 }
 
 // The rows after the header row, as the spreadsheet shows them: with a
@@ -45,7 +45,7 @@ void ReportCheckedExport(RunState& state) {
   check.Uploaded += check.UploadedRows;
   Say(ExportLineStart(state) + Count(DataRows(state.Loop), "Datenzeile", "Datenzeilen") + ", " +
       std::to_string(listed) + " gelistet, " + std::to_string(check.UploadedRows) + " hochzuladen -> " +
-      ShownName(state.List.OutputFileName, -1, state.List.ListCoding));
+      ShownName(state.List.OutputFileName, -1, state.Forms.List.Coding));
 }
 
 void ReportPassedExport(const RunState& state, bool missing) {

@@ -8,6 +8,7 @@
 #include "driver/hint_choice.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
+#include "pages/page_text.h"
 #include "platform/files.h"
 #include "text/byte_text.h"
 #include "text/code_page.h"
@@ -22,12 +23,11 @@ bool StopWhenListMissing(RunState& state) {
   if (std::int64_t length = FileLength(state.Channels, kListChannel, kSiteListLength); length != 0) {
     state.Forms.List = ReadFileForm(state.Channels, kListChannel, length, FileFormReader::Kind::kLines,
                                     kSiteReadListForm);
-    state.List.ListCoding = state.Forms.List.Coding;
     return false;
   }
   ConsoleState& console = state.Console;
   PrintTextLine(console, "");
-  PrintTextLineOf(console, {"Die Datei ", {state.Settings.ListFileName, FileText(state.Settings.Coding)}, " (aus Datei= in tomedesk.inp) existiert nicht."});
+  PrintTextLineOf(console, {"Die Datei ", {state.Settings.ListFileName, FileText(state.Forms.Settings.Coding)}, " (aus Datei= in tomedesk.inp) existiert nicht."});
   PrintTextLine(console, "Bitte anlegen (Anleitung lesen!).");
   CloseAllChannels(state.Channels, kSiteCloseListStop);
   PrintTextLine(console, "Stop!");
@@ -47,10 +47,10 @@ void ReadListLine(RunState& state) {
   state.List.ExportNameBytes = static_cast<std::int64_t>(name.size()) + rest.Bytes;
   // The names in the list, and the upload files' made from them, read in
   // the list's code page.
-  state.Channels.NameCoding = state.List.ListCoding;
+  state.Channels.NameCoding = state.Forms.List.Coding;
   ++state.Check.ListLines;
   NoteLineRead(state.Notes.List, name, rest.LineFeed);
-  state.Notes.List.Coding = state.List.ListCoding;
+  state.Notes.List.Coding = state.Forms.List.Coding;
 }
 
 // A listed export that is one of the page files, which the run emptied at
@@ -116,7 +116,7 @@ std::int64_t SetExportConditionPrefix(RunState& state) {
   if (coding.Plain) {
     state.List.ExportConditionPrefix = prefix;
   } else {
-    state.List.ExportConditionPrefix = Recode(prefix, state.Settings.Coding, coding.Page, &lacking);
+    state.List.ExportConditionPrefix = Recode(prefix, state.Forms.Settings.Coding, coding.Page, &lacking);
   }
   return lacking;
 }
@@ -125,26 +125,27 @@ void ConvertOneExport(RunState& state) {
   ConsoleState& console = state.Console;
   state.List.FileCounter = Store32(static_cast<double>(state.List.FileCounter) + 1, kSiteFileCounter);
   PrintTextLine(console, "");
-  PrintTextLineOf(console, {"Datei: ", {state.List.ExportFileName, FileText(state.List.ListCoding)}});
+  PrintTextLineOf(console, {"Datei: ", {state.List.ExportFileName, FileText(state.Forms.List.Coding)}});
   state.List.OutputFileName = UploadFileName(state.List.ExportFileName, state.List.FileCounter);
   RemoveOldUploadFile(state);
   CloseChannel(state.Channels, kExportAndSettingsChannel, kSiteCloseExportTest);
   OpenRandom(state.Channels, kExportAndSettingsChannel, state.List.ExportFileName, NameKind::kListed, kSiteOpenExport);
   OpenRandom(state.Channels, kUploadChannel, state.List.OutputFileName, NameKind::kListed, kSiteOpenUpload);
-  PrintTextLineOf(console, {"Ausgabedatei: ", {state.List.OutputFileName, FileText(state.List.ListCoding)}});
+  PrintTextLineOf(console, {"Ausgabedatei: ", {state.List.OutputFileName, FileText(state.Forms.List.Coding)}});
   // The export is read as its program saved it: the loop counts the text it reads as.
   FileForm form = ReadFileForm(state.Channels, kExportAndSettingsChannel,
                                FileLength(state.Channels, kExportAndSettingsChannel, kSiteInputLength),
                                FileFormReader::Kind::kExport, kSiteReadExportForm);
   state.List.ExportCoding = form.Coding;
   std::int64_t condition_lacking = SetExportConditionPrefix(state);
+  PrepareHtmlSettings(state.Pages, state.Settings, state.Forms.Settings.Coding, state.List.ExportCoding);
   ReadAsSaved(state.Channels, kExportAndSettingsChannel, form);
   StartExport(state.Loop, form.TextLength);
   NoteCheckedExportStart(state);
   ConvertExport(state);
   NoteUtf16Damage(state.Notes.Export.Utf16, form);
   if (condition_lacking > 0) {
-    NoteConditionLacking(state.Notes.Export, state.Settings.ConditionPrefix, state.Settings.Coding,
+    NoteConditionLacking(state.Notes.Export, state.Settings.ConditionPrefix, state.Forms.Settings.Coding,
                          state.List.ExportCoding.Page);
   }
   KeepExportHints(state);
@@ -214,7 +215,7 @@ void PlanKeptFiles(RunState& state) {
 
 ListOutcome ProcessInputList(RunState& state) {
   state.Notes.ListName = state.Settings.ListFileName;
-  state.Channels.NameCoding = state.Settings.Coding;
+  state.Channels.NameCoding = state.Forms.Settings.Coding;
   if (StopWhenListMissing(state)) return ListOutcome::kStopped;
   CloseChannel(state.Channels, kListChannel, kSiteCloseListTest);
   if (state.Mode.Checking) PlanKeptFiles(state);

@@ -50,7 +50,6 @@ bool StopWhenSettingsMissing(RunState& state) {
   if (std::int64_t length = FileLength(state.Channels, kExportAndSettingsChannel, kSiteSettingsLength); length != 0) {
     state.Forms.Settings = ReadFileForm(state.Channels, kExportAndSettingsChannel, length, FileFormReader::Kind::kLines,
                                         kSiteReadSettingsForm);
-    state.Settings.Coding = state.Forms.Settings.Coding;
     return false;
   }
   ConsoleState& console = state.Console;
@@ -135,13 +134,13 @@ std::vector<std::string> ChooseRunHints(RunState& state) {
   around.FolderGone = CurrentFolderGone();
   around.Home = HomeFolder();
   // The list's name comes from the settings, the other names from the list.
-  state.Channels.NameCoding = state.Settings.Coding;
+  state.Channels.NameCoding = state.Forms.Settings.Coding;
   // What a UTF-16 settings or list file could not say was counted when it was first read.
   if (state.Notes.SettingsRead) NoteUtf16Damage(state.Notes.Settings.Utf16, state.Forms.Settings);
   if (state.Notes.List.Lines > 0) NoteUtf16Damage(state.Notes.List.Utf16, state.Forms.List);
   around.Settings = InspectName(state.Channels, "tomedesk.inp");
   around.List = InspectName(state.Channels, state.Settings.ListFileName);
-  state.Channels.NameCoding = state.List.ListCoding;
+  state.Channels.NameCoding = state.Forms.List.Coding;
   around.Export = InspectName(state.Channels, state.List.ExportFileName);
   around.Upload = InspectName(state.Channels, state.List.OutputFileName);
   around.Index = InspectName(state.Channels, "bookindx.htm");

@@ -57,21 +57,21 @@ void ApplySetting(RunState& state, const std::string& key, std::string_view valu
   if (key == "zustand") {
     state.Settings.ConditionPrefix = value;
     if (value.empty() || value.back() != '.') state.Settings.ConditionPrefix += ". ";
-    PrintTextLineOf(console, {"Zustand: ", {state.Settings.ConditionPrefix, FileText(state.Settings.Coding)}});
+    PrintTextLineOf(console, {"Zustand: ", {state.Settings.ConditionPrefix, FileText(state.Forms.Settings.Coding)}});
   } else if (key == "datei") {
     state.Settings.ListFileName = value;
-    PrintTextLineOf(console, {"Datei zu verarbeiten: ", {state.Settings.ListFileName, FileText(state.Settings.Coding)}});
+    PrintTextLineOf(console, {"Datei zu verarbeiten: ", {state.Settings.ListFileName, FileText(state.Forms.Settings.Coding)}});
   } else if (key == "gross") {
     bool kept = KeepPictureBase(state.Settings.LargePictureBase, value);
     NotePictureBase(notes.DroppedLarge, kept, value, notes.Settings, line);
-    if (kept) PrintTextLineOf(console, {"Grosse Bilder: ", {state.Settings.LargePictureBase, FileText(state.Settings.Coding)}});
+    if (kept) PrintTextLineOf(console, {"Grosse Bilder: ", {state.Settings.LargePictureBase, FileText(state.Forms.Settings.Coding)}});
   } else if (key == "klein") {
     bool kept = KeepPictureBase(state.Settings.SmallPictureBase, value);
     NotePictureBase(notes.DroppedSmall, kept, value, notes.Settings, line);
-    if (kept) PrintTextLineOf(console, {"Kleine Bilder: ", {state.Settings.SmallPictureBase, FileText(state.Settings.Coding)}});
+    if (kept) PrintTextLineOf(console, {"Kleine Bilder: ", {state.Settings.SmallPictureBase, FileText(state.Forms.Settings.Coding)}});
   } else if (key == "user") {
     state.Settings.UserId = value;
-    PrintTextLineOf(console, {"UserID bei folioplatz: ", {state.Settings.UserId, FileText(state.Settings.Coding)}});
+    PrintTextLineOf(console, {"UserID bei folioplatz: ", {state.Settings.UserId, FileText(state.Forms.Settings.Coding)}});
   } else if (key == kSilencingKey) {
     // Unknown to the settings of a run, which skip it: it only silences hints.
     NoteSilencedKinds(notes, value);
@@ -124,7 +124,7 @@ void ReadSettingsLine(RunState& state, std::string& line) {
 
 void ProcessSettingsLine(RunState& state, const std::string& line, const SkippedText& rest) {
   NoteLineRead(state.Notes.Settings, line, rest.LineFeed);
-  state.Notes.Settings.Coding = state.Settings.Coding;
+  state.Notes.Settings.Coding = state.Forms.Settings.Coding;
   std::string_view text = TrimLeadingBlanks(line);
   if (!text.empty() && text.front() == '\'') return;
   text = text.substr(0, text.find('\''));
@@ -137,10 +137,7 @@ void ProcessSettingsLine(RunState& state, const std::string& line, const Skipped
 }
 
 void ReadSettings(RunState& state) {
-  // The texts of the settings keep how their file reads.
   state.Settings = RunSettings{};
-  // Judged when the file was first read, before its presence test ended.
-  state.Settings.Coding = state.Forms.Settings.Coding;
   state.Notes.SettingsRead = true;
   OpenTextInput(state.Channels, kExportAndSettingsChannel, "tomedesk.inp", NameKind::kFixed, kSiteOpenSettings);
   ReadAsSaved(state.Channels, kExportAndSettingsChannel, state.Forms.Settings);

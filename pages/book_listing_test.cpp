@@ -26,7 +26,7 @@ class BookListingTest : public ::testing::Test {
   // Runs the book step with both page files open; returns the console bytes.
   std::string List() {
     PageFiles files(state_);
-    PrepareHtmlSettings(state_.Pages, state_.Settings, state_.List.ExportCoding);
+    PrepareHtmlSettings(state_.Pages, state_.Settings, state_.Forms.Settings.Coding, state_.List.ExportCoding);
     std::string console = CaptureConsole(state_, [&] { listed_ = ListBook(state_); });
     files.Close(state_);
     index_ = files.Index();

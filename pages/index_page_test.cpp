@@ -105,7 +105,7 @@ TEST_F(IndexFileTest, OrderLinkWithEmptyUserId) {
 // code page; the entry's own markup stays. Here the export is Windows-1252
 // and tomedesk.inp UTF-8: the page holds ASCII alone.
 TEST_F(IndexFileTest, TextsGoInAsHtmlText) {
-  state_.Settings.Coding = {CodePage::kUtf8, CodePage::kWindows1252, false};
+  state_.Forms.Settings.Coding = {CodePage::kUtf8, CodePage::kWindows1252, false};
   state_.List.ExportCoding = {CodePage::kWindows1252, CodePage::kWindows1252, false};
   state_.Settings.LargePictureBase = "http://bilder.example/gro\xC3\x9F/?a=1&b=2/";
   state_.Settings.UserId = "20&815";
@@ -134,7 +134,7 @@ TEST_F(IndexFileTest, TextsGoInAsHtmlText) {
 // In the pages of a UTF-8 export the UTF-8 of a UTF-8 file keeps its
 // bytes; the settings of a Windows-1252 file are references all the same.
 TEST_F(IndexFileTest, UtfEightExportKeepsItsLetters) {
-  state_.Settings.Coding = {CodePage::kWindows1252, CodePage::kWindows1252, false};
+  state_.Forms.Settings.Coding = {CodePage::kWindows1252, CodePage::kWindows1252, false};
   state_.List.ExportCoding = {CodePage::kUtf8, CodePage::kWindows1252, false};
   state_.Settings.LargePictureBase = "http://bilder.example/gro\xDF/";
   state_.Row.Author = "Jacob & Wilhelm";

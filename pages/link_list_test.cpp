@@ -233,7 +233,7 @@ TEST_F(LinkListFileTest, LargePictureLineWithoutLargeBase) {
 // them is HTML text in its own file's code page (here a Windows-1252 export
 // and a UTF-8 tomedesk.inp). Lines 2, 8, 9 and 10 stand as they are.
 TEST_F(LinkListFileTest, HtmlLinesTakeTheirTextsAsHtmlText) {
-  state_.Settings.Coding = {CodePage::kUtf8, CodePage::kWindows1252, false};
+  state_.Forms.Settings.Coding = {CodePage::kUtf8, CodePage::kWindows1252, false};
   state_.List.ExportCoding = {CodePage::kWindows1252, CodePage::kWindows1252, false};
   state_.Settings.SmallPictureBase = "http://bilder.example/klein/?a=1&b=2/";
   state_.Settings.LargePictureBase = "http://bilder.example/gross/?a=1&b=2/";
@@ -288,7 +288,7 @@ TEST_F(LinkListFileTest, UtfEightStaysOnlyInTheLinesOfAUtfEightExport) {
   };
   state_.Settings.SmallPictureBase.clear();
   for (const Case& c : cases) {
-    state_.Settings.Coding = c.Settings;
+    state_.Forms.Settings.Coding = c.Settings;
     state_.List.ExportCoding = c.Export;
     state_.Settings.ConditionPrefix = c.Prefix;
     state_.Row.ShortInfo = c.ShortInfo;

@@ -24,14 +24,15 @@ void JoinLimitedInto(std::string& text, std::span<const std::string_view> pieces
   for (std::string_view piece : pieces) text.append(piece);
 }
 
-void PrepareHtmlSettings(PageBuffers& buffers, const RunSettings& settings, const FileCoding& export_coding) {
+void PrepareHtmlSettings(PageBuffers& buffers, const RunSettings& settings, const FileCoding& settings_coding,
+                         const FileCoding& export_coding) {
   bool utf8_page = export_coding.Page == CodePage::kUtf8;
   for (auto [text, html] : {std::pair{&settings.SmallPictureBase, &buffers.SmallPictureBase},
                             std::pair{&settings.LargePictureBase, &buffers.LargePictureBase},
                             std::pair{&settings.UserId, &buffers.UserId},
                             std::pair{&settings.ConditionPrefix, &buffers.ConditionPrefix}}) {
     html->Html.clear();
-    AppendHtmlText(html->Html, *text, settings.Coding, utf8_page);
+    AppendHtmlText(html->Html, *text, settings_coding, utf8_page);
     html->Escaped = html->Html != *text;
   }
 }

@@ -60,8 +60,10 @@ struct SettingHtml {
 inline SettingHtml SettingText(std::string_view text, const HtmlSetting& html) { return {text, &html}; }
 
 // Makes the texts of the settings HTML text, each in the code page of
-// "tomedesk.inp", for the pages of an export of export_coding.
-void PrepareHtmlSettings(PageBuffers& buffers, const RunSettings& settings, const FileCoding& export_coding);
+// "tomedesk.inp" (settings_coding), for the pages of an export of
+// export_coding.
+void PrepareHtmlSettings(PageBuffers& buffers, const RunSettings& settings, const FileCoding& settings_coding,
+                         const FileCoding& export_coding);
 
 // How the HTML lines of the pages read the row's texts (as the export is
 // coded), and where a line with escapes is built.

@@ -28,12 +28,12 @@ inline void WriteLinkListHeader(RunState& state) { WriteLinkListHeader(state.Cha
 // The settings' texts are made HTML text anew for each call, as the run
 // makes them for each export.
 inline void WriteLinkListRecord(RunState& state) {
-  PrepareHtmlSettings(state.Pages, state.Settings, state.List.ExportCoding);
+  PrepareHtmlSettings(state.Pages, state.Settings, state.Forms.Settings.Coding, state.List.ExportCoding);
   WriteLinkListRecord(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
 }
 inline void WriteIndexHeader(RunState& state) { WriteIndexHeader(state.Channels); }
 inline void WriteIndexEntry(RunState& state) {
-  PrepareHtmlSettings(state.Pages, state.Settings, state.List.ExportCoding);
+  PrepareHtmlSettings(state.Pages, state.Settings, state.Forms.Settings.Coding, state.List.ExportCoding);
   WriteIndexEntry(state.Channels, state.Settings, state.Row, state.List.ExportCoding, state.Pages);
 }
 inline void WriteIndexFooter(RunState& state) { WriteIndexFooter(state.Channels); }

@@ -18,8 +18,6 @@ constexpr int kCategoryGuesses = 1024;
 // The five settings of "tomedesk.inp", empty until a line sets them.
 struct RunSettings {
   std::string ConditionPrefix, ListFileName, LargePictureBase, SmallPictureBase, UserId;
-  // How the texts of "tomedesk.inp" read, judged from the whole file.
-  FileCoding Coding;
 };
 
 // How the settings file and the list file were saved, read at their
@@ -36,8 +34,8 @@ struct InputListState {
   // one past the longest name.
   std::int64_t ExportNameBytes = 0;
   float FileCounter = 0;
-  // How the texts of the list file and of the export being converted read.
-  FileCoding ListCoding, ExportCoding;
+  // How the texts of the export being converted read.
+  FileCoding ExportCoding;
   // ConditionPrefix in the bytes of the export's code page, which every
   // short description of the export gets in front.
   std::string ExportConditionPrefix;
