@@ -616,6 +616,9 @@ void UnendedRow(RunNotes& n, const HintStyle& style, const std::string& disk_nam
 // Row 2 of a Windows-1252, code page 850 or other export: the title's
 // bytes above 127.
 constexpr FileCoding kUtf8Coding{CodePage::kUtf8, CodePage::kWindows1252, false};
+// A UTF-8 export with a few bytes outside UTF-8, as the judgment of its
+// whole text tells.
+constexpr FileCoding kUtf8WithStrays{CodePage::kUtf8, CodePage::kWindows1252, false, true};
 constexpr FileCoding kWindows1252Coding{CodePage::kWindows1252, CodePage::kWindows1252, false};
 constexpr FileCoding kCp850Coding{CodePage::kCp850, CodePage::kCp850, false};
 
@@ -892,7 +895,7 @@ const std::vector<HintCase> kExportCases = {
     {"not-utf8-stray", {HintId::kNotUtf8Stray}, kLinux,
      [](RunNotes& n, HintSurroundings&, const HintStyle& style) {
        Start(n);
-       NoteExportCoding(n.Export, kUtf8Coding);
+       NoteExportCoding(n.Export, kUtf8WithStrays);
        Header(n, kFullHeader);
        Row(n, 2, {.Title = "G\xC3\xA4rten", .Author = "M\xC3\xBCller", .Line = "1001\tM\xC3\xBCller\tG\xC3\xA4rten\t"});
        Row(n, 3, {.Number = "1002", .Line = "1002\tGrass\tDie Blechtrommel\t350\t\t\xE4lter, Gr\xFCn\t"});

@@ -320,14 +320,13 @@ std::int64_t FileLength(ChannelTable& table, int channel, Site site) {
 FileForm ReadFileForm(ChannelTable& table, int channel, std::int64_t length, FileFormReader::Kind kind,
                       Site site) {
   FileFormReader reader;
-  std::string_view start;
-  if (length > 0) start = ReadBufferedBytesAt(table, channel, 1, site);
-  if (static_cast<std::uint64_t>(length) < start.size()) start = start.substr(0, static_cast<std::size_t>(length));
-  StartFileForm(reader, kind, start.substr(0, kUtf16LookBytes));
+  StartFileForm(reader, kind, {});
   for (std::int64_t position = 1; position <= length;) {
     std::string_view bytes = ReadBufferedBytesAt(table, channel, position, site);
     auto left = static_cast<std::uint64_t>(length - position + 1);
     if (bytes.size() > left) bytes = bytes.substr(0, static_cast<std::size_t>(left));
+    // The first piece tells UTF-16: a channel's buffer holds more than its look.
+    if (position == 1) StartFileForm(reader, kind, bytes.substr(0, kUtf16LookBytes));
     ReadFileFormPiece(reader, bytes);
     position += static_cast<std::int64_t>(bytes.size());
   }

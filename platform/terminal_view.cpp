@@ -18,25 +18,18 @@ constexpr std::array<const char*, 32> kControlGlyphs = {
 constexpr std::string_view kDeleteGlyph = "\xE2\x8C\x82";     // byte 127: a small house
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";     // U+FFFD, for a C1 control
 
-// Code page 850 bytes 128 to 255 as UTF-8, the way a DOS console shows them.
-constexpr std::array<const char*, 128> kCodePage850 = {
-    "\xC3\x87", "\xC3\xBC", "\xC3\xA9", "\xC3\xA2", "\xC3\xA4", "\xC3\xA0", "\xC3\xA5", "\xC3\xA7",
-    "\xC3\xAA", "\xC3\xAB", "\xC3\xA8", "\xC3\xAF", "\xC3\xAE", "\xC3\xAC", "\xC3\x84", "\xC3\x85",
-    "\xC3\x89", "\xC3\xA6", "\xC3\x86", "\xC3\xB4", "\xC3\xB6", "\xC3\xB2", "\xC3\xBB", "\xC3\xB9",
-    "\xC3\xBF", "\xC3\x96", "\xC3\x9C", "\xC3\xB8", "\xC2\xA3", "\xC3\x98", "\xC3\x97", "\xC6\x92",
-    "\xC3\xA1", "\xC3\xAD", "\xC3\xB3", "\xC3\xBA", "\xC3\xB1", "\xC3\x91", "\xC2\xAA", "\xC2\xBA",
-    "\xC2\xBF", "\xC2\xAE", "\xC2\xAC", "\xC2\xBD", "\xC2\xBC", "\xC2\xA1", "\xC2\xAB", "\xC2\xBB",
-    "\xE2\x96\x91", "\xE2\x96\x92", "\xE2\x96\x93", "\xE2\x94\x82", "\xE2\x94\xA4", "\xC3\x81", "\xC3\x82", "\xC3\x80",
-    "\xC2\xA9", "\xE2\x95\xA3", "\xE2\x95\x91", "\xE2\x95\x97", "\xE2\x95\x9D", "\xC2\xA2", "\xC2\xA5", "\xE2\x94\x90",
-    "\xE2\x94\x94", "\xE2\x94\xB4", "\xE2\x94\xAC", "\xE2\x94\x9C", "\xE2\x94\x80", "\xE2\x94\xBC", "\xC3\xA3", "\xC3\x83",
-    "\xE2\x95\x9A", "\xE2\x95\x94", "\xE2\x95\xA9", "\xE2\x95\xA6", "\xE2\x95\xA0", "\xE2\x95\x90", "\xE2\x95\xAC", "\xC2\xA4",
-    "\xC3\xB0", "\xC3\x90", "\xC3\x8A", "\xC3\x8B", "\xC3\x88", "\xC4\xB1", "\xC3\x8D", "\xC3\x8E",
-    "\xC3\x8F", "\xE2\x94\x98", "\xE2\x94\x8C", "\xE2\x96\x88", "\xE2\x96\x84", "\xC2\xA6", "\xC3\x8C", "\xE2\x96\x80",
-    "\xC3\x93", "\xC3\x9F", "\xC3\x94", "\xC3\x92", "\xC3\xB5", "\xC3\x95", "\xC2\xB5", "\xC3\xBE",
-    "\xC3\x9E", "\xC3\x9A", "\xC3\x9B", "\xC3\x99", "\xC3\xBD", "\xC3\x9D", "\xC2\xAF", "\xC2\xB4",
-    "\xC2\xAD", "\xC2\xB1", "\xE2\x80\x97", "\xC2\xBE", "\xC2\xB6", "\xC2\xA7", "\xC3\xB7", "\xC2\xB8",
-    "\xC2\xB0", "\xC2\xA8", "\xC2\xB7", "\xC2\xB9", "\xC2\xB3", "\xC2\xB2", "\xE2\x96\xA0", "\xC2\xA0",
-};
+// Code page 850 bytes 128 to 255 as UTF-8, the way a DOS console shows
+// them: made once from the code page's characters.
+const std::array<std::string, 128>& CodePage850Glyphs() {
+  static const std::array<std::string, 128> glyphs = [] {
+    std::array<std::string, 128> made;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      AppendUtf8(made[i], CharacterOfByte(CodePage::kCp850, static_cast<unsigned char>(0x80 + i)));
+    }
+    return made;
+  }();
+  return glyphs;
+}
 
 // The bytes below 128 as themselves, for a view of one of them.
 constexpr std::array<char, 128> kAsciiBytes = [] {
@@ -61,7 +54,7 @@ void AppendCodePageView(std::string& view, std::string_view bytes) {
     if (c < 128) {
       AppendAscii(view, c);
     } else {
-      view.append(kCodePage850[c - 128]);
+      view.append(CodePage850Glyphs()[c - 128]);
     }
   }
 }
@@ -88,7 +81,7 @@ void AppendFileView(std::string& view, std::string_view text, const FileCoding& 
 }  // namespace
 
 std::string_view CodePageGlyph(unsigned char byte) {
-  if (byte >= 128) return kCodePage850[byte - 128];
+  if (byte >= 128) return CodePage850Glyphs()[byte - 128];
   if (byte < kControlGlyphs.size()) return kControlGlyphs[byte];
   if (byte == 127) return kDeleteGlyph;
   return {&kAsciiBytes[byte], 1};

@@ -174,7 +174,7 @@ void NoteExportStart(RunNotes& notes, const std::string& name, std::int64_t name
 
 void NoteExportCoding(ExportNotes& notes, const FileCoding& coding) {
   notes.Coding = coding;
-  notes.WatchStrayBytes = coding.Page == CodePage::kUtf8 && !coding.Plain;
+  notes.WatchStrayBytes = coding.Page == CodePage::kUtf8 && coding.StrayBytes;
 }
 
 void NoteStrayBytes(ExportNotes& notes, std::string_view line, float row_number) {

@@ -100,7 +100,7 @@ struct ExportNotes {
   std::int64_t ListLine = 0;  // the line of the list that names it
   Utf16Damage Utf16;
   FileCoding Coding;          // how its texts read, which its hints show in
-  bool WatchStrayBytes = false;  // a UTF-8 export with bytes above 127: its rows are looked at
+  bool WatchStrayBytes = false;  // a UTF-8 export with bytes outside UTF-8: its rows are looked at
   LineEndNotes LineEnds;
 
   // The header row, noted at its LF.

@@ -150,16 +150,11 @@ FileCoding JudgeCodePage(CodePageCount& count, bool marked) {
   }
   FileCoding coding;
   coding.Plain = count.High == 0 && !marked;
+  coding.StrayBytes = count.InUtf8 < count.High;
   coding.Stray = count.Umlauts850 > count.Umlauts1252 ? CodePage::kCp850 : CodePage::kWindows1252;
   bool utf8 = marked || count.InUtf8 * 10 >= count.High * 9;
   coding.Page = utf8 ? CodePage::kUtf8 : coding.Stray;
   return coding;
-}
-
-FileCoding CodingOfText(std::string_view text, bool marked) {
-  CodePageCount count;
-  CountCodePageBytes(count, text);
-  return JudgeCodePage(count, marked);
 }
 
 char32_t CharacterOfByte(CodePage page, unsigned char byte) {

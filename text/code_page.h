@@ -21,6 +21,8 @@ struct FileCoding {
   // No byte above 127, no byte-order mark and no UTF-16: a text of it is
   // the same in every code page.
   bool Plain = true;
+  // Some byte above 127 belongs to no valid UTF-8 sequence.
+  bool StrayBytes = false;
 };
 
 // The counts a file's code page is judged from, fed piece by piece in the
@@ -43,7 +45,6 @@ void CountCodePageBytes(CodePageCount& count, std::string_view bytes);
 //   JudgeCodePage of "Gr\xFC\xDF"          -> Windows-1252
 //   JudgeCodePage of "Gr\x81\xE1"          -> code page 850
 FileCoding JudgeCodePage(CodePageCount& count, bool marked);
-FileCoding CodingOfText(std::string_view text, bool marked = false);
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 

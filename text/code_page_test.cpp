@@ -10,10 +10,10 @@ namespace {
 using namespace std::string_view_literals;
 
 // Counts a text in pieces of every size, so that sequences are split at every place.
-FileCoding CodingInPieces(std::string_view text, std::size_t piece) {
+FileCoding CodingInPieces(std::string_view text, std::size_t piece, bool marked = false) {
   CodePageCount count;
   for (std::size_t at = 0; at < text.size(); at += piece) CountCodePageBytes(count, text.substr(at, piece));
-  return JudgeCodePage(count, false);
+  return JudgeCodePage(count, marked);
 }
 
 TEST(CodePageTest, JudgesTheFilesPage) {
@@ -51,10 +51,21 @@ TEST(CodePageTest, JudgesTheFilesPage) {
 }
 
 TEST(CodePageTest, MarkedFilesAreUtf8) {
-  FileCoding coding = CodingOfText("Gr\xFC\xDF", true);
+  FileCoding coding = CodingInPieces("Gr\xFC\xDF", 4, true);
   EXPECT_EQ(coding.Page, CodePage::kUtf8);
   EXPECT_FALSE(coding.Plain);
-  EXPECT_FALSE(CodingOfText("abc", true).Plain);
+  EXPECT_FALSE(CodingInPieces("abc", 4, true).Plain);
+}
+
+// Whether any byte stands outside UTF-8, which only then the rows of a
+// UTF-8 export are looked at for.
+TEST(CodePageTest, TellsBytesOutsideUtf8) {
+  EXPECT_FALSE(CodingInPieces("Gr\xC3\xBC\xC3\x9F", 2).StrayBytes);
+  EXPECT_FALSE(CodingInPieces("Gruss", 2).StrayBytes);
+  FileCoding mostly = CodingInPieces("\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xE4\x84", 3);
+  EXPECT_EQ(mostly.Page, CodePage::kUtf8);
+  EXPECT_TRUE(mostly.StrayBytes);
+  EXPECT_TRUE(CodingInPieces("ab\xE2\x82", 1).StrayBytes);
 }
 
 TEST(CodePageTest, CharactersOfBytes) {

@@ -251,20 +251,3 @@ FileForm FinishFileForm(FileFormReader& r) {
   r.Form.Coding = JudgeCodePage(r.Count, r.Marked);
   return r.Form;
 }
-
-FileForm FormOfText(std::string_view bytes, FileFormReader::Kind kind) {
-  FileFormReader reader;
-  StartFileForm(reader, kind, bytes.substr(0, kUtf16LookBytes));
-  ReadFileFormPiece(reader, bytes);
-  return FinishFileForm(reader);
-}
-
-std::string TextOfFile(std::string_view bytes, const FileForm& form) {
-  TextDecoder decoder;
-  decoder.Order = form.Order;
-  decoder.Form = form.Form;
-  std::string text;
-  DecodeText(decoder, bytes, text);
-  FinishText(decoder, text);
-  return text;
-}

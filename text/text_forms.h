@@ -97,9 +97,5 @@ void StartFileForm(FileFormReader& reader, FileFormReader::Kind kind, std::strin
 void ReadFileFormPiece(FileFormReader& reader, std::string_view raw);
 FileForm FinishFileForm(FileFormReader& reader);
 
-// The same for a whole text in memory.
-FileForm FormOfText(std::string_view bytes, FileFormReader::Kind kind);
-// The text that a file of these bytes reads as.
-std::string TextOfFile(std::string_view bytes, const FileForm& form);
 
 #endif  // TOMEDESK_TEXT_TEXT_FORMS_H_

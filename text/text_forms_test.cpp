@@ -90,7 +90,7 @@ TEST(TextFormsTest, TellsUtf16ByMarkOrByNuls) {
 }
 
 TEST(TextFormsTest, CountsWhatUtf16CannotSay) {
-  FileForm form = FormOfText("\xFF\xFEx\0\0\xDCy\0\0\xD8z"sv, Kind::kExport);
+  FileForm form = FormInPieces("\xFF\xFEx\0\0\xDCy\0\0\xD8z"sv, Kind::kExport, 4096);
   EXPECT_EQ(form.BadUnits, 2);
   EXPECT_EQ(form.FirstBadUnitAt, 4);
   EXPECT_TRUE(form.OddLastByte);
@@ -100,15 +100,15 @@ TEST(TextFormsTest, CountsWhatUtf16CannotSay) {
 
 TEST(TextFormsTest, LineFilesAreJudgedUpToTheirEnd) {
   // After a byte 26 nothing is read: neither its line ends nor its bytes.
-  FileForm form = FormOfText("datei=a\x1A\nGr\xFC\xDF"sv, Kind::kLines);
+  FileForm form = FormInPieces("datei=a\x1A\nGr\xFC\xDF"sv, Kind::kLines, 4096);
   EXPECT_EQ(form.Form, LineForm::kAsWritten);
   EXPECT_TRUE(form.Coding.Plain);
   // NUL bytes are left out before the code page is judged: C3 NUL A4 is ä.
-  form = FormOfText("x\xC3\0\xA4\r\n"sv, Kind::kLines);
+  form = FormInPieces("x\xC3\0\xA4\r\n"sv, Kind::kLines, 4096);
   EXPECT_EQ(form.Coding.Page, CodePage::kUtf8);
-  form = FormOfText("x\xC3\0\xA4\r\n"sv, Kind::kExport);
+  form = FormInPieces("x\xC3\0\xA4\r\n"sv, Kind::kExport, 4096);
   EXPECT_EQ(form.Coding.Page, CodePage::kWindows1252);
-  EXPECT_EQ(FormOfText("a\nb"sv, Kind::kLines).Form, LineForm::kLineFeeds);
+  EXPECT_EQ(FormInPieces("a\nb"sv, Kind::kLines, 4096).Form, LineForm::kLineFeeds);
 }
 
 }  // namespace
