@@ -10,6 +10,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "text/utf8.h"
+
 namespace {
 
 constexpr std::array<bool, 256> kEscaped = [] {
@@ -174,6 +176,33 @@ bool NeedsHtmlEscape(std::string_view text) {
   return false;
 }
 
+bool NeedsHtmlEscapeInUtf8Page(std::string_view text) {
+  if (!NeedsHtmlEscape(text)) return false;
+  const char* end = text.data() + text.size();
+  for (const char* at = text.data(); at < end;) {
+    at += PlainBytes(at, end);
+    if (at == end) return false;
+    if (static_cast<unsigned char>(*at) < 0x80) return true;  // <, >, " or &
+    std::size_t length = Utf8CharacterLength(std::string_view(at, static_cast<std::size_t>(end - at)));
+    if (length == 0) return true;
+    at += length;
+  }
+  return false;
+}
+
+bool NeedsHtmlEscapeInExport(std::string_view text, const FileCoding& export_coding) {
+  bool utf8_page = export_coding.Page == CodePage::kUtf8;
+  if (!export_coding.Markup && export_coding.Plain) return false;
+  if (!export_coding.Markup && utf8_page && !export_coding.StrayBytes) {
+    // The text's last sequence, which a cut may have split.
+    std::size_t lead = text.size();
+    while (lead > 0 && text.size() - lead < 4 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead == 0 || static_cast<unsigned char>(text[lead - 1]) < 0x80) return false;
+    return Utf8CharacterLength(text.substr(lead - 1)) != text.size() - lead + 1;
+  }
+  return utf8_page ? NeedsHtmlEscapeInUtf8Page(text) : NeedsHtmlEscape(text);
+}
+
 char* PutHtmlText(char* out, std::string_view text, const FileCoding& coding, bool utf8_page) {
   const ByteReferences* references = coding.Page == CodePage::kWindows1252 ? &kWindows1252References
                                      : coding.Page == CodePage::kCp850     ? &kCp850References
@@ -211,6 +240,15 @@ char* PutHtmlText(char* out, std::string_view text, const FileCoding& coding, bo
       out += reference.Length;
       ++at;
       continue;
+    }
+    // A UTF-8 sequence that stands as it is needs no decoding.
+    if (utf8_page && coding.Page == CodePage::kUtf8) {
+      if (std::size_t length = Utf8CharacterLength(text.substr(at)); length > 0) {
+        std::memcpy(out, text.data() + at, length);
+        out += length;
+        at += length;
+        continue;
+      }
     }
     TextCharacter c = NextCharacter(text.substr(at), coding);
     if (c.Utf8 && utf8_page) {

@@ -14,6 +14,14 @@
 // or a byte above 127. One look at each byte, for the many texts that
 // hold none.
 bool NeedsHtmlEscape(std::string_view text);
+// The same for a text of a UTF-8 file in a UTF-8 page, where a valid UTF-8
+// sequence stands as it is: only <, >, ", & and a byte outside UTF-8.
+bool NeedsHtmlEscapeInUtf8Page(std::string_view text);
+// Whether a text of the export needs a look, from what the judgment of the
+// whole export found: none where it holds no markup and is ASCII alone,
+// and in a UTF-8 export with no byte outside UTF-8 only where a cut at the
+// text's end split a UTF-8 sequence; else as the two above tell.
+bool NeedsHtmlEscapeInExport(std::string_view text, const FileCoding& export_coding);
 
 // Appends text, read as coding says, as HTML text: <, > and " as &lt;,
 // &gt; and &quot;; an & that begins a character reference (&uuml;,

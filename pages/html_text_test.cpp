@@ -78,6 +78,57 @@ TEST(HtmlTextTest, TellsTheTextsThatNeedEscapes) {
   }
 }
 
+// In a UTF-8 page a text of a UTF-8 file needs a look only where its
+// bytes are markup or outside UTF-8: a text that holds neither is written
+// as it stands, which is what its escaping gives.
+TEST(HtmlTextTest, TellsTheUtf8TextsThatNeedEscapesInAUtf8Page) {
+  for (std::string_view text : {""sv, "Gr\xC3\xBC\xC3\x9F"sv, "\xC2\x9B ist ein C1-Zeichen"sv,
+                                "ein langer Titel \xF0\x9F\x93\x9A mit \xC3\xA4 und \xE2\x82\xAC am Ende \xC3\xBC"sv}) {
+    EXPECT_FALSE(NeedsHtmlEscapeInUtf8Page(text)) << text;
+    EXPECT_EQ(Html(text, kUtf8, true), text);
+  }
+  for (std::string_view text : {"Gr\xC3\xBC\xC3\x9F & Co"sv, "\xC3\xBC<"sv, "cut at its end \xC3"sv, "Gr\xFCn"sv,
+                                "a long title with \xC3\xA4 and then \"quoted\""sv}) {
+    EXPECT_TRUE(NeedsHtmlEscapeInUtf8Page(text)) << text;
+    EXPECT_NE(Html(text, kUtf8, true), text);
+  }
+}
+
+// What the judgment of the whole export found spares the look at each of
+// its texts: an export of ASCII alone without markup needs none, a UTF-8
+// one without bytes outside UTF-8 only at a sequence that a cut split; any
+// other is looked at whole.
+TEST(HtmlTextTest, TellsFromTheExportsJudgmentWhichTextsNeedALook) {
+  const FileCoding ascii{CodePage::kUtf8, CodePage::kWindows1252, true, false, false};
+  const FileCoding utf8{CodePage::kUtf8, CodePage::kWindows1252, false, false, false};
+  const FileCoding utf8_markup{CodePage::kUtf8, CodePage::kWindows1252, false, false, true};
+  const FileCoding cp1252{CodePage::kWindows1252, CodePage::kWindows1252, false, true, false};
+  struct Case {
+    std::string_view Text;
+    const FileCoding& Coding;
+    bool Needs;
+  };
+  const Case cases[] = {
+      {"Alte Landkarten"sv, ascii, false},
+      {"Gr\xC3\xBC\xC3\x9F"sv, utf8, false},
+      {"G\xC3\xA4rten im S\xC3"sv, utf8, true},          // a cut inside the last sequence
+      {"ein Buch \xE2\x82"sv, utf8, true},
+      {"ein Buch \xE2\x82\xAC"sv, utf8, false},
+      {"\xF0\x9F\x93\x9A"sv, utf8, false},
+      {"Gr\xC3\xBC\xC3\x9F & Co"sv, utf8_markup, true},
+      {"Gr\xC3\xBC\xC3\x9F"sv, utf8_markup, false},
+      {"Gr\xFC\xDF"sv, cp1252, true},
+      {"Gruss"sv, cp1252, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NeedsHtmlEscapeInExport(c.Text, c.Coding), c.Needs) << c.Text;
+    // Where no look is needed, the escaping gives the text as it stands.
+    if (!c.Needs) {
+      EXPECT_EQ(Html(c.Text, c.Coding, c.Coding.Page == CodePage::kUtf8), c.Text) << c.Text;
+    }
+  }
+}
+
 // Each byte that is escaped, at each place of texts of every length up to
 // a few words, among the bytes next to them in value, which are not.
 TEST(HtmlTextTest, FindsAnEscapedByteAtEveryPlace) {

@@ -70,7 +70,7 @@ void PrepareHtmlSettings(PageBuffers& buffers, const RunSettings& settings, cons
 struct HtmlLine {
   const FileCoding& Export;
   std::string& Buffer;
-  HtmlText RowText(std::string_view text) const { return {text, &Export, NeedsHtmlEscape(text)}; }
+  HtmlText RowText(std::string_view text) const { return {text, &Export, NeedsHtmlEscapeInExport(text, Export)}; }
   // Only the pages of a UTF-8 export keep UTF-8 bytes.
   bool Utf8Page() const { return Export.Page == CodePage::kUtf8; }
 };

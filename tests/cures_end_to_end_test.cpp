@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "tests/end_to_end.h"
@@ -223,13 +224,20 @@ TEST_P(CureTest, TellsTheTruthAndItsCureMendsAndHarmsNothing) {
   auto [hint, command] = ProposedCommand(run.Errors);
   EXPECT_EQ(command, c.command);
   if (c.command.empty()) return;
-  // The seller pastes the command into a shell in the folder.
+  // The seller pastes the command into a shell in the folder. It makes
+  // no second file and takes none away, and the next run is silent.
+  std::set<std::string> names_before;
+  for (const auto& [name, bytes] : e2e::ReadTree(dir.Path)) names_before.insert(name);
   std::string shell = "cd '" + dir.Path.string() + "' && " + c.command;
   ASSERT_EQ(std::system(shell.c_str()), 0) << c.command;
+  std::set<std::string> names_after;
+  for (const auto& [name, bytes] : e2e::ReadTree(dir.Path)) names_after.insert(name);
+  EXPECT_EQ(names_after, names_before) << c.command;
   if (!c.list_after.empty()) WriteFile(dir.Path / "liste.txt", c.list_after);
   if (!c.settings_after.empty()) WriteFile(dir.Path / "tomedesk.inp", c.settings_after);
   e2e::RunResult again = RunIn(dir.Path);
   EXPECT_EQ(again.Errors.find(KindOf(hint)), std::string::npos) << again.Errors;
+  EXPECT_EQ(again.Errors, "") << c.command;
   EXPECT_NE(again.Console.find(c.listed_after), std::string::npos) << again.Console;
   for (const auto& [name, bytes] : c.kept) EXPECT_EQ(ReadFile(dir.Path / name), bytes) << name;
 }

@@ -121,6 +121,11 @@ std::size_t SkipAscii(std::string_view bytes, std::size_t at) {
 }  // namespace
 
 void CountCodePageBytes(CodePageCount& count, std::string_view bytes) {
+  if (!count.Markup) {
+    for (char markup : {'<', '>', '"', '&'}) {
+      if (std::memchr(bytes.data(), markup, bytes.size()) != nullptr) count.Markup = true;
+    }
+  }
   std::size_t at = count.CarryLength > 0 ? FinishCarry(count, bytes) : 0;
   while ((at = SkipAscii(bytes, at)) < bytes.size()) {
     auto b = static_cast<unsigned char>(bytes[at]);
@@ -151,6 +156,7 @@ FileCoding JudgeCodePage(CodePageCount& count, bool marked) {
   FileCoding coding;
   coding.Plain = count.High == 0 && !marked;
   coding.StrayBytes = count.InUtf8 < count.High;
+  coding.Markup = count.Markup;
   coding.Stray = count.Umlauts850 > count.Umlauts1252 ? CodePage::kCp850 : CodePage::kWindows1252;
   bool utf8 = marked || count.InUtf8 * 10 >= count.High * 9;
   coding.Page = utf8 ? CodePage::kUtf8 : coding.Stray;

@@ -23,6 +23,9 @@ struct FileCoding {
   bool Plain = true;
   // Some byte above 127 belongs to no valid UTF-8 sequence.
   bool StrayBytes = false;
+  // Some byte is <, >, " or &, which HTML text writes otherwise; a coding
+  // not judged from a file may hold them.
+  bool Markup = true;
 };
 
 // The counts a file's code page is judged from, fed piece by piece in the
@@ -34,6 +37,7 @@ struct CodePageCount {
   std::int64_t Umlauts1252 = 0;  // of the others, Windows-1252's
   unsigned char Carry[3] = {};   // the start of a sequence that a piece's end cut
   std::size_t CarryLength = 0;
+  bool Markup = false;           // a <, >, " or & was met
 };
 void CountCodePageBytes(CodePageCount& count, std::string_view bytes);
 

@@ -66,6 +66,11 @@ TEST(CodePageTest, TellsBytesOutsideUtf8) {
   EXPECT_EQ(mostly.Page, CodePage::kUtf8);
   EXPECT_TRUE(mostly.StrayBytes);
   EXPECT_TRUE(CodingInPieces("ab\xE2\x82", 1).StrayBytes);
+  // And whether any byte is markup, which the pages would escape.
+  EXPECT_FALSE(CodingInPieces("Gr\xC3\xBC\xC3\x9F; 12,50 %", 3).Markup);
+  for (std::string_view text : {"a<b"sv, "a>"sv, "\"a\""sv, "Kraut & R\xC3\xBC" "ben"sv}) {
+    EXPECT_TRUE(CodingInPieces(text, 1).Markup) << text;
+  }
 }
 
 TEST(CodePageTest, CharactersOfBytes) {
